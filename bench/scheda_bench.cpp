@@ -1,0 +1,42 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/core/nuova_scheda.h"
+#include "exercises/finestre.h"
+
+namespace {
+
+// The largest sheet, 25 rows of 6 exercises, of every kind registered.
+void BM_SchedaPiuGrande(benchmark::State& stato) {
+    const auto finestre = schede::FinestreStampa();
+    const auto& finestra = finestre[static_cast<std::size_t>(stato.range(0))];
+    const auto tipo = stato.range(1);
+    if (static_cast<std::size_t>(tipo) > finestra.generatori.size() ||
+        !finestra.generatori[static_cast<std::size_t>(tipo) - 1]) {
+        stato.SkipWithError("kind not registered");
+        return;
+    }
+    schede::SorgentePseudoCasuale caso(1);
+    schede::StatoCondiviso condivise;
+    condivise.Tipo = static_cast<std::int16_t>(tipo);
+    condivise.Righe = 25;
+    condivise.Colonne = 6;
+    schede::Scheda testi;
+    schede::Contesto contesto{caso, condivise, testi};
+    for (auto _ : stato) {
+        schede::NuovaScheda(contesto, finestra.generatori);
+        benchmark::DoNotOptimize(testi.scheda.data());
+    }
+    stato.SetLabel(std::string(finestra.area) + " " + std::to_string(tipo));
+}
+
+void TuttiITipi(benchmark::internal::Benchmark* b) {
+    const auto finestre = schede::FinestreStampa();
+    for (std::size_t f = 0; f < finestre.size(); ++f) {
+        for (int tipo = 1; tipo <= finestre[f].tipiPrevisti; ++tipo) {
+            b->Args({static_cast<std::int64_t>(f), tipo});
+        }
+    }
+}
+BENCHMARK(BM_SchedaPiuGrande)->Apply(TuttiITipi)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

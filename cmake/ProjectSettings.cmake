@@ -1,0 +1,18 @@
+# Warnings and common options as interface targets that every target links privately.
+add_library(project_warnings INTERFACE)
+target_compile_options(project_warnings INTERFACE -Wall -Wextra -Werror)
+
+add_library(project_options INTERFACE)
+target_compile_features(project_options INTERFACE cxx_std_20)
+
+set(SCHEDE_SANITIZE "" CACHE STRING "Sanitizers to build with, e.g. address,undefined")
+if(SCHEDE_SANITIZE)
+  target_compile_options(project_options INTERFACE
+    -fsanitize=${SCHEDE_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  target_link_options(project_options INTERFACE -fsanitize=${SCHEDE_SANITIZE})
+endif()
+if(SCHEDE_FUZZ)
+  target_compile_options(project_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()

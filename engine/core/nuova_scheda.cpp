@@ -1,0 +1,13 @@
+#include "engine/core/nuova_scheda.h"
+
+namespace schede {
+
+void NuovaScheda(Contesto& contesto, TabellaGeneratori tabella) {
+    contesto.testi.scheda.clear();
+    contesto.testi.correzione.clear();
+    const int tipo = contesto.stato.Tipo;
+    if (tipo < 1 || static_cast<std::size_t>(tipo) > tabella.size()) return;
+    if (Generatore generatore = tabella[static_cast<std::size_t>(tipo) - 1]) generatore(contesto);
+}
+
+}  // namespace schede

@@ -1,0 +1,64 @@
+#pragma once
+// A sheet is two texts with CR LF line breaks: the worksheet (with blanks) and its correction
+// (with the answers). Every generator writes the same header and lays its exercises out on
+// the same grid; it only says how one cell is drawn and written.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/dadi.h"
+#include "engine/core/decimale.h"
+#include "engine/core/sorgente_casuale.h"
+#include "engine/core/stato_condiviso.h"
+
+namespace schede {
+
+inline constexpr std::string_view kAcapo = "\r\n";
+
+/// The two texts of one sheet: the worksheet (txtCD) and the correction (TextCor).
+struct Scheda {
+    std::string scheda;
+    std::string correzione;
+};
+
+/// One exercise: its worksheet form and its correction form.
+struct Cella {
+    std::string scheda;
+    std::string correzione;
+};
+
+/// Spaces after every cell. One kind widens them to 15 and 14.
+struct Separatori {
+    int scheda = 13;
+    int correzione = 12;
+};
+
+/// What a generator works with: the random source, the shared variables and the sheet.
+struct Contesto {
+    SorgenteCasuale& caso;
+    StatoCondiviso& stato;
+    Scheda& testi;
+
+    double Estrai() { return caso.Estrai(); }
+    std::int64_t Dado(std::int64_t facce) { return schede::Dado(caso, facce); }
+    /// Sets Massimo, then draws NumeroCasuale.
+    Decimale NumeroCasuale(std::int64_t massimo) {
+        stato.Massimo = massimo;
+        return schede::NumeroCasuale(caso, stato);
+    }
+};
+
+/// Appends the header to both texts: CR LF, 7 spaces and the instruction line, CR LF, CR LF.
+void FaiIntestazione(Scheda& testi, std::string_view messaggio);
+
+/// The skeleton of every sheet: sets Messaggio, writes the header, then Righe rows of Colonne
+/// cells, each row indented by 4 spaces, each cell followed by its separator and each row by
+/// two line breaks. `cella` draws and writes one exercise.
+///
+/// **Example**: `Griglia(c, "ESEGUI LE ADDIZIONI", [&] { return Cella{"1 + 1 = ___ ", "1 + 1 = 2"}; });`
+void Griglia(Contesto& contesto, std::string_view messaggio, const std::function<Cella()>& cella,
+             Separatori separatori = {});
+
+}  // namespace schede

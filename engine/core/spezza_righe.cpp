@@ -1,0 +1,133 @@
+#include "engine/core/spezza_righe.h"
+
+#include <cstddef>
+
+namespace schede {
+
+namespace {
+
+constexpr std::size_t kNessuno = std::string_view::npos;
+
+bool InizioCarattere(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+// Finds the next occurrence of one ASCII byte at or after a position, with its character
+// index. Its cursor only moves forward, so all searches together scan the text once.
+class Cercatore {
+public:
+    Cercatore(std::string_view testo, char cercato) : m_testo(testo), m_cercato(cercato) {}
+
+    struct Trovato {
+        std::size_t byte = kNessuno;
+        std::size_t carattere = 0;
+    };
+
+    Trovato Prossimo(std::size_t byte, std::size_t carattere) {
+        if (m_finito) return {};
+        if (m_byte < byte) {
+            m_byte = byte;
+            m_carattere = carattere;
+        }
+        while (m_byte < m_testo.size() && m_testo[m_byte] != m_cercato) {
+            if (InizioCarattere(m_testo[m_byte])) ++m_carattere;
+            ++m_byte;
+        }
+        if (m_byte == m_testo.size()) {
+            m_finito = true;
+            return {};
+        }
+        return {m_byte, m_carattere};
+    }
+
+private:
+    std::string_view m_testo;
+    char m_cercato;
+    std::size_t m_byte = 0;
+    std::size_t m_carattere = 0;
+    bool m_finito = false;
+};
+
+}  // namespace
+
+std::string SpezzaRighe(std::string_view testo, int larghezza) {
+    const std::size_t limite = static_cast<std::size_t>(larghezza < 0 ? 0 : larghezza) + 1;
+
+    const std::size_t inizio = testo.find_first_not_of(' ');
+    testo = inizio == kNessuno ? std::string_view{}
+                               : testo.substr(inizio, testo.find_last_not_of(' ') - inizio + 1);
+
+    std::string risultato;
+    risultato.reserve(testo.size() + testo.size() / 16 + 2);
+    std::string riga;         // the pending line
+    std::size_t n = 0;        // its length in characters
+    std::size_t pos = 0;      // start of the remaining text, in bytes
+    std::size_t posCar = 0;   // and in characters
+    const std::size_t totaleCar = [&] {
+        std::size_t conta = 0;
+        for (char byte : testo) conta += InizioCarattere(byte) ? 1 : 0;
+        return conta;
+    }();
+    Cercatore spazi(testo, ' ');
+    Cercatore ritorni(testo, '\r');
+
+    auto chiudiRiga = [&] {
+        risultato += riga;
+        risultato += "\r\n";
+        riga.clear();
+        n = 0;
+    };
+    // A word longer than a line, met on an empty line: its first `limite` characters make a
+    // line of their own.
+    auto taglia = [&] {
+        std::size_t fine = pos;
+        for (std::size_t presi = 0; presi < limite && fine < testo.size(); ++presi) {
+            ++fine;
+            while (fine < testo.size() && !InizioCarattere(testo[fine])) ++fine;
+        }
+        risultato.append(testo.substr(pos, fine - pos));
+        risultato += "\r\n";
+        posCar += limite;
+        pos = fine;
+    };
+
+    while (true) {
+        const auto spazio = spazi.Prossimo(pos, posCar);
+        const auto ritorno = ritorni.Prossimo(pos, posCar);
+        const std::size_t s = spazio.byte == kNessuno ? 0 : spazio.carattere - posCar + 1;
+        const std::size_t c = ritorno.byte == kNessuno ? 0 : ritorno.carattere - posCar + 1;
+
+        if (c != 0 && n + c <= limite) {  // hard break: everything up to and including the CR
+            risultato += riga;
+            risultato.append(testo.substr(pos, ritorno.byte + 1 - pos));
+            riga.clear();
+            n = 0;
+            pos = ritorno.byte + 1;
+            posCar = ritorno.carattere + 1;
+        } else if (s != 0) {
+            if (n + s <= limite) {  // the next word with its space joins the line
+                riga.append(testo.substr(pos, spazio.byte + 1 - pos));
+                n += s;
+                pos = spazio.byte + 1;
+                posCar = spazio.carattere + 1;
+            } else if (n > 0) {
+                chiudiRiga();  // the same word is tried again on an empty line
+            } else {
+                taglia();
+            }
+        } else {
+            const std::size_t resto = totaleCar - posCar;
+            if (c == 0 && n + resto <= limite) {
+                risultato += riga;
+                risultato.append(testo.substr(pos));
+                risultato += "\r\n";
+                return risultato;
+            }
+            if (n > 0) {
+                chiudiRiga();
+            } else {
+                taglia();
+            }
+        }
+    }
+}
+
+}  // namespace schede

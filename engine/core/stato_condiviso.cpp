@@ -1,0 +1,10 @@
+#include "engine/core/stato_condiviso.h"
+
+namespace schede {
+
+StatoCondiviso& Modulo1() {
+    static StatoCondiviso stato;
+    return stato;
+}
+
+}  // namespace schede

@@ -1,0 +1,7 @@
+#include "exercises/additions/addizioni.h"
+
+namespace schede {
+
+TabellaGeneratori GeneratoriAddizioni() { return {}; }
+
+}  // namespace schede

@@ -1,0 +1,7 @@
+#include "exercises/numbers/numeri.h"
+
+namespace schede {
+
+TabellaGeneratori GeneratoriNumeri() { return {}; }
+
+}  // namespace schede

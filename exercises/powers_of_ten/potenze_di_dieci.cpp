@@ -1,0 +1,9 @@
+#include "exercises/powers_of_ten/potenze_di_dieci.h"
+
+namespace schede {
+
+TabellaGeneratori GeneratoriMoltiplicazioni() { return {}; }
+
+TabellaGeneratori GeneratoriDivisioni() { return {}; }
+
+}  // namespace schede

@@ -1,0 +1,7 @@
+#include "exercises/subtractions/sottrazioni.h"
+
+namespace schede {
+
+TabellaGeneratori GeneratoriSottrazioni() { return {}; }
+
+}  // namespace schede

@@ -1,0 +1,133 @@
+#include "tools/cli/riga_di_comando.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "exercises/finestre.h"
+
+namespace schede::cli {
+namespace {
+
+struct Esito {
+    int codice;
+    std::string uscita;
+    std::string errori;
+};
+
+Esito Lancia(std::vector<std::string> argomenti) {
+    std::ostringstream uscita, errori;
+    const int codice = Esegui(argomenti, uscita, errori);
+    return {codice, uscita.str(), errori.str()};
+}
+
+// The first kind an area already has, to run the tool on a real sheet.
+std::optional<std::pair<std::string, int>> UnTipoDisponibile() {
+    for (const FinestraStampa& finestra : FinestreStampa()) {
+        for (std::size_t i = 0; i < finestra.generatori.size(); ++i) {
+            if (finestra.generatori[i]) return std::pair{std::string(finestra.area), int(i) + 1};
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(Cli, HelpIsItalianAndSucceeds) {
+    const Esito esito = Lancia({"--help"});
+    EXPECT_EQ(esito.codice, kUscitaRiuscita);
+    EXPECT_NE(esito.uscita.find("Uso: schede-cli --area AREA --tipo N"), std::string::npos);
+    EXPECT_NE(esito.uscita.find("--correzione"), std::string::npos);
+    EXPECT_TRUE(esito.errori.empty());
+}
+
+struct CasoErrato {
+    const char* nome;
+    std::vector<std::string> argomenti;
+    const char* messaggio;
+};
+void PrintTo(const CasoErrato& caso, std::ostream* os) { *os << caso.nome; }
+
+
+class CliErratoTest : public testing::TestWithParam<CasoErrato> {};
+
+TEST_P(CliErratoTest, RefusesWithAnItalianMessageAndExitCodeTwo) {
+    const CasoErrato& caso = GetParam();
+    const Esito esito = Lancia(caso.argomenti);
+    EXPECT_EQ(esito.codice, kUscitaUsoErrato);
+    EXPECT_TRUE(esito.uscita.empty());
+    EXPECT_NE(esito.errori.find(caso.messaggio), std::string::npos) << esito.errori;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, CliErratoTest,
+    testing::Values(
+        CasoErrato{"UnknownOption", {"--colore", "rosso"}, "opzione sconosciuta: --colore"},
+        CasoErrato{"UnknownArea", {"--area", "geometria", "--tipo", "1"}, "area sconosciuta"},
+        CasoErrato{"MissingArea", {"--tipo", "1"}, "manca l'area"},
+        CasoErrato{"MissingTipo", {"--area", "addizioni"}, "manca il tipo"},
+        CasoErrato{"MissingValue", {"--area"}, "manca il valore dell'opzione --area"},
+        CasoErrato{"TipoNotANumber", {"--area", "addizioni", "--tipo", "uno"},
+                   "il tipo deve essere un numero intero"},
+        CasoErrato{"TipoOutsideTheArea", {"--area", "moltiplicazioni", "--tipo", "2"},
+                   "ha i tipi da 1 a 1"},
+        CasoErrato{"TipoZero", {"--area", "sottrazioni", "--tipo", "0"}, "ha i tipi da 1 a 10"},
+        CasoErrato{"RowsNotAChoice", {"--area", "numeri", "--tipo", "1", "--righe", "7"},
+                   "le righe possono essere 3, 5, 10, 15, 20 o 25"},
+        CasoErrato{"ColumnsTooMany", {"--area", "numeri", "--tipo", "1", "--colonne", "7"},
+                   "le colonne vanno da 1 a 6"},
+        CasoErrato{"ColumnsZero", {"--area", "numeri", "--tipo", "1", "--colonne=0"},
+                   "le colonne vanno da 1 a 6"},
+        CasoErrato{"SeedNotWhole", {"--area", "numeri", "--tipo", "1", "--seme", "1,5"},
+                   "il seme deve essere un numero intero"},
+        CasoErrato{"SeedNegative", {"--area", "numeri", "--tipo", "1", "--seme", "-3"},
+                   "il seme deve essere un numero intero"},
+        CasoErrato{"FlagWithValue", {"--correzione=si"}, "non vuole un valore"}),
+    [](const testing::TestParamInfo<CasoErrato>& info) { return info.param.nome; });
+
+TEST(Cli, AKindNotYetBuiltIsRefused) {
+    for (const FinestraStampa& finestra : FinestreStampa()) {
+        for (int tipo = 1; tipo <= finestra.tipiPrevisti; ++tipo) {
+            const bool presente = static_cast<std::size_t>(tipo) <= finestra.generatori.size() &&
+                                  finestra.generatori[static_cast<std::size_t>(tipo) - 1];
+            if (presente) continue;
+            const Esito esito =
+                Lancia({"--area", std::string(finestra.area), "--tipo", std::to_string(tipo)});
+            EXPECT_EQ(esito.codice, kUscitaUsoErrato);
+            EXPECT_TRUE(esito.uscita.empty());
+            EXPECT_NE(esito.errori.find("non è ancora disponibile"), std::string::npos);
+        }
+    }
+}
+
+TEST(Cli, TheSameSeedGivesTheSameSheetAndItsCorrection) {
+    const auto tipo = UnTipoDisponibile();
+    if (!tipo) GTEST_SKIP() << "no exercise kind is registered yet";
+    const std::vector<std::string> base{"--area", tipo->first, "--tipo",
+                                        std::to_string(tipo->second), "--righe", "3",
+                                        "--colonne", "4", "--seme", "42"};
+    const Esito primo = Lancia(base);
+    const Esito secondo = Lancia(base);
+    auto conCorrezione = base;
+    conCorrezione.push_back("--correzione");
+    const Esito correzione = Lancia(conCorrezione);
+    ASSERT_EQ(primo.codice, kUscitaRiuscita) << primo.errori;
+    EXPECT_EQ(primo.uscita, secondo.uscita);
+    EXPECT_NE(primo.uscita, correzione.uscita);
+    EXPECT_EQ(primo.uscita.substr(0, 2), "\r\n");
+    EXPECT_EQ(primo.uscita.find("\n\n"), std::string::npos);  // CR LF only
+    auto altroSeme = base;
+    altroSeme.back() = "43";
+    EXPECT_NE(Lancia(altroSeme).uscita, primo.uscita);
+}
+
+TEST(Cli, WithoutASeedTwoRunsDiffer) {
+    const auto tipo = UnTipoDisponibile();
+    if (!tipo) GTEST_SKIP() << "no exercise kind is registered yet";
+    const std::vector<std::string> base{"--area", tipo->first, "--tipo",
+                                        std::to_string(tipo->second), "--righe", "25",
+                                        "--colonne", "6"};
+    EXPECT_NE(Lancia(base).uscita, Lancia(base).uscita);
+}
+
+}  // namespace
+}  // namespace schede::cli

@@ -1,0 +1,133 @@
+#include "engine/core/scheda.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/core/nuova_scheda.h"
+#include "tests/support/sorgente_scriptata.h"
+#include "tests/support/testo_scheda.h"
+
+namespace schede {
+namespace {
+
+using test::SorgenteScriptata;
+
+struct Banco {
+    SorgenteScriptata caso;
+    StatoCondiviso stato;
+    Scheda testi;
+    Contesto contesto{caso, stato, testi};
+};
+
+TEST(FaiIntestazione, WritesTheSameHeaderToBothTexts) {
+    Scheda testi;
+    FaiIntestazione(testi, "ESEGUI LE ADDIZIONI");
+    EXPECT_EQ(testi.scheda, "\r\n       ESEGUI LE ADDIZIONI\r\n\r\n");
+    EXPECT_EQ(testi.correzione, testi.scheda);
+}
+
+TEST(Griglia, LaysOutRowsCellsSeparatorsAndRowEnds) {
+    Banco banco;
+    banco.stato.Righe = 2;
+    banco.stato.Colonne = 3;
+    int numero = 0;
+    Griglia(banco.contesto, "MSG", [&] {
+        ++numero;
+        return Cella{"s" + std::to_string(numero), "c" + std::to_string(numero)};
+    });
+    const std::string s13(13, ' '), s12(12, ' ');
+    EXPECT_EQ(banco.testi.scheda, "\r\n       MSG\r\n\r\n"
+                                  "    s1" + s13 + "s2" + s13 + "s3" + s13 + "\r\n\r\n"
+                                  "    s4" + s13 + "s5" + s13 + "s6" + s13 + "\r\n\r\n");
+    EXPECT_EQ(banco.testi.correzione, "\r\n       MSG\r\n\r\n"
+                                      "    c1" + s12 + "c2" + s12 + "c3" + s12 + "\r\n\r\n"
+                                      "    c4" + s12 + "c5" + s12 + "c6" + s12 + "\r\n\r\n");
+    EXPECT_EQ(banco.stato.Messaggio, "MSG");
+}
+
+TEST(Griglia, WideSeparatorsAreFifteenAndFourteen) {
+    Banco banco;
+    banco.stato.Righe = 3;
+    banco.stato.Colonne = 1;
+    Griglia(banco.contesto, "M", [] { return Cella{"x", "y"}; }, Separatori{15, 14});
+    const test::TestoScheda scheda = test::Scomponi(banco.testi.scheda);
+    const test::TestoScheda correzione = test::Scomponi(banco.testi.correzione);
+    ASSERT_EQ(scheda.righe.size(), 3u);
+    for (const std::string& riga : scheda.righe) EXPECT_EQ(riga, "x" + std::string(15, ' '));
+    for (const std::string& riga : correzione.righe) EXPECT_EQ(riga, "y" + std::string(14, ' '));
+}
+
+TEST(Griglia, SmallestAndLargestGridsShareTheLayout) {
+    for (auto [righe, colonne] : {std::pair{3, 1}, std::pair{25, 6}}) {
+        Banco banco;
+        banco.stato.Righe = static_cast<std::int16_t>(righe);
+        banco.stato.Colonne = static_cast<std::int16_t>(colonne);
+        int celle = 0;
+        Griglia(banco.contesto, "ESEGUI", [&] {
+            ++celle;
+            return Cella{"a", "b"};
+        });
+        EXPECT_EQ(celle, righe * colonne);
+        const test::TestoScheda scheda = test::Scomponi(banco.testi.scheda);
+        EXPECT_EQ(scheda.messaggio, "ESEGUI");
+        ASSERT_EQ(scheda.righe.size(), static_cast<std::size_t>(righe));
+        std::string attesa;
+        for (int c = 0; c < colonne; ++c) attesa += "a" + std::string(13, ' ');
+        for (const std::string& riga : scheda.righe) EXPECT_EQ(riga, attesa);
+    }
+}
+
+// Generators for the dispatch tests: each writes its own mark and makes one draw.
+void GeneratoreUno(Contesto& c) {
+    c.Estrai();
+    Griglia(c, "UNO", [] { return Cella{"1", "1"}; });
+}
+void GeneratoreTre(Contesto& c) {
+    c.Estrai();
+    Griglia(c, "TRE", [] { return Cella{"3", "3"}; });
+}
+constexpr std::array<Generatore, 3> kTabella{GeneratoreUno, nullptr, GeneratoreTre};
+
+TEST(NuovaScheda, EmptiesBothTextsThenCallsTheGeneratorOfTipo) {
+    Banco banco;
+    banco.caso.Aggiungi({0.5, 0.5});
+    banco.stato.Righe = 3;
+    banco.stato.Colonne = 1;
+    banco.testi = {"vecchia scheda", "vecchia correzione"};
+    banco.stato.Tipo = 3;
+    NuovaScheda(banco.contesto, kTabella);
+    EXPECT_EQ(test::Scomponi(banco.testi.scheda).messaggio, "TRE");
+    EXPECT_EQ(test::Scomponi(banco.testi.correzione).messaggio, "TRE");
+    const std::string prima = banco.testi.scheda;
+    banco.stato.Tipo = 1;
+    NuovaScheda(banco.contesto, kTabella);
+    EXPECT_EQ(test::Scomponi(banco.testi.scheda).messaggio, "UNO");
+    EXPECT_EQ(banco.testi.scheda.find("TRE"), std::string::npos);
+    EXPECT_EQ(banco.caso.Estratte(), 2u);
+}
+
+TEST(NuovaScheda, ATipoWithoutGeneratorLeavesBothTextsEmpty) {
+    for (std::int16_t tipo : {0, 2, 4, -1, 100}) {
+        Banco banco;
+        banco.testi = {"vecchia scheda", "vecchia correzione"};
+        banco.stato.Tipo = tipo;
+        banco.stato.Righe = 5;
+        banco.stato.Colonne = 2;
+        NuovaScheda(banco.contesto, kTabella);
+        EXPECT_TRUE(banco.testi.scheda.empty()) << tipo;
+        EXPECT_TRUE(banco.testi.correzione.empty()) << tipo;
+        EXPECT_EQ(banco.caso.Estratte(), 0u);
+    }
+}
+
+TEST(Contesto, NumeroCasualeSetsMassimoBeforeItDraws) {
+    Banco banco;
+    banco.caso.Aggiungi(test::Casuale(123, 100, 999));
+    EXPECT_EQ(banco.contesto.NumeroCasuale(999).millesimi(), 1230);
+    EXPECT_EQ(banco.stato.Massimo, 999);
+    EXPECT_EQ(banco.stato.Numero.millesimi(), 1230);
+}
+
+}  // namespace
+}  // namespace schede
