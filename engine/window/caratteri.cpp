@@ -1,0 +1,21 @@
+#include "engine/window/caratteri.h"
+
+#include <QFont>
+
+namespace schede {
+
+QString SostitutoDi(const QString& nome) {
+    if (nome == kArial) return QStringLiteral("Liberation Sans");     // fonts-liberation
+    if (nome == kComicSans) return QStringLiteral("Comic Neue");      // fonts-comic-neue
+    if (nome == kMsSansSerif) return QStringLiteral("Liberation Sans");
+    return nome;
+}
+
+void FissaSostituzioniCaratteri() {
+    for (const QString& nome : {kArial, kComicSans, kMsSansSerif}) {
+        QFont::removeSubstitutions(nome);
+        QFont::insertSubstitution(nome, SostitutoDi(nome));
+    }
+}
+
+}  // namespace schede
