@@ -1,0 +1,25 @@
+# The Debian package: `cpack -G DEB` in a build folder makes schede_VERSION_amd64.deb with both
+# programs, the menu entry and the icon, installed under /usr.
+set(CPACK_PACKAGE_NAME "schede")
+set(CPACK_PACKAGE_VENDOR "Schede")
+set(CPACK_PACKAGE_CONTACT "Schede <schede@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION "Schede di esercizi sui numeri decimali per la scuola primaria: \
+addizioni, sottrazioni, moltiplicazioni e divisioni per 10, 100 e 1000, comporre e confrontare \
+i numeri. Ogni scheda si stampa con la sua correzione. Comprende schede-cli, che scrive le \
+schede e le serie di schede per la classe senza aprire finestre.")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_GENERATOR "DEB")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # schede_1.0.0_amd64.deb
+set(CPACK_DEBIAN_PACKAGE_SECTION "education")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+# The libraries the programs link (Qt 6, libstdc++, ...) as dpkg-shlibdeps finds them, plus what
+# they only open at run time: the fonts the screens and printouts are pinned to, the Italian
+# Qt texts and CUPS for the printer.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-liberation, fonts-comic-neue, qt6-translations-l10n")
+
+include(CPack)

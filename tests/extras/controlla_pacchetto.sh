@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Builds the .deb from a build folder, unpacks it into a scratch root and checks that every file
+# lands where a Debian desktop looks for it and that the package declares what it needs.
+# Usage: controlla_pacchetto.sh BUILD_DIR SCRATCH_DIR VERSION GUI(0|1)
+set -euo pipefail
+build=$1 scratch=$2 versione=$3 gui=$4
+
+errori=0
+sbaglia() { echo "ERRORE: $*" >&2; errori=$((errori + 1)); }
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log" >&2; echo "ERRORE: cpack non riesce" >&2; exit 1; }
+
+deb="$scratch/out/schede_${versione}_amd64.deb"
+if [ ! -f "$deb" ]; then
+  echo "ERRORE: manca $deb; cpack ha fatto:" >&2
+  ls "$scratch/out" >&2
+  exit 1
+fi
+
+radice="$scratch/radice"
+dpkg -x "$deb" "$radice"
+
+# Only /usr: nothing of the build folder, no test programs, nothing under /usr/local.
+while IFS= read -r voce; do
+  case "$voce" in
+    ./usr/bin/* | ./usr/share/*) ;;
+    ./ | ./usr/ | ./usr/bin/ | ./usr/share/) ;;
+    *) sbaglia "file fuori posto nel pacchetto: $voce" ;;
+  esac
+done < <(dpkg-deb -c "$deb" | awk '{print $6}')
+
+[ -x "$radice/usr/bin/schede-cli" ] || sbaglia "manca usr/bin/schede-cli"
+# The packaged tool runs on its own, with the system's libraries.
+if ! "$radice/usr/bin/schede-cli" --help | grep -q '^Uso: schede-cli'; then
+  sbaglia "usr/bin/schede-cli --help non scrive l'aiuto"
+fi
+
+info=$(dpkg-deb -I "$deb")
+dipende=$(printf '%s\n' "$info" | sed -n 's/^ Depends: //p')
+[ -n "$dipende" ] || sbaglia "il pacchetto non dichiara Depends"
+for p in libcups2 fonts-liberation fonts-comic-neue qt6-translations-l10n libc6 libstdc++6; do
+  printf '%s\n' "$dipende" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$p" ||
+    sbaglia "Depends non nomina $p: $dipende"
+done
+for campo in Package Version Architecture Maintainer Description Section; do
+  printf '%s\n' "$info" | grep -q "^ $campo: " || sbaglia "manca il campo $campo"
+done
+printf '%s\n' "$info" | grep -qx " Version: $versione" || sbaglia "la versione non è $versione"
+printf '%s\n' "$info" | grep -qx " Architecture: amd64" || sbaglia "l'architettura non è amd64"
+
+# apt must be able to satisfy every Depends from Debian's archive (a misspelt name fails here).
+if command -v apt-get >/dev/null; then
+  apt-get install -s "$deb" >"$scratch/apt.log" 2>&1 ||
+    { cat "$scratch/apt.log" >&2; sbaglia "apt-get non saprebbe installare il pacchetto"; }
+fi
+
+if [ "$gui" = 1 ]; then
+  [ -x "$radice/usr/bin/schede" ] || sbaglia "manca usr/bin/schede"
+  # The window program links Qt: its libraries must be declared, or apt will not bring them.
+  for p in libqt6core6 libqt6gui6 libqt6widgets6; do
+    printf '%s\n' "$dipende" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$p" ||
+      sbaglia "Depends non nomina $p: $dipende"
+  done
+  shopt -s nullglob
+  desktop=("$radice"/usr/share/applications/*.desktop)
+  if [ ${#desktop[@]} -ne 1 ]; then
+    sbaglia "serve un solo file .desktop in usr/share/applications, ce ne sono ${#desktop[@]}"
+  else
+    d=${desktop[0]}
+    grep -q '^\[Desktop Entry\]' "$d" || sbaglia "$d: manca [Desktop Entry]"
+    grep -qx 'Type=Application' "$d" || sbaglia "$d: manca Type=Application"
+    grep -Eq '^Exec=schede( .*)?$' "$d" || sbaglia "$d: Exec non avvia schede: $(grep '^Exec=' "$d")"
+    grep -q '^Name=' "$d" || sbaglia "$d: manca Name"
+    grep -q '^Categories=.*Education' "$d" || sbaglia "$d: manca la categoria Education"
+    if command -v desktop-file-validate >/dev/null; then
+      desktop-file-validate "$d" || sbaglia "$d non è valido"
+    fi
+    icona=$(sed -n 's/^Icon=//p' "$d")
+    [ -n "$icona" ] || sbaglia "$d: manca Icon"
+    case "$icona" in
+      /*) sbaglia "$d: Icon deve essere un nome del tema, non un percorso: $icona" ;;
+    esac
+    trovate=("$radice"/usr/share/icons/hicolor/*/apps/"$icona".png
+             "$radice"/usr/share/icons/hicolor/*/apps/"$icona".svg)
+    [ ${#trovate[@]} -ge 1 ] ||
+      sbaglia "nessuna icona $icona.png o .svg in usr/share/icons/hicolor/*/apps/"
+  fi
+fi
+
+if [ "$errori" -gt 0 ]; then
+  echo "$errori controlli falliti su $deb" >&2
+  exit 1
+fi
+echo "pacchetto a posto: $deb"
+echo "Depends: $dipende"
