@@ -1,13 +1,17 @@
 #include "tools/cli/riga_di_comando.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/sorgente_casuale.h"
-#include "exercises/finestre.h"
+#include "engine/core/spezza_righe.h"
+#include "tools/cli/pdf.h"
 
 namespace schede::cli {
 
@@ -15,6 +19,7 @@ namespace {
 
 constexpr std::string_view kUso =
     "Uso: schede-cli --area AREA --tipo N [--righe R] [--colonne C] [--seme S] [--correzione]\n"
+    "                [--copie N] [--pdf NOME.pdf]\n"
     "\n"
     "Scrive una scheda di esercizi sui numeri decimali sullo standard output,\n"
     "con le righe separate da CR LF, come la mostra il programma.\n"
@@ -26,6 +31,12 @@ constexpr std::string_view kUso =
     "  --colonne C    esercizi per riga, da 1 a 6 (predefinito 2)\n"
     "  --seme S       un numero intero: con lo stesso seme si ottiene la stessa scheda\n"
     "  --correzione   scrive la correzione invece della scheda\n"
+    "  --copie N      una serie di N schede diverse, dello stesso tipo e grandezza, da 1 a 40;\n"
+    "                 sullo standard output sono separate dal carattere di salto pagina (\\f)\n"
+    "  --pdf NOME.pdf scrive la scheda (o la serie) in NOME.pdf e le correzioni, nello stesso\n"
+    "                 ordine, in NOME-correzione.pdf, come le stamperebbe la stampante\n"
+    "                 (carattere di 12 punti); ogni scheda comincia su una pagina nuova e, in\n"
+    "                 una serie, porta in testa \"Scheda K di N\" in entrambi i file\n"
     "  --help         mostra questo aiuto\n";
 
 struct Opzioni {
@@ -36,7 +47,34 @@ struct Opzioni {
     std::optional<std::uint64_t> seme;
     bool correzione = false;
     bool aiuto = false;
+    int copie = 1;
+    std::optional<std::string> pdf;
 };
+
+// The sheets of a set are drawn one after another from the same source, as "Nuova scheda"
+// would; a sheet equal to an earlier one is drawn again, a bounded number of times.
+constexpr int kTentativiPerScheda = 1000;
+
+// The print widths and the size the tool prints at.
+constexpr int kLarghezzaScheda = 100;
+constexpr int kLarghezzaCorrezione = 90;
+constexpr int kPuntiPdf = 12;
+
+constexpr std::string_view kEstensionePdf = ".pdf";
+
+bool FinisceConPdf(std::string_view nome) {
+    if (nome.size() <= kEstensionePdf.size()) return false;
+    const std::string_view fine = nome.substr(nome.size() - kEstensionePdf.size());
+    return std::equal(fine.begin(), fine.end(), kEstensionePdf.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
+
+// "classe.pdf" -> "classe-correzione.pdf", in the same folder.
+std::string NomeCorrezione(const std::string& nome) {
+    const std::size_t punto = nome.size() - kEstensionePdf.size();
+    return nome.substr(0, punto) + "-correzione" + nome.substr(punto);
+}
 
 template <typename T>
 std::optional<T> LeggiIntero(std::string_view testo) {
@@ -67,7 +105,8 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
             continue;
         }
         const bool conValore = nome == "--area" || nome == "--tipo" || nome == "--righe" ||
-                               nome == "--colonne" || nome == "--seme";
+                               nome == "--colonne" || nome == "--seme" || nome == "--copie" ||
+                               nome == "--pdf";
         if (!conValore) return "opzione sconosciuta: " + std::string(argomenti[i]);
         std::string_view valore;
         if (valoreUnito) {
@@ -82,7 +121,8 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
             opzioni.area = std::string(valore);
         } else if (nome == "--tipo") {
             opzioni.tipo = LeggiIntero<int>(valore);
-            if (!opzioni.tipo) return "il tipo deve essere un numero intero: " + std::string(valore);
+            if (!opzioni.tipo)
+                return "il tipo deve essere un numero intero: " + std::string(valore);
         } else if (nome == "--righe") {
             const auto righe = LeggiIntero<int>(valore);
             if (!righe || (*righe != 3 && *righe != 5 && *righe != 10 && *righe != 15 &&
@@ -96,6 +136,19 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
                 return "le colonne vanno da 1 a 6, non " + std::string(valore);
             }
             opzioni.colonne = *colonne;
+        } else if (nome == "--copie") {
+            const auto copie = LeggiIntero<int>(valore);
+            if (!copie || *copie < 1 || *copie > kCopieMassime) {
+                return "le copie vanno da 1 a " + std::to_string(kCopieMassime) + ", non " +
+                       std::string(valore);
+            }
+            opzioni.copie = *copie;
+        } else if (nome == "--pdf") {
+            if (!FinisceConPdf(valore) ||
+                valore.substr(0, valore.size() - kEstensionePdf.size()).ends_with('/')) {
+                return "il nome del file PDF deve finire con .pdf, non " + std::string(valore);
+            }
+            opzioni.pdf = std::string(valore);
         } else {
             opzioni.seme = LeggiIntero<std::uint64_t>(valore);
             if (!opzioni.seme) {
@@ -103,12 +156,57 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
             }
         }
     }
+    if (opzioni.pdf && opzioni.correzione) {
+        return "con --pdf si scrivono sia la scheda sia la correzione: --correzione non serve";
+    }
     return {};
+}
+
+// `copie` different sheets (as far as the kind allows) from one source.
+std::vector<Scheda> Serie(const FinestraStampa& finestra, const Opzioni& opzioni, int tipo) {
+    SorgentePseudoCasuale caso(opzioni.seme ? *opzioni.seme : SemeDallOrologio());
+    StatoCondiviso stato;
+    stato.Tipo = static_cast<std::int16_t>(tipo);
+    stato.Righe = static_cast<std::int16_t>(opzioni.righe);
+    stato.Colonne = static_cast<std::int16_t>(opzioni.colonne);
+    std::vector<Scheda> serie;
+    serie.reserve(static_cast<std::size_t>(opzioni.copie));
+    while (serie.size() < static_cast<std::size_t>(opzioni.copie)) {
+        Scheda testi;
+        for (int tentativo = 0; tentativo < kTentativiPerScheda; ++tentativo) {
+            Contesto contesto{caso, stato, testi};
+            NuovaScheda(contesto, finestra.generatori);
+            const bool giaVista = std::any_of(serie.begin(), serie.end(), [&](const Scheda& s) {
+                return s.scheda == testi.scheda;
+            });
+            if (!giaVista) break;
+        }
+        serie.push_back(std::move(testi));
+    }
+    return serie;
+}
+
+// The pages of the PDF files: each text wrapped as the printer wraps it, headed in a set.
+std::vector<FilePdf> FileDellaSerie(const std::string& nome, const std::vector<Scheda>& serie) {
+    std::vector<FilePdf> file{{nome, {}}, {NomeCorrezione(nome), {}}};
+    const std::size_t n = serie.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::string testa =
+            n > 1 ? "Scheda " + std::to_string(k + 1) + " di " + std::to_string(n) + "\r\n" : "";
+        file[0].testi.push_back(testa + SpezzaRighe(serie[k].scheda, kLarghezzaScheda));
+        file[1].testi.push_back(testa + SpezzaRighe(serie[k].correzione, kLarghezzaCorrezione));
+    }
+    return file;
 }
 
 }  // namespace
 
 int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::ostream& errori) {
+    return Esegui(argomenti, uscita, errori, FinestreStampa());
+}
+
+int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::ostream& errori,
+           std::span<const FinestraStampa> finestre) {
     Opzioni opzioni;
     if (const std::string errore = Analizza(argomenti, opzioni); !errore.empty()) {
         errori << "schede-cli: " << errore << "\nPer l'aiuto: schede-cli --help\n";
@@ -122,14 +220,20 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
         errori << "schede-cli: manca l'area (--area)\nPer l'aiuto: schede-cli --help\n";
         return kUscitaUsoErrato;
     }
-    const FinestraStampa* finestra = TrovaFinestra(opzioni.area);
-    if (finestra == nullptr) {
-        errori << "schede-cli: area sconosciuta: " << opzioni.area
-               << " (sono: addizioni, sottrazioni, moltiplicazioni, divisioni, numeri)\n";
+    const auto trovata = std::find_if(finestre.begin(), finestre.end(),
+                                      [&](const auto& f) { return f.area == opzioni.area; });
+    if (trovata == finestre.end()) {
+        errori << "schede-cli: area sconosciuta: " << opzioni.area << " (sono:";
+        for (std::size_t i = 0; i < finestre.size(); ++i) {
+            errori << (i == 0 ? " " : ", ") << finestre[i].area;
+        }
+        errori << ")\n";
         return kUscitaUsoErrato;
     }
+    const FinestraStampa* finestra = &*trovata;
     if (!opzioni.tipo) {
-        errori << "schede-cli: manca il tipo di esercizio (--tipo)\nPer l'aiuto: schede-cli --help\n";
+        errori
+            << "schede-cli: manca il tipo di esercizio (--tipo)\nPer l'aiuto: schede-cli --help\n";
         return kUscitaUsoErrato;
     }
     const int tipo = *opzioni.tipo;
@@ -145,16 +249,29 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
         return kUscitaUsoErrato;
     }
 
-    SorgentePseudoCasuale caso(opzioni.seme ? *opzioni.seme : SemeDallOrologio());
-    StatoCondiviso stato;
-    stato.Tipo = static_cast<std::int16_t>(tipo);
-    stato.Righe = static_cast<std::int16_t>(opzioni.righe);
-    stato.Colonne = static_cast<std::int16_t>(opzioni.colonne);
-    Scheda testi;
-    Contesto contesto{caso, stato, testi};
-    NuovaScheda(contesto, finestra->generatori);
+    if (opzioni.pdf && !PdfDisponibile()) {
+        errori << "schede-cli: questa versione non sa scrivere file PDF (è stata compilata senza "
+                  "Qt)\n";
+        return kUscitaUsoErrato;
+    }
 
-    uscita << (opzioni.correzione ? testi.correzione : testi.scheda);
+    const std::vector<Scheda> serie = Serie(*finestra, opzioni, tipo);
+
+    if (opzioni.pdf) {
+        const std::vector<FilePdf> file = FileDellaSerie(*opzioni.pdf, serie);
+        if (const std::string errore = ScriviPdf(file, kPuntiPdf); !errore.empty()) {
+            errori << "schede-cli: " << errore << "\n";
+            return kUscitaErrore;
+        }
+        uscita << "Scritti " << file[0].percorso << " e " << file[1].percorso << "\n";
+        uscita.flush();
+        return kUscitaRiuscita;
+    }
+
+    for (std::size_t k = 0; k < serie.size(); ++k) {
+        if (k > 0) uscita << '\f';
+        uscita << (opzioni.correzione ? serie[k].correzione : serie[k].scheda);
+    }
     uscita.flush();
     return kUscitaRiuscita;
 }

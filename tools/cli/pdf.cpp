@@ -1,0 +1,86 @@
+// PDF files through the printer's own page layout, with Qt on the offscreen platform: the tool
+// needs no display.
+#include "tools/cli/pdf.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QString>
+#include <memory>
+
+#include "engine/printing/impaginazione.h"
+#include "engine/window/caratteri.h"
+
+namespace schede::cli {
+
+namespace {
+
+// A QGuiApplication for the fonts, unless the process already has one (a test's).
+class ApplicazioneQt {
+  public:
+    ApplicazioneQt() {
+        if (QCoreApplication::instance() == nullptr) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            m_propria = std::make_unique<QGuiApplication>(m_argc, m_argv);
+        }
+        FissaSostituzioniCaratteri();
+    }
+
+  private:
+    char m_nome[11] = "schede-cli";
+    char* m_argv[2] = {m_nome, nullptr};
+    int m_argc = 1;
+    std::unique_ptr<QGuiApplication> m_propria;
+};
+
+std::string Messaggio(const QString& percorso, const QString& motivo) {
+    const QFileInfo info(percorso);
+    QString testo = QStringLiteral("non è stato possibile scrivere il file %1").arg(percorso);
+    if (!info.absoluteDir().exists()) {
+        testo += QStringLiteral(": la cartella %1 non esiste").arg(info.absolutePath());
+    } else if (info.isDir()) {
+        testo += QStringLiteral(": è una cartella");
+    } else {
+        testo += QStringLiteral(" (%1)").arg(motivo);
+    }
+    return testo.toStdString();
+}
+
+}  // namespace
+
+bool PdfDisponibile() { return true; }
+
+std::string ScriviPdf(const std::vector<FilePdf>& file, int punti) {
+    const ApplicazioneQt applicazione;
+
+    std::vector<std::unique_ptr<QSaveFile>> salvati;
+    for (const FilePdf& f : file) {
+        const QString percorso = QFile::decodeName(QByteArray::fromStdString(f.percorso));
+        const QByteArray pdf = PdfDi(f.testi, punti);
+        if (pdf.isEmpty()) {
+            return QStringLiteral("non è stato possibile preparare il PDF di %1")
+                .arg(percorso)
+                .toStdString();
+        }
+        auto salvato = std::make_unique<QSaveFile>(percorso);
+        if (!salvato->open(QIODevice::WriteOnly) || salvato->write(pdf) != pdf.size()) {
+            return Messaggio(percorso, salvato->errorString());
+        }
+        salvati.push_back(std::move(salvato));
+    }
+    // Every file is written beside its place: only the renames are left.
+    for (std::size_t i = 0; i < salvati.size(); ++i) {
+        if (!salvati[i]->commit()) {
+            const std::string errore = Messaggio(salvati[i]->fileName(), salvati[i]->errorString());
+            // No worksheet without its correction: take back the files already in place.
+            for (std::size_t j = 0; j < i; ++j) QFile::remove(salvati[j]->fileName());
+            return errore;
+        }
+    }
+    return {};
+}
+
+}  // namespace schede::cli

@@ -1,0 +1,12 @@
+// The tool built without Qt: it writes texts only.
+#include "tools/cli/pdf.h"
+
+namespace schede::cli {
+
+bool PdfDisponibile() { return false; }
+
+std::string ScriviPdf(const std::vector<FilePdf>&, int) {
+    return "questa versione di schede-cli non sa scrivere file PDF";
+}
+
+}  // namespace schede::cli
