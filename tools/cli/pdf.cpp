@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QString>
+#include <cstdio>
 #include <memory>
 
 #include "engine/printing/impaginazione.h"

@@ -1,0 +1,274 @@
+// Class sets as PDF files: NOME.pdf with the worksheets and NOME-correzione.pdf with their
+// corrections, as the printer prints them, read back with pdftotext.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/spezza_righe.h"
+#include "tests/extras/finestre_di_prova.h"
+#include "tools/cli/riga_di_comando.h"
+
+namespace schede::cli {
+namespace {
+
+struct Esito {
+    int codice;
+    std::string uscita;
+    std::string errori;
+};
+
+Esito Lancia(std::vector<std::string> argomenti) {
+    std::ostringstream uscita, errori;
+    const int codice = Esegui(argomenti, uscita, errori, test::FinestreDiProva());
+    return {codice, uscita.str(), errori.str()};
+}
+
+std::string Esegui(const QString& programma, const QStringList& argomenti) {
+    QProcess processo;
+    processo.start(programma, argomenti);
+    EXPECT_TRUE(processo.waitForFinished(60000)) << programma.toStdString();
+    EXPECT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().toStdString();
+    return processo.readAllStandardOutput().toStdString();
+}
+
+std::string TestoDelPdf(const QString& percorso) {
+    return Esegui(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                   percorso, QStringLiteral("-")});
+}
+
+std::vector<std::string> Dividi(const std::string& testo, char separatore) {
+    std::vector<std::string> parti{""};
+    for (const char c : testo) {
+        if (c == separatore) {
+            parti.emplace_back();
+        } else {
+            parti.back() += c;
+        }
+    }
+    return parti;
+}
+
+std::vector<std::string> Parole(const std::string& testo) {
+    std::istringstream flusso(testo);
+    std::vector<std::string> parole;
+    for (std::string parola; flusso >> parola;) parole.push_back(parola);
+    return parole;
+}
+
+// The non-empty lines of a text, each with its runs of spaces made one: what pdftotext -raw
+// gives back of a drawn line, which keeps the lines as they were drawn.
+std::vector<std::string> Righe(const std::string& testo) {
+    std::vector<std::string> righe;
+    std::istringstream flusso(testo);
+    for (std::string riga; std::getline(flusso, riga);) {
+        std::string unita;
+        for (const std::string& parola : Parole(riga)) unita += (unita.empty() ? "" : " ") + parola;
+        if (!unita.empty()) righe.push_back(unita);
+    }
+    return righe;
+}
+
+// The pages of a PDF grouped by sheet: a sheet starts on the page whose first line is
+// "Scheda K di N" and goes on over the pages that follow without one.
+std::vector<std::string> SchedeDelPdf(const QString& percorso, int n) {
+    std::vector<std::string> pagine = Dividi(TestoDelPdf(percorso), '\f');
+    if (!pagine.empty() && Parole(pagine.back()).empty()) pagine.pop_back();
+    std::vector<std::string> schede;
+    const std::regex testa(R"(Scheda (\d+) di (\d+))");
+    for (const std::string& pagina : pagine) {
+        const std::string primaRiga = pagina.substr(0, pagina.find('\n'));
+        std::smatch trovata;
+        if (std::regex_match(primaRiga, trovata, testa)) {
+            EXPECT_EQ(std::stoi(trovata[1]), int(schede.size()) + 1) << primaRiga;
+            EXPECT_EQ(std::stoi(trovata[2]), n) << primaRiga;
+            schede.push_back(pagina);
+        } else {
+            EXPECT_FALSE(schede.empty()) << "the first page has no heading: " << primaRiga;
+            EXPECT_EQ(pagina.find("Scheda "), std::string::npos) << "a heading inside a page";
+            if (!schede.empty()) schede.back() += "\n" + pagina;
+        }
+    }
+    return schede;
+}
+
+struct Somma {
+    int a, b;
+    std::string risultato;
+};
+std::vector<Somma> Somme(const std::string& testo) {
+    static const std::regex cella(R"((\d+) \+ (\d+) = (_+|\d+))");
+    std::string unito;
+    for (const std::string& parola : Parole(testo)) unito += parola + " ";
+    std::vector<Somma> somme;
+    for (auto it = std::sregex_iterator(unito.begin(), unito.end(), cella);
+         it != std::sregex_iterator(); ++it) {
+        somme.push_back({std::stoi((*it)[1]), std::stoi((*it)[2]), (*it)[3]});
+    }
+    return somme;
+}
+
+std::string Percorso(const QTemporaryDir& cartella, const char* nome) {
+    return QDir(cartella.path()).filePath(QString::fromUtf8(nome)).toStdString();
+}
+
+class PdfSerieTest : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(m_cartella.isValid()); }
+    QTemporaryDir m_cartella;
+};
+
+TEST_F(PdfSerieTest, ThirtyWorksheetsAndThirtyCorrectionsMatchPairByPair) {
+    const std::vector<std::string> base{"--area",    "prova", "--tipo", "1",  "--righe", "25",
+                                        "--colonne", "6",     "--seme", "30", "--copie", "30"};
+    auto conPdf = base;
+    conPdf.insert(conPdf.end(), {"--pdf", Percorso(m_cartella, "classe.pdf")});
+    const Esito esito = Lancia(conPdf);
+    ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
+    EXPECT_TRUE(esito.errori.empty()) << esito.errori;
+
+    const QString nomeScheda = QString::fromStdString(Percorso(m_cartella, "classe.pdf"));
+    const QString nomeCorrezione =
+        QString::fromStdString(Percorso(m_cartella, "classe-correzione.pdf"));
+    const auto schede = SchedeDelPdf(nomeScheda, 30);
+    const auto correzioni = SchedeDelPdf(nomeCorrezione, 30);
+    ASSERT_EQ(schede.size(), 30u);
+    ASSERT_EQ(correzioni.size(), 30u);
+
+    // The same set as text: each PDF sheet is that text as the printer wraps it.
+    const auto testi = Dividi(Lancia(base).uscita, '\f');
+    auto conCorrezione = base;
+    conCorrezione.push_back("--correzione");
+    const auto testiCorrezione = Dividi(Lancia(conCorrezione).uscita, '\f');
+    ASSERT_EQ(testi.size(), 30u);
+    ASSERT_EQ(testiCorrezione.size(), 30u);
+
+    for (std::size_t k = 0; k < 30; ++k) {
+        const std::string testa = "Scheda " + std::to_string(k + 1) + " di 30\r\n";
+        EXPECT_EQ(Righe(schede[k]), Righe(testa + SpezzaRighe(testi[k], 100)))
+            << "worksheet " << k + 1;
+        EXPECT_EQ(Righe(correzioni[k]), Righe(testa + SpezzaRighe(testiCorrezione[k], 90)))
+            << "correction " << k + 1;
+
+        const auto domande = Somme(schede[k]);
+        const auto risposte = Somme(correzioni[k]);
+        ASSERT_EQ(domande.size(), 25u * 6u) << "worksheet " << k + 1;
+        ASSERT_EQ(risposte.size(), domande.size()) << "correction " << k + 1;
+        for (std::size_t i = 0; i < domande.size(); ++i) {
+            EXPECT_EQ(domande[i].risultato.find_first_not_of('_'), std::string::npos);
+            EXPECT_EQ(risposte[i].a, domande[i].a) << "sheet " << k + 1 << " cell " << i + 1;
+            EXPECT_EQ(risposte[i].b, domande[i].b) << "sheet " << k + 1 << " cell " << i + 1;
+            EXPECT_EQ(risposte[i].risultato, std::to_string(domande[i].a + domande[i].b))
+                << "sheet " << k + 1 << " cell " << i + 1;
+        }
+    }
+}
+
+TEST_F(PdfSerieTest, TheSameSeedGivesTheSameFilesText) {
+    const auto lancia = [&](const char* nome, const char* seme) {
+        const Esito esito = Lancia({"--area", "prova", "--tipo", "1", "--copie", "4", "--seme",
+                                    seme, "--pdf", Percorso(m_cartella, nome)});
+        EXPECT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
+    };
+    lancia("uno.pdf", "8");
+    lancia("due.pdf", "8");
+    lancia("tre.pdf", "9");
+    const auto testo = [&](const char* nome) {
+        return TestoDelPdf(QString::fromStdString(Percorso(m_cartella, nome)));
+    };
+    EXPECT_EQ(testo("uno.pdf"), testo("due.pdf"));
+    EXPECT_EQ(testo("uno-correzione.pdf"), testo("due-correzione.pdf"));
+    EXPECT_NE(testo("uno.pdf"), testo("tre.pdf"));
+    EXPECT_NE(testo("uno-correzione.pdf"), testo("tre-correzione.pdf"));
+}
+
+TEST_F(PdfSerieTest, ASingleSheetWritesBothFilesWithoutAHeading) {
+    const std::vector<std::string> base{"--area", "prova",     "--tipo", "1",      "--righe",
+                                        "10",     "--colonne", "5",      "--seme", "12"};
+    auto conPdf = base;
+    conPdf.insert(conPdf.end(), {"--pdf", Percorso(m_cartella, "Scheda.PDF")});
+    const Esito esito = Lancia(conPdf);
+    ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
+    auto conCorrezione = base;
+    conCorrezione.push_back("--correzione");
+    const QString scheda = QString::fromStdString(Percorso(m_cartella, "Scheda.PDF"));
+    const QString correzione =
+        QString::fromStdString(Percorso(m_cartella, "Scheda-correzione.PDF"));
+    EXPECT_EQ(Righe(TestoDelPdf(scheda)), Righe(SpezzaRighe(Lancia(base).uscita, 100)));
+    EXPECT_EQ(Righe(TestoDelPdf(correzione)), Righe(SpezzaRighe(Lancia(conCorrezione).uscita, 90)));
+    // 5 columns do not fit in 100 characters: the printout breaks the rows, at other places
+    // in the correction.
+    EXPECT_NE(Righe(TestoDelPdf(scheda)).size(), Righe(Lancia(base).uscita).size());
+}
+
+TEST_F(PdfSerieTest, ThePdfIsInThePrintersFont) {
+    const Esito esito = Lancia({"--area", "prova", "--tipo", "1", "--seme", "1", "--pdf",
+                                Percorso(m_cartella, "font.pdf")});
+    ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
+    for (const char* nome : {"font.pdf", "font-correzione.pdf"}) {
+        const std::string caratteri = Esegui(QStringLiteral("pdffonts"),
+                                             {QString::fromStdString(Percorso(m_cartella, nome))});
+        EXPECT_NE(caratteri.find("LiberationSans"), std::string::npos) << caratteri;
+    }
+}
+
+TEST_F(PdfSerieTest, AnExistingFileIsReplacedWhole) {
+    const std::string nome = Percorso(m_cartella, "vecchia.pdf");
+    {
+        QFile vecchio(QString::fromStdString(nome));
+        ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+        vecchio.write(
+            "non un PDF, e molto più lungo di quanto serva per capire se è stato "
+            "sostituito per intero oppure scritto sopra solo in parte");
+    }
+    const Esito esito = Lancia({"--area", "prova", "--tipo", "1", "--pdf", nome});
+    ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
+    QFile nuovo(QString::fromStdString(nome));
+    ASSERT_TRUE(nuovo.open(QIODevice::ReadOnly));
+    const QByteArray contenuto = nuovo.readAll();
+    EXPECT_TRUE(contenuto.startsWith("%PDF"));
+    EXPECT_FALSE(contenuto.contains("sostituito per intero"));
+}
+
+TEST_F(PdfSerieTest, AFolderThatDoesNotExistGivesAMessageAndNoFile) {
+    const std::string nome = Percorso(m_cartella, "manca/classe.pdf");
+    const Esito esito = Lancia({"--area", "prova", "--tipo", "1", "--copie", "3", "--pdf", nome});
+    EXPECT_EQ(esito.codice, kUscitaErrore);
+    EXPECT_TRUE(esito.uscita.empty()) << esito.uscita;
+    EXPECT_NE(esito.errori.find("non è stato possibile scrivere il file"), std::string::npos)
+        << esito.errori;
+    EXPECT_NE(esito.errori.find("non esiste"), std::string::npos) << esito.errori;
+    EXPECT_TRUE(QDir(m_cartella.path()).isEmpty());
+}
+
+TEST_F(PdfSerieTest, WhenTheCorrectionCannotBeWrittenTheWorksheetIsNotWrittenEither) {
+    const QDir cartella(m_cartella.path());
+    // A folder where the correction should go, and an earlier worksheet file.
+    ASSERT_TRUE(cartella.mkdir(QStringLiteral("classe-correzione.pdf")));
+    {
+        QFile vecchio(cartella.filePath(QStringLiteral("classe.pdf")));
+        ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+        vecchio.write("scheda di ieri");
+    }
+    const Esito esito = Lancia({"--area", "prova", "--tipo", "1", "--copie", "2", "--pdf",
+                                Percorso(m_cartella, "classe.pdf")});
+    EXPECT_EQ(esito.codice, kUscitaErrore);
+    EXPECT_NE(esito.errori.find("classe-correzione.pdf"), std::string::npos) << esito.errori;
+    QFile vecchio(cartella.filePath(QStringLiteral("classe.pdf")));
+    ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vecchio.readAll(), QByteArray("scheda di ieri"));
+    // No temporary file is left beside them.
+    EXPECT_EQ(cartella.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("classe-correzione.pdf"), QStringLiteral("classe.pdf")}));
+}
+
+}  // namespace
+}  // namespace schede::cli
