@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/spezza_righe.h"
+#include "exercises/finestre.h"
 #include "tests/extras/finestre_di_prova.h"
 #include "tools/cli/riga_di_comando.h"
 
@@ -25,9 +26,10 @@ struct Esito {
     std::string errori;
 };
 
-Esito Lancia(std::vector<std::string> argomenti) {
+Esito Lancia(std::vector<std::string> argomenti,
+             std::span<const FinestraStampa> finestre = test::FinestreDiProva()) {
     std::ostringstream uscita, errori;
-    const int codice = Esegui(argomenti, uscita, errori, test::FinestreDiProva());
+    const int codice = Esegui(argomenti, uscita, errori, finestre);
     return {codice, uscita.str(), errori.str()};
 }
 
@@ -268,6 +270,48 @@ TEST_F(PdfSerieTest, WhenTheCorrectionCannotBeWrittenTheWorksheetIsNotWrittenEit
     // No temporary file is left beside them.
     EXPECT_EQ(cartella.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("classe-correzione.pdf"), QStringLiteral("classe.pdf")}));
+}
+
+// The program's own kinds, as far as they exist yet: each PDF sheet is its text as printed.
+TEST_F(PdfSerieTest, EveryRegisteredKindIsPrintedToPdfAsItsText) {
+    int provati = 0;
+    for (const FinestraStampa& finestra : FinestreStampa()) {
+        for (std::size_t i = 0; i < finestra.generatori.size(); ++i) {
+            if (!finestra.generatori[i]) continue;
+            ++provati;
+            const std::string tipo = std::to_string(i + 1);
+            const std::string nome = std::string(finestra.area) + tipo + ".pdf";
+            const std::vector<std::string> base{"--area",    std::string(finestra.area),
+                                                "--tipo",    tipo,
+                                                "--righe",   "10",
+                                                "--colonne", "6",
+                                                "--seme",    "99",
+                                                "--copie",   "2"};
+            auto conPdf = base;
+            conPdf.insert(conPdf.end(), {"--pdf", Percorso(m_cartella, nome.c_str())});
+            const Esito esito = Lancia(conPdf, FinestreStampa());
+            ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
+            auto conCorrezione = base;
+            conCorrezione.push_back("--correzione");
+            const auto testi = Dividi(Lancia(base, FinestreStampa()).uscita, '\f');
+            const auto testiCorrezione =
+                Dividi(Lancia(conCorrezione, FinestreStampa()).uscita, '\f');
+            const QString percorso = QString::fromStdString(Percorso(m_cartella, nome.c_str()));
+            QString correzione = percorso;
+            correzione.replace(QStringLiteral(".pdf"), QStringLiteral("-correzione.pdf"));
+            const auto schede = SchedeDelPdf(percorso, 2);
+            const auto correzioni = SchedeDelPdf(correzione, 2);
+            ASSERT_EQ(schede.size(), 2u) << nome;
+            ASSERT_EQ(correzioni.size(), 2u) << nome;
+            for (std::size_t k = 0; k < 2; ++k) {
+                const std::string testa = "Scheda " + std::to_string(k + 1) + " di 2\r\n";
+                EXPECT_EQ(Righe(schede[k]), Righe(testa + SpezzaRighe(testi[k], 100))) << nome;
+                EXPECT_EQ(Righe(correzioni[k]), Righe(testa + SpezzaRighe(testiCorrezione[k], 90)))
+                    << nome;
+            }
+        }
+    }
+    if (provati == 0) GTEST_SKIP() << "no exercise kind is registered yet";
 }
 
 }  // namespace

@@ -19,18 +19,35 @@ namespace schede::cli {
 
 namespace {
 
+// Qt's own notes (such as a missing XDG_RUNTIME_DIR) are no business of the tool's user.
+void SoloErroriGravi(QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg) {
+        std::fprintf(stderr, "schede-cli: %s\n", testo.toLocal8Bit().constData());
+    }
+}
+
 // A QGuiApplication for the fonts, unless the process already has one (a test's).
 class ApplicazioneQt {
   public:
     ApplicazioneQt() {
         if (QCoreApplication::instance() == nullptr) {
+            m_gestorePrecedente = qInstallMessageHandler(SoloErroriGravi);
             qputenv("QT_QPA_PLATFORM", "offscreen");
             m_propria = std::make_unique<QGuiApplication>(m_argc, m_argv);
         }
         FissaSostituzioniCaratteri();
     }
+    ~ApplicazioneQt() {
+        if (m_propria) {
+            m_propria.reset();
+            qInstallMessageHandler(m_gestorePrecedente);
+        }
+    }
+    ApplicazioneQt(const ApplicazioneQt&) = delete;
+    ApplicazioneQt& operator=(const ApplicazioneQt&) = delete;
 
   private:
+    QtMessageHandler m_gestorePrecedente = nullptr;
     char m_nome[11] = "schede-cli";
     char* m_argv[2] = {m_nome, nullptr};
     int m_argc = 1;
