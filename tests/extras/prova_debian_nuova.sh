@@ -15,7 +15,7 @@ trap 'umount "$radice/proc"' EXIT
 chroot "$radice" sh -ec "
   apt-get update -q
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q /tmp/$(basename "$deb")
-  ! ldd /usr/bin/schede /usr/bin/schede-cli | grep 'not found'
+  if ldd /usr/bin/schede /usr/bin/schede-cli | grep 'not found'; then exit 1; fi
   test -f /usr/share/applications/schede.desktop
   cd /tmp
   env -u DISPLAY schede-cli --area addizioni --tipo 1 --copie 3 --pdf /tmp/classe.pdf
