@@ -2,18 +2,18 @@
 
 #include <cstddef>
 
+#include "engine/core/utf8.h"
+
 namespace schede {
 
 namespace {
 
 constexpr std::size_t kNessuno = std::string_view::npos;
 
-bool InizioCarattere(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
-
 // Finds the next occurrence of one ASCII byte at or after a position, with its character
 // index. Its cursor only moves forward, so all searches together scan the text once.
 class Cercatore {
-public:
+  public:
     Cercatore(std::string_view testo, char cercato) : m_testo(testo), m_cercato(cercato) {}
 
     struct Trovato {
@@ -28,7 +28,7 @@ public:
             m_carattere = carattere;
         }
         while (m_byte < m_testo.size() && m_testo[m_byte] != m_cercato) {
-            if (InizioCarattere(m_testo[m_byte])) ++m_carattere;
+            if (InizioCarattere(m_testo, m_byte)) ++m_carattere;
             ++m_byte;
         }
         if (m_byte == m_testo.size()) {
@@ -38,7 +38,7 @@ public:
         return {m_byte, m_carattere};
     }
 
-private:
+  private:
     std::string_view m_testo;
     char m_cercato;
     std::size_t m_byte = 0;
@@ -57,15 +57,11 @@ std::string SpezzaRighe(std::string_view testo, int larghezza) {
 
     std::string risultato;
     risultato.reserve(testo.size() + testo.size() / 16 + 2);
-    std::string riga;         // the pending line
-    std::size_t n = 0;        // its length in characters
-    std::size_t pos = 0;      // start of the remaining text, in bytes
-    std::size_t posCar = 0;   // and in characters
-    const std::size_t totaleCar = [&] {
-        std::size_t conta = 0;
-        for (char byte : testo) conta += InizioCarattere(byte) ? 1 : 0;
-        return conta;
-    }();
+    std::string riga;        // the pending line
+    std::size_t n = 0;       // its length in characters
+    std::size_t pos = 0;     // start of the remaining text, in bytes
+    std::size_t posCar = 0;  // and in characters
+    const std::size_t totaleCar = ContaCaratteri(testo);
     Cercatore spazi(testo, ' ');
     Cercatore ritorni(testo, '\r');
 
@@ -81,7 +77,7 @@ std::string SpezzaRighe(std::string_view testo, int larghezza) {
         std::size_t fine = pos;
         for (std::size_t presi = 0; presi < limite && fine < testo.size(); ++presi) {
             ++fine;
-            while (fine < testo.size() && !InizioCarattere(testo[fine])) ++fine;
+            while (fine < testo.size() && !InizioCarattere(testo, fine)) ++fine;
         }
         risultato.append(testo.substr(pos, fine - pos));
         risultato += "\r\n";

@@ -37,12 +37,20 @@ TEST(Griglia, LaysOutRowsCellsSeparatorsAndRowEnds) {
         return Cella{"s" + std::to_string(numero), "c" + std::to_string(numero)};
     });
     const std::string s13(13, ' '), s12(12, ' ');
-    EXPECT_EQ(banco.testi.scheda, "\r\n       MSG\r\n\r\n"
-                                  "    s1" + s13 + "s2" + s13 + "s3" + s13 + "\r\n\r\n"
-                                  "    s4" + s13 + "s5" + s13 + "s6" + s13 + "\r\n\r\n");
-    EXPECT_EQ(banco.testi.correzione, "\r\n       MSG\r\n\r\n"
-                                      "    c1" + s12 + "c2" + s12 + "c3" + s12 + "\r\n\r\n"
-                                      "    c4" + s12 + "c5" + s12 + "c6" + s12 + "\r\n\r\n");
+    EXPECT_EQ(banco.testi.scheda,
+              "\r\n       MSG\r\n\r\n"
+              "    s1" +
+                  s13 + "s2" + s13 + "s3" + s13 +
+                  "\r\n\r\n"
+                  "    s4" +
+                  s13 + "s5" + s13 + "s6" + s13 + "\r\n\r\n");
+    EXPECT_EQ(banco.testi.correzione,
+              "\r\n       MSG\r\n\r\n"
+              "    c1" +
+                  s12 + "c2" + s12 + "c3" + s12 +
+                  "\r\n\r\n"
+                  "    c4" +
+                  s12 + "c5" + s12 + "c6" + s12 + "\r\n\r\n");
     EXPECT_EQ(banco.stato.Messaggio, "MSG");
 }
 
@@ -50,7 +58,12 @@ TEST(Griglia, WideSeparatorsAreFifteenAndFourteen) {
     Banco banco;
     banco.stato.Righe = 3;
     banco.stato.Colonne = 1;
-    Griglia(banco.contesto, "M", [] { return Cella{"x", "y"}; }, Separatori{15, 14});
+    Griglia(
+        banco.contesto, "M",
+        [] {
+            return Cella{"x", "y"};
+        },
+        Separatori{15, 14});
     const test::TestoScheda scheda = test::Scomponi(banco.testi.scheda);
     const test::TestoScheda correzione = test::Scomponi(banco.testi.correzione);
     ASSERT_EQ(scheda.righe.size(), 3u);
