@@ -47,7 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSpezza{"LongWordBeforeAFarCr", "abcdefgh\r\nij", 3, "abcd\r\nefgh\r\n\r\nij\r\n"},
         CasoSpezza{"MultiByteCountsAsOneCharacter", "àà èè", 4, "àà èè\r\n"},
         CasoSpezza{"MultiByteNeverSplit", "€€€€€€", 2, "€€€\r\n€€€\r\n"},
-        CasoSpezza{"StrayContinuationByteCountsAndStays", "a \x84b", 1, "a \r\n\x84b\r\n"}),
+        CasoSpezza{"StrayContinuationByteCountsAndStays",
+                   "a \x84"
+                   "b",
+                   1,
+                   "a \r\n\x84"
+                   "b\r\n"}),
     [](const testing::TestParamInfo<CasoSpezza>& info) { return info.param.nome; });
 
 TEST(SpezzaRighe, AFourColumnRowBreaksAtTheLastSpaceThatFits) {
