@@ -1,5 +1,6 @@
 #include "engine/core/spezza_righe.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -15,7 +16,8 @@ constexpr std::size_t kNessuno = std::string_view::npos;
 // index. Its cursor only moves forward, so all searches together scan the text once.
 class Cercatore {
   public:
-    Cercatore(std::string_view testo, char cercato) : m_testo(testo), m_cercato(cercato) {}
+    Cercatore(std::string_view testo, char cercato, bool ascii)
+        : m_testo(testo), m_cercato(cercato), m_ascii(ascii) {}
 
     struct Trovato {
         std::size_t byte = kNessuno;
@@ -24,6 +26,9 @@ class Cercatore {
 
     Trovato Prossimo(std::size_t byte, std::size_t carattere) {
         if (m_finito) return {};
+        if (m_byte >= byte && m_byte < m_testo.size() && m_testo[m_byte] == m_cercato) {
+            return {m_byte, m_carattere};
+        }
         if (m_byte < byte) {
             m_byte = byte;
             m_carattere = carattere;
@@ -36,6 +41,10 @@ class Cercatore {
         }
         const auto fino =
             static_cast<std::size_t>(static_cast<const char*>(trovato) - m_testo.data());
+        if (m_ascii) {
+            m_carattere += fino - m_byte;
+            m_byte = fino;
+        }
         for (; m_byte < fino; ++m_byte) m_carattere += InizioCarattere(m_testo, m_byte) ? 1 : 0;
         return {m_byte, m_carattere};
     }
@@ -43,6 +52,7 @@ class Cercatore {
   private:
     std::string_view m_testo;
     char m_cercato;
+    bool m_ascii;  // then characters are bytes
     std::size_t m_byte = 0;
     std::size_t m_carattere = 0;
     bool m_finito = false;
@@ -64,9 +74,12 @@ std::string SpezzaRighe(std::string_view testo, int larghezza) {
     std::size_t n = 0;       // its length in characters
     std::size_t pos = 0;     // start of the remaining text, in bytes
     std::size_t posCar = 0;  // and in characters
-    const std::size_t totaleCar = ContaCaratteri(testo);
-    Cercatore spazi(testo, ' ');
-    Cercatore ritorni(testo, '\r');
+    const bool ascii = std::all_of(testo.begin(), testo.end(), [](char byte) {
+        return static_cast<unsigned char>(byte) < 0x80;
+    });
+    const std::size_t totaleCar = ascii ? testo.size() : ContaCaratteri(testo);
+    Cercatore spazi(testo, ' ', ascii);
+    Cercatore ritorni(testo, '\r', ascii);
 
     // Appends the pending line and the text up to `fine`, then starts a new pending line there.
     auto emetti = [&](std::size_t fine, std::string_view acapo) {
