@@ -34,7 +34,9 @@ class Cercatore {
             m_carattere = carattere;
         }
         const void* trovato =
-            std::memchr(m_testo.data() + m_byte, m_cercato, m_testo.size() - m_byte);
+            m_byte < m_testo.size()
+                ? std::memchr(m_testo.data() + m_byte, m_cercato, m_testo.size() - m_byte)
+                : nullptr;
         if (trovato == nullptr) {
             m_finito = true;
             return {};
