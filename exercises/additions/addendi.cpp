@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/core/maschere.h"
 #include "exercises/additions/addizioni.h"
