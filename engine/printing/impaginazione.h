@@ -22,8 +22,8 @@ namespace schede {
 void DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string>& testi,
                    int punti);
 
-/// The PDF of DisegnaPagine on A4 paper, margins of 15 mm above and below and 10 mm at the sides (a
-/// 100-character line at 14 points needs the width); empty if it could not be made.
+/// The PDF of DisegnaPagine on A4 paper, with margins of 15 mm above and below and 10 mm at
+/// the sides (a line of 100 characters at 14 points needs the width); empty on failure.
 QByteArray PdfDi(const std::vector<std::string>& testi, int punti);
 
 }  // namespace schede
