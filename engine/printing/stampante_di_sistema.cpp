@@ -22,6 +22,23 @@ constexpr const char* kTitoloLavoro = "Scheda di matematica";
 // an error).
 constexpr int kStampanteFerma = 5;
 
+// Waiting longer than this for the print server would freeze the window for nothing.
+constexpr int kAttesaConnessioneMs = 3000;
+
+// libcups does not tell an unreachable server from a missing default printer when it looks
+// the default up, so the connection is opened first and on its own.
+struct Connessione {
+    Connessione()
+        : http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                            kAttesaConnessioneMs, nullptr)) {}
+    ~Connessione() {
+        if (http) httpClose(http);
+    }
+    Connessione(const Connessione&) = delete;
+    Connessione& operator=(const Connessione&) = delete;
+    http_t* http;
+};
+
 struct Destinazione {
     explicit Destinazione(cups_dest_t* d) : dest(d) {}
     ~Destinazione() {
@@ -67,7 +84,9 @@ StampanteDiSistema::Risultato StampanteDiSistema::Invia(const std::string& testo
     const QByteArray pdf = PdfDi({SpezzaRighe(testo, larghezza)}, punti);
     if (pdf.isEmpty()) return {EsitoStampa::NonPreparata, {}};
 
-    Destinazione predefinita(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
+    Connessione server;
+    if (!server.http) return {EsitoStampa::ServizioIrraggiungibile, {}};
+    Destinazione predefinita(cupsGetNamedDest(server.http, nullptr, nullptr));
     if (!predefinita.dest) {
         return {ServerAssente(cupsLastError()) ? EsitoStampa::ServizioIrraggiungibile
                                                : EsitoStampa::NessunaStampante,
