@@ -1,0 +1,123 @@
+#include "engine/printing/stampante_di_sistema.h"
+
+#include <cups/cups.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QTemporaryFile>
+#include <cstdlib>
+
+#include "engine/core/spezza_righe.h"
+#include "engine/printing/impaginazione.h"
+#include "engine/window/messaggi.h"
+
+namespace schede {
+
+namespace {
+
+const QString kTitolo = QStringLiteral("Calimoro di matematica - numeri decimali");
+constexpr const char* kTitoloLavoro = "Scheda di matematica";
+
+// The printer-state attribute of IPP: 3 idle, 4 processing, 5 stopped (paused by hand or by
+// an error).
+constexpr int kStampanteFerma = 5;
+
+// Waiting longer than this for the print server would freeze the window for nothing.
+constexpr int kAttesaConnessioneMs = 3000;
+
+// libcups does not tell an unreachable server from a missing default printer when it looks
+// the default up, so the connection is opened first and on its own.
+struct Connessione {
+    Connessione()
+        : http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                            kAttesaConnessioneMs, nullptr)) {}
+    ~Connessione() {
+        if (http) httpClose(http);
+    }
+    Connessione(const Connessione&) = delete;
+    Connessione& operator=(const Connessione&) = delete;
+    http_t* http;
+};
+
+struct Destinazione {
+    explicit Destinazione(cups_dest_t* d) : dest(d) {}
+    ~Destinazione() {
+        if (dest) cupsFreeDests(1, dest);
+    }
+    Destinazione(const Destinazione&) = delete;
+    Destinazione& operator=(const Destinazione&) = delete;
+    cups_dest_t* dest;
+};
+
+bool ServerAssente(ipp_status_t errore) { return errore == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE; }
+
+}  // namespace
+
+QString MessaggioDiStampa(EsitoStampa esito, const QString& stampante) {
+    switch (esito) {
+        case EsitoStampa::Stampata:
+            return {};
+        case EsitoStampa::InCoda:
+            return QStringLiteral(
+                       "La stampante «%1» è in pausa: la scheda attende nella sua coda e sarà "
+                       "stampata quando la stampante riprenderà.")
+                .arg(stampante);
+        case EsitoStampa::NessunaStampante:
+            return QStringLiteral(
+                "Non c'è una stampante predefinita: la scheda non è stata stampata.");
+        case EsitoStampa::ServizioIrraggiungibile:
+            return QStringLiteral(
+                "Il servizio di stampa non risponde: la scheda non è stata stampata.");
+        case EsitoStampa::Rifiutata:
+            return QStringLiteral(
+                       "La stampante «%1» ha rifiutato il lavoro: la scheda non è stata stampata.")
+                .arg(stampante);
+        case EsitoStampa::NonPreparata:
+            return QStringLiteral(
+                "Non è stato possibile preparare le pagine: la scheda non è stata stampata.");
+    }
+    return {};
+}
+
+StampanteDiSistema::Risultato StampanteDiSistema::Invia(const std::string& testo, int larghezza,
+                                                        int punti) {
+    const QByteArray pdf = PdfDi({SpezzaRighe(testo, larghezza)}, punti);
+    if (pdf.isEmpty()) return {EsitoStampa::NonPreparata, {}};
+
+    Connessione server;
+    if (!server.http) return {EsitoStampa::ServizioIrraggiungibile, {}};
+    Destinazione predefinita(cupsGetNamedDest(server.http, nullptr, nullptr));
+    if (!predefinita.dest) {
+        return {ServerAssente(cupsLastError()) ? EsitoStampa::ServizioIrraggiungibile
+                                               : EsitoStampa::NessunaStampante,
+                {}};
+    }
+    const QString nome = QString::fromUtf8(predefinita.dest->name);
+    const char* stato =
+        cupsGetOption("printer-state", predefinita.dest->num_options, predefinita.dest->options);
+    const bool ferma = stato && std::atoi(stato) == kStampanteFerma;
+
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/scheda-XXXXXX.pdf"));
+    if (!file.open() || file.write(pdf) != pdf.size() || !file.flush()) {
+        return {EsitoStampa::NonPreparata, nome};
+    }
+    const QByteArray percorso = QFile::encodeName(file.fileName());
+    const int lavoro =
+        cupsPrintFile(predefinita.dest->name, percorso.constData(), kTitoloLavoro, 0, nullptr);
+    if (lavoro <= 0) {
+        return {ServerAssente(cupsLastError()) ? EsitoStampa::ServizioIrraggiungibile
+                                               : EsitoStampa::Rifiutata,
+                nome};
+    }
+    return {ferma ? EsitoStampa::InCoda : EsitoStampa::Stampata, nome};
+}
+
+void StampanteDiSistema::Stampa(const std::string& testo, int larghezza, int punti,
+                                QWidget* finestra) {
+    const Risultato risultato = Invia(testo, larghezza, punti);
+    if (risultato.esito == EsitoStampa::Stampata) return;
+    MessaggiInUso().Informazione(finestra, kTitolo,
+                                 MessaggioDiStampa(risultato.esito, risultato.stampante));
+}
+
+}  // namespace schede

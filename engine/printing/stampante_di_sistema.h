@@ -1,0 +1,43 @@
+#pragma once
+// The program's printing: the sheet goes to the system's default printer through CUPS, with
+// no dialog. What went wrong is told to the teacher, so that a sheet that was not printed is
+// never taken for printed.
+
+#include <QString>
+#include <string>
+
+#include "engine/window/servizio_stampa.h"
+
+namespace schede {
+
+/// How handing a document to the default printer ended.
+enum class EsitoStampa {
+    Stampata,                 ///< the printer took the job
+    InCoda,                   ///< the printer took it but is paused: it waits in the queue
+    NessunaStampante,         ///< there is no default printer
+    ServizioIrraggiungibile,  ///< the print server cannot be reached
+    Rifiutata,                ///< the printer refused the job
+    NonPreparata,             ///< the pages could not be made (no file for them)
+};
+
+/// The Italian text shown for `esito` on printer `stampante`; empty for a printed sheet.
+QString MessaggioDiStampa(EsitoStampa esito, const QString& stampante);
+
+/// Prints on the default CUPS destination. The pages are rendered to a PDF (PdfDi) and that
+/// file is submitted with libcups, whose answer is checked: Qt's own printer reports neither
+/// a missing printer nor a refused job.
+class StampanteDiSistema final : public ServizioStampa {
+  public:
+    /// Wraps, prints and, unless the job was taken, shows an information message over
+    /// `finestra`. Runs on the interface thread; the texts of the window are not touched.
+    void Stampa(const std::string& testo, int larghezza, int punti, QWidget* finestra) override;
+
+    /// What Stampa does without the message: the outcome and the printer's name.
+    struct Risultato {
+        EsitoStampa esito;
+        QString stampante;
+    };
+    static Risultato Invia(const std::string& testo, int larghezza, int punti);
+};
+
+}  // namespace schede
