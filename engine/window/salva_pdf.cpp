@@ -1,0 +1,131 @@
+#include "engine/window/salva_pdf.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <vector>
+
+#include "engine/core/spezza_righe.h"
+#include "engine/printing/impaginazione.h"
+#include "engine/window/messaggi.h"
+
+namespace schede {
+
+namespace {
+
+const QString kTitolo = QStringLiteral("Calimoro di matematica - numeri decimali");
+const QString kEstensione = QStringLiteral(".pdf");
+
+// The same widths as the two print buttons.
+constexpr int kLarghezzaScheda = 100;
+constexpr int kLarghezzaCorrezione = 90;
+
+class SceltaConDialogo final : public SceltaFilePdf {
+  public:
+    QString NomeScheda(QWidget* padre) override {
+        const std::unique_ptr<QFileDialog> dialogo = DialogoSalvaPdf(padre);
+        if (dialogo->exec() != QDialog::Accepted || dialogo->selectedFiles().isEmpty()) return {};
+        return dialogo->selectedFiles().constFirst();
+    }
+};
+
+SceltaFilePdf* g_sceltaInUso = nullptr;
+
+QString ConEstensione(const QString& nome) {
+    return nome.endsWith(kEstensione, Qt::CaseInsensitive) ? nome : nome + kEstensione;
+}
+
+QString Motivo(const QString& percorso) {
+    const QFileInfo info(percorso);
+    if (!info.absoluteDir().exists()) {
+        return QStringLiteral("La cartella %1 non esiste.")
+            .arg(QDir::toNativeSeparators(info.absolutePath()));
+    }
+    if (info.isDir()) return QStringLiteral("Con quel nome c'è già una cartella.");
+    return QStringLiteral("La cartella non permette di scrivere, o il disco è pieno.");
+}
+
+// Both files or neither: each is written beside its place first, then both are put there.
+QString ScriviEntrambi(const std::vector<std::pair<QString, QByteArray>>& file) {
+    std::vector<std::unique_ptr<QSaveFile>> salvati;
+    for (const auto& [percorso, contenuto] : file) {
+        auto salvato = std::make_unique<QSaveFile>(percorso);
+        if (contenuto.isEmpty() || !salvato->open(QIODevice::WriteOnly) ||
+            salvato->write(contenuto) != contenuto.size()) {
+            return percorso;
+        }
+        salvati.push_back(std::move(salvato));
+    }
+    for (std::size_t i = 0; i < salvati.size(); ++i) {
+        if (!salvati[i]->commit()) {
+            // No worksheet without its correction.
+            for (std::size_t j = 0; j < i; ++j) QFile::remove(salvati[j]->fileName());
+            return salvati[i]->fileName();
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+SceltaFilePdf& SceltaFilePdfInUso() {
+    static SceltaConDialogo dialogo;
+    return g_sceltaInUso ? *g_sceltaInUso : dialogo;
+}
+
+void ImpostaSceltaFilePdf(SceltaFilePdf* scelta) { g_sceltaInUso = scelta; }
+
+std::unique_ptr<QFileDialog> DialogoSalvaPdf(QWidget* padre) {
+    const QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    auto dialogo =
+        std::make_unique<QFileDialog>(padre, QStringLiteral("Salva la scheda in PDF"),
+                                      QDir(cartella).filePath(QStringLiteral("scheda.pdf")),
+                                      QStringLiteral("Documenti PDF (*.pdf)"));
+    dialogo->setAcceptMode(QFileDialog::AcceptSave);
+    dialogo->setFileMode(QFileDialog::AnyFile);
+    dialogo->setDefaultSuffix(QStringLiteral("pdf"));
+    dialogo->setLabelText(QFileDialog::Accept, QStringLiteral("Salva"));
+    dialogo->setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
+    dialogo->setLabelText(QFileDialog::FileName, QStringLiteral("Nome del file:"));
+    dialogo->setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+    return dialogo;
+}
+
+QString NomeCorrezionePdf(const QString& scheda) {
+    const QString nome = ConEstensione(scheda);
+    return nome.left(nome.size() - kEstensione.size()) + QStringLiteral("-correzione") +
+           nome.right(kEstensione.size());
+}
+
+void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& correzione,
+              int punti) {
+    const QString scelto = SceltaFilePdfInUso().NomeScheda(finestra);
+    if (scelto.isEmpty()) return;
+    const QString nomeScheda = ConEstensione(scelto);
+    const QString nomeCorrezione = NomeCorrezionePdf(scelto);
+
+    // The chooser asked about the file it was given; any other that exists is asked here.
+    for (const QString& nome : {nomeScheda, nomeCorrezione}) {
+        if (nome == scelto || !QFileInfo(nome).isFile()) continue;
+        const QString domanda =
+            QStringLiteral("Il file %1 esiste già.\nSostituirlo?").arg(QFileInfo(nome).fileName());
+        if (!MessaggiInUso().Domanda(finestra, kTitolo, domanda)) return;
+    }
+
+    const QString mancato = ScriviEntrambi({
+        {nomeScheda, PdfDi({SpezzaRighe(scheda, kLarghezzaScheda)}, punti)},
+        {nomeCorrezione, PdfDi({SpezzaRighe(correzione, kLarghezzaCorrezione)}, punti)},
+    });
+    if (!mancato.isEmpty()) {
+        MessaggiInUso().Informazione(
+            finestra, kTitolo,
+            QStringLiteral("Non è stato possibile salvare il file %1.\n%2\nNon è stato salvato "
+                           "nessun file.")
+                .arg(QDir::toNativeSeparators(mancato), Motivo(mancato)));
+    }
+}
+
+}  // namespace schede

@@ -1,0 +1,41 @@
+#pragma once
+// "Salva PDF" of the worksheet window: the worksheet and its correction as two PDF files,
+// NAME.pdf and NAME-correzione.pdf, each as the printer would print it.
+
+#include <QString>
+#include <memory>
+#include <string>
+
+class QFileDialog;
+class QWidget;
+
+namespace schede {
+
+/// Where to save, behind an interface so that tests answer without a person.
+class SceltaFilePdf {
+  public:
+    virtual ~SceltaFilePdf() = default;
+    /// The worksheet's file the teacher chose, or "" when the choice was cancelled. The chooser
+    /// has already asked before replacing that file if it exists.
+    virtual QString NomeScheda(QWidget* padre) = 0;
+};
+
+/// The chooser in use: the standard save dialog, unless a test has put another.
+SceltaFilePdf& SceltaFilePdfInUso();
+/// Puts `scelta` in use (nullptr: back to the standard dialog). The caller keeps ownership.
+void ImpostaSceltaFilePdf(SceltaFilePdf* scelta);
+
+/// The standard save dialog as "Salva PDF" opens it.
+std::unique_ptr<QFileDialog> DialogoSalvaPdf(QWidget* padre);
+
+/// "classe.pdf" -> "classe-correzione.pdf", in the same folder; a name without ".pdf" gets it.
+QString NomeCorrezionePdf(const QString& scheda);
+
+/// Asks where to save, then writes the worksheet (CR LF text, wrapped at 100) and the
+/// correction (wrapped at 90) at `punti` points. A correction file that already exists is
+/// replaced only if the teacher says so. When a file cannot be written the teacher is told,
+/// and neither file is written or changed.
+void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& correzione,
+              int punti);
+
+}  // namespace schede

@@ -1,0 +1,338 @@
+// "Salva PDF" in the worksheet window: both files as the printer would print them, the
+// teacher's edits included, an existing correction replaced only when the teacher agrees, and
+// a folder that cannot be written told in Italian with no file left behind.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/spezza_righe.h"
+#include "engine/window/caratteri.h"
+#include "engine/window/casella_testo.h"
+#include "engine/window/form_stampa.h"
+#include "engine/window/messaggi.h"
+#include "engine/window/salva_pdf.h"
+#include "tests/extras/finestre_di_prova.h"
+#include "tests/support/sorgente_scriptata.h"
+
+using namespace schede;
+
+namespace {
+
+class SceltaFinta final : public SceltaFilePdf {
+  public:
+    QString NomeScheda(QWidget* padre) override {
+        ++chiamate;
+        ultimoPadre = padre;
+        return risposta;
+    }
+    QString risposta;
+    int chiamate = 0;
+    QWidget* ultimoPadre = nullptr;
+};
+
+class MessaggiFinti final : public Messaggi {
+  public:
+    struct Richiesta {
+        bool domanda;
+        QString testo;
+    };
+    void Informazione(QWidget*, const QString&, const QString& testo) override {
+        richieste.push_back({false, testo});
+    }
+    bool Domanda(QWidget*, const QString&, const QString& testo) override {
+        richieste.push_back({true, testo});
+        return risposta;
+    }
+    bool risposta = false;
+    std::vector<Richiesta> richieste;
+};
+
+void Smaltisci() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+bool Premi(QWidget* finestra, const char* nome) {
+    auto* bottone = finestra->findChild<QAbstractButton*>(QString::fromLatin1(nome));
+    if (!bottone || !bottone->isVisible()) return false;
+    QTest::mouseClick(bottone, Qt::LeftButton, {},
+                      QPoint(qMin(10, bottone->width() / 2), bottone->height() / 2));
+    Smaltisci();
+    return true;
+}
+
+QString Esegui(const QString& programma, const QStringList& argomenti) {
+    QProcess processo;
+    processo.start(programma, argomenti);
+    if (!processo.waitForFinished(60000) || processo.exitCode() != 0) return {};
+    return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
+// The drawn lines of a PDF, or of a text, each with its runs of spaces made one.
+QStringList Righe(const QString& testo) {
+    QStringList righe;
+    for (const QString& riga : testo.split(QRegularExpression(QStringLiteral("[\r\n\f]")))) {
+        const QString unita = riga.simplified();
+        if (!unita.isEmpty()) righe.push_back(unita);
+    }
+    return righe;
+}
+QStringList RigheDelPdf(const QString& percorso) {
+    return Righe(Esegui(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                         percorso, QStringLiteral("-")}));
+}
+QStringList RigheStampate(const std::string& testo, int larghezza) {
+    return Righe(QString::fromStdString(SpezzaRighe(testo, larghezza)));
+}
+
+// The height of the first word on the first page, in points: it grows with the font size.
+double AltezzaPrimaParola(const QString& percorso) {
+    const QString html = Esegui(QStringLiteral("pdftotext"),
+                                {QStringLiteral("-bbox"), percorso, QStringLiteral("-")});
+    const QRegularExpression parola(
+        QStringLiteral(R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">)re"));
+    const QRegularExpressionMatch trovata = parola.match(html);
+    if (!trovata.hasMatch()) return 0;
+    return trovata.captured(2).toDouble() - trovata.captured(1).toDouble();
+}
+
+struct Somma {
+    QString a, b, risultato;
+};
+std::vector<Somma> Somme(const QStringList& righe) {
+    const QRegularExpression cella(QStringLiteral(R"((\d+) \+ (\d+) = (_+|\d+))"));
+    std::vector<Somma> somme;
+    const QString unite = righe.join(QLatin1Char(' '));
+    for (auto it = cella.globalMatch(unite); it.hasNext();) {
+        const auto m = it.next();
+        somme.push_back({m.captured(1), m.captured(2), m.captured(3)});
+    }
+    return somme;
+}
+
+QByteArray Contenuto(const QString& percorso) {
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+bool Scrivi(const QString& percorso, const QByteArray& contenuto) {
+    QFile file(percorso);
+    return file.open(QIODevice::WriteOnly) && file.write(contenuto) == contenuto.size();
+}
+
+}  // namespace
+
+class SalvaPdfTest : public QObject {
+    Q_OBJECT
+
+    test::SorgenteContata m_caso{424242};
+    StatoCondiviso m_stato;
+    QPointer<FormStampa> m_finestra;
+    SceltaFinta m_scelta;
+    MessaggiFinti m_messaggi;
+    std::unique_ptr<QTemporaryDir> m_cartella;
+
+    ConfigurazioneStampa Prova() const {
+        return {QStringLiteral("formStampaProva"), QColor(200, 220, 240),
+                test::FinestreDiProva()[0].generatori};
+    }
+    QString In(const char* nome) const {
+        return QDir(m_cartella->path()).filePath(QString::fromUtf8(nome));
+    }
+    CasellaTesto* Txt() const { return m_finestra->findChild<CasellaTesto*>("txtCD"); }
+    QStringList Voci() const {
+        return QDir(m_cartella->path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+  private slots:
+    void initTestCase() { FissaSostituzioniCaratteri(); }
+
+    void init() {
+        m_cartella = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_cartella->isValid());
+        m_scelta = SceltaFinta{};
+        m_messaggi = MessaggiFinti{};
+        ImpostaSceltaFilePdf(&m_scelta);
+        ImpostaMessaggi(&m_messaggi);
+        m_stato = StatoCondiviso{};
+        m_stato.Tipo = 1;
+        m_finestra = new FormStampa(Prova(), m_caso, m_stato, nullptr, [] {});
+        m_finestra->Mostra();
+        Smaltisci();
+    }
+
+    void cleanup() {
+        if (m_finestra) m_finestra->close();
+        delete m_finestra.data();
+        Smaltisci();
+        ImpostaSceltaFilePdf(nullptr);
+        ImpostaMessaggi(nullptr);
+    }
+
+    void theButtonSitsBelowNewSheetAndExitLookingLikeThem() {
+        auto* salva = m_finestra->findChild<QAbstractButton*>(QStringLiteral("BottoneSalvaPdf"));
+        auto* nuova = m_finestra->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+        auto* esci = m_finestra->findChild<QAbstractButton*>(QStringLiteral("BottoneEsci"));
+        QVERIFY(salva && nuova && esci);
+        QVERIFY(salva->isVisible());
+        QCOMPARE(salva->text(), QStringLiteral("Salva PDF"));
+        QCOMPARE(salva->size(), nuova->size());
+        QCOMPARE(salva->font(), nuova->font());
+        QCOMPARE(salva->iconSize(), nuova->iconSize());
+        QVERIFY(!salva->icon().isNull());
+        QVERIFY(salva->geometry().top() >=
+                qMax(nuova->geometry().bottom(), esci->geometry().bottom()));
+        QVERIFY(m_finestra->rect().contains(salva->geometry()));
+        // It covers no other control.
+        for (QWidget* altro :
+             m_finestra->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (altro == salva || !altro->isVisible()) continue;
+            QVERIFY2(!altro->geometry().intersects(salva->geometry()),
+                     qPrintable(altro->objectName()));
+        }
+    }
+
+    void bothFilesHoldTheSheetAsPrintedWithTheTeachersEdits() {
+        QVERIFY(Premi(m_finestra, "OptionColonne5"));  // 6 columns: rows longer than a line
+        QTest::keyClick(Txt(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(Txt(), "Nome e cognome: ______");
+        const std::string scheda = Txt()->TestoScheda();
+        QVERIFY(scheda.find("\r\nNome e cognome: ______") != std::string::npos);
+        const std::string correzione = m_finestra->Testi().correzione;
+
+        m_scelta.risposta = In("classe.pdf");
+        QVERIFY(Premi(m_finestra, "BottoneSalvaPdf"));
+        QCOMPARE(m_scelta.chiamate, 1);
+        QCOMPARE(m_scelta.ultimoPadre, m_finestra.data());
+        QVERIFY(m_messaggi.richieste.empty());
+        QCOMPARE(Voci(), (QStringList{"classe-correzione.pdf", "classe.pdf"}));
+
+        const QStringList righeScheda = RigheDelPdf(In("classe.pdf"));
+        const QStringList righeCorrezione = RigheDelPdf(In("classe-correzione.pdf"));
+        QCOMPARE(righeScheda, RigheStampate(scheda, 100));
+        QCOMPARE(righeCorrezione, RigheStampate(correzione, 90));
+        QCOMPARE(righeScheda.last(), QStringLiteral("Nome e cognome: ______"));
+        // Wrapped: the printout has more lines than the sheet has rows.
+        QVERIFY(righeScheda.size() > Righe(QString::fromStdString(scheda)).size());
+
+        const auto domande = Somme(righeScheda);
+        const auto risposte = Somme(righeCorrezione);
+        QCOMPARE(domande.size(), std::size_t{5 * 6});
+        QCOMPARE(risposte.size(), domande.size());
+        for (std::size_t i = 0; i < domande.size(); ++i) {
+            QCOMPARE(risposte[i].a, domande[i].a);
+            QCOMPARE(risposte[i].b, domande[i].b);
+            QCOMPARE(risposte[i].risultato.toInt(), domande[i].a.toInt() + domande[i].b.toInt());
+        }
+    }
+
+    void thePdfIsAtTheChosenFontSize() {
+        m_scelta.risposta = In("medio.pdf");
+        QVERIFY(Premi(m_finestra, "BottoneSalvaPdf"));
+        QVERIFY(Premi(m_finestra, "OptionCarattere2"));  // "grande": 14 points
+        m_scelta.risposta = In("grande.pdf");
+        QVERIFY(Premi(m_finestra, "BottoneSalvaPdf"));
+        QVERIFY(m_messaggi.richieste.empty());
+        const double medio = AltezzaPrimaParola(In("medio.pdf"));
+        const double grande = AltezzaPrimaParola(In("grande.pdf"));
+        QVERIFY(medio > 0);
+        QVERIFY2(qAbs(grande / medio - 14.0 / 12.0) < 0.03,
+                 qPrintable(QStringLiteral("%1 / %2").arg(grande).arg(medio)));
+        QCOMPARE(RigheDelPdf(In("grande.pdf")), RigheDelPdf(In("medio.pdf")));
+    }
+
+    void aNameWithoutExtensionGetsIt() {
+        m_scelta.risposta = In("senza");
+        QVERIFY(Premi(m_finestra, "BottoneSalvaPdf"));
+        QVERIFY(m_messaggi.richieste.empty());
+        QCOMPARE(Voci(), (QStringList{"senza-correzione.pdf", "senza.pdf"}));
+    }
+
+    void cancellingWritesNothing() {
+        m_scelta.risposta.clear();
+        QVERIFY(Premi(m_finestra, "BottoneSalvaPdf"));
+        QCOMPARE(m_scelta.chiamate, 1);
+        QVERIFY(m_messaggi.richieste.empty());
+        QVERIFY(Voci().isEmpty());
+    }
+
+    void anExistingCorrectionIsReplacedOnlyIfTheTeacherAgrees() {
+        QVERIFY(Scrivi(In("classe-correzione.pdf"), "correzione di ieri"));
+        m_scelta.risposta = In("classe.pdf");
+        m_messaggi.risposta = false;
+        QVERIFY(Premi(m_finestra, "BottoneSalvaPdf"));
+        QCOMPARE(m_messaggi.richieste.size(), std::size_t{1});
+        QVERIFY(m_messaggi.richieste[0].domanda);
+        QVERIFY2(m_messaggi.richieste[0].testo.contains("classe-correzione.pdf"),
+                 qPrintable(m_messaggi.richieste[0].testo));
+        QCOMPARE(Voci(), QStringList{"classe-correzione.pdf"});
+        QCOMPARE(Contenuto(In("classe-correzione.pdf")), QByteArray("correzione di ieri"));
+
+        m_messaggi.risposta = true;
+        QVERIFY(Premi(m_finestra, "BottoneSalvaPdf"));
+        QCOMPARE(Voci(), (QStringList{"classe-correzione.pdf", "classe.pdf"}));
+        QVERIFY(Contenuto(In("classe-correzione.pdf")).startsWith("%PDF"));
+    }
+
+    void aFolderThatCannotBeWrittenIsToldAndLeavesNoFile() {
+        m_scelta.risposta = In("manca/classe.pdf");
+        QVERIFY(Premi(m_finestra, "BottoneSalvaPdf"));
+        QCOMPARE(m_messaggi.richieste.size(), std::size_t{1});
+        const auto& messaggio = m_messaggi.richieste[0];
+        QVERIFY(!messaggio.domanda);
+        QVERIFY2(messaggio.testo.contains("Non è stato possibile salvare il file") &&
+                     messaggio.testo.contains("classe.pdf") &&
+                     messaggio.testo.contains("non esiste"),
+                 qPrintable(messaggio.testo));
+        QVERIFY(Voci().isEmpty());
+    }
+
+    void whenTheCorrectionCannotBeWrittenTheWorksheetIsLeftAsItWas() {
+        QVERIFY(QDir(m_cartella->path()).mkdir("classe-correzione.pdf"));
+        QVERIFY(Scrivi(In("classe.pdf"), "scheda di ieri"));
+        m_scelta.risposta = In("classe.pdf");
+        QVERIFY(Premi(m_finestra, "BottoneSalvaPdf"));
+        QCOMPARE(m_messaggi.richieste.size(), std::size_t{1});
+        QVERIFY(!m_messaggi.richieste[0].domanda);
+        QVERIFY2(m_messaggi.richieste[0].testo.contains("classe-correzione.pdf"),
+                 qPrintable(m_messaggi.richieste[0].testo));
+        QCOMPARE(Contenuto(In("classe.pdf")), QByteArray("scheda di ieri"));
+        QCOMPARE(Voci(), (QStringList{"classe-correzione.pdf", "classe.pdf"}));
+    }
+
+    void theStandardDialogSavesPdfAndAsksBeforeReplacing() {
+        const std::unique_ptr<QFileDialog> dialogo = DialogoSalvaPdf(m_finestra);
+        QCOMPARE(dialogo->acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(!dialogo->testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(dialogo->defaultSuffix(), QStringLiteral("pdf"));
+        QCOMPARE(dialogo->windowTitle(), QStringLiteral("Salva la scheda in PDF"));
+        QVERIFY(dialogo->nameFilters().contains(QStringLiteral("Documenti PDF (*.pdf)")));
+        QCOMPARE(dialogo->labelText(QFileDialog::Accept), QStringLiteral("Salva"));
+        QCOMPARE(dialogo->labelText(QFileDialog::Reject), QStringLiteral("Annulla"));
+    }
+
+    void theCorrectionNameSitsBesideTheWorksheet() {
+        QCOMPARE(NomeCorrezionePdf("/a/b/classe.pdf"),
+                 QStringLiteral("/a/b/classe-correzione.pdf"));
+        QCOMPARE(NomeCorrezionePdf("/a/b/Classe.PDF"),
+                 QStringLiteral("/a/b/Classe-correzione.PDF"));
+        QCOMPARE(NomeCorrezionePdf("/a/b.pdf/classe"),
+                 QStringLiteral("/a/b.pdf/classe-correzione.pdf"));
+    }
+};
+
+QTEST_MAIN(SalvaPdfTest)
+#include "salva_pdf_test.moc"
