@@ -2,14 +2,16 @@
 // Message boxes behind an interface, so that tests answer them without a person.
 
 #include <QString>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace schede {
 
 /// The program's message boxes.
 class Messaggi {
-public:
+  public:
     virtual ~Messaggi() = default;
     /// An information box with a single "OK" button.
     virtual void Informazione(QWidget* padre, const QString& titolo, const QString& testo) = 0;
@@ -21,5 +23,11 @@ public:
 Messaggi& MessaggiInUso();
 /// Puts `messaggi` in use (nullptr: back to Qt's own). The caller keeps ownership.
 void ImpostaMessaggi(Messaggi* messaggi);
+
+/// The boxes Qt's own message boxes show, not yet shown (CR LF in `testo` breaks the line).
+std::unique_ptr<QMessageBox> ScatolaInformazione(QWidget* padre, const QString& titolo,
+                                                 const QString& testo);
+std::unique_ptr<QMessageBox> ScatolaDomanda(QWidget* padre, const QString& titolo,
+                                            const QString& testo);
 
 }  // namespace schede
