@@ -125,7 +125,7 @@ FormStampa::FormStampa(const ConfigurazioneStampa& configurazione, SorgenteCasua
         opzione->setFont(font);
         // "grande" is taller than its place: it grows about its middle, inside the frame,
         // rather than lose the foot of its letters.
-        const int alto = opzione->sizeHint().height();
+        const int alto = opzione->fontMetrics().height();
         if (alto > opzione->height()) {
             QRect posto = opzione->geometry();
             posto.adjust(0, -(alto - posto.height()) / 2, 0, 0);

@@ -32,7 +32,6 @@ void Schermo::Mostra() {
     if (QScreen* monitor = screen()) setGeometry(monitor->geometry());
     // The geometry already covers the monitor where no window manager honours full screen.
     showFullScreen();
-    raise();
     activateWindow();
 }
 
