@@ -11,6 +11,7 @@
 #include "engine/window/caratteri.h"
 #include "engine/window/casella_testo.h"
 #include "engine/window/figure.h"
+#include "engine/window/salva_pdf.h"
 #include "engine/window/servizio_stampa.h"
 #include "exercises/finestre.h"
 
@@ -157,11 +158,19 @@ FormStampa::FormStampa(const ConfigurazioneStampa& configurazione, SorgenteCasua
     Bottone* esci =
         Pulsante(QStringLiteral("BottoneEsci"), QStringLiteral("Esci"), {7920, 5640, 1215, 855},
                  Carattere(kMsSansSerif, 13.5), Figura("go-previous", "esci"));
-    for (Bottone* bottone : {btnCD, command1, command2, esci}) bottone->setIconSize(QSize(24, 24));
+    // Below "Nuova scheda": the sheet and its correction as PDF files.
+    Bottone* salvaPdf = Pulsante(QStringLiteral("BottoneSalvaPdf"), QStringLiteral("Salva PDF"),
+                                 {6480, 6840, 1335, 855}, piccolo, FiguraSalvaPdf());
+    for (Bottone* bottone : {btnCD, command1, command2, esci, salvaPdf}) {
+        bottone->setIconSize(QSize(24, 24));
+    }
     connect(btnCD, &QPushButton::clicked, this, &FormStampa::StampaScheda);
     connect(command1, &QPushButton::clicked, this, &FormStampa::StampaCorrezione);
     connect(command2, &QPushButton::clicked, this, &FormStampa::NuovaScheda);
     connect(esci, &QPushButton::clicked, this, &FormStampa::Esci);
+    connect(salvaPdf, &QPushButton::clicked, this, [this] {
+        SalvaPdf(this, m_txtCD->TestoScheda(), m_testi.correzione, m_stato.DimensioneCarattere);
+    });
 }
 
 FormStampa::~FormStampa() = default;
