@@ -105,7 +105,9 @@ SceltaFilePdf& SceltaFilePdfInUso() {
 void ImpostaSceltaFilePdf(SceltaFilePdf* scelta) { g_sceltaInUso = scelta; }
 
 std::unique_ptr<QFileDialog> DialogoSalvaPdf(QWidget* padre) {
-    const QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The Documents folder if the desktop has one, else the home folder.
+    QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(cartella).isDir()) cartella = QDir::homePath();
     auto dialogo =
         std::make_unique<QFileDialog>(padre, QStringLiteral("Salva la scheda in PDF"),
                                       QDir(cartella).filePath(QStringLiteral("scheda.pdf")),

@@ -7,11 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -102,8 +106,8 @@ QStringList RigheStampate(const std::string& testo, int larghezza) {
 double AltezzaPrimaParola(const QString& percorso) {
     const QString html = Esegui(QStringLiteral("pdftotext"),
                                 {QStringLiteral("-bbox"), percorso, QStringLiteral("-")});
-    const QRegularExpression parola(
-        QStringLiteral(R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">)re"));
+    const QRegularExpression parola(QStringLiteral(
+        R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">)re"));
     const QRegularExpressionMatch trovata = parola.match(html);
     if (!trovata.hasMatch()) return 0;
     return trovata.captured(2).toDouble() - trovata.captured(1).toDouble();
@@ -121,6 +125,17 @@ std::vector<Somma> Somme(const QStringList& righe) {
         somme.push_back({m.captured(1), m.captured(2), m.captured(3)});
     }
     return somme;
+}
+
+// The dialog or message box open now, the last one opened first.
+QWidget* Modale() {
+    QWidget* trovato = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        if (qobject_cast<QMessageBox*>(w)) return w;
+        if (qobject_cast<QFileDialog*>(w)) trovato = w;
+    }
+    return trovato;
 }
 
 QByteArray Contenuto(const QString& percorso) {
@@ -322,6 +337,63 @@ class SalvaPdfTest : public QObject {
         QVERIFY(dialogo->nameFilters().contains(QStringLiteral("Documenti PDF (*.pdf)")));
         QCOMPARE(dialogo->labelText(QFileDialog::Accept), QStringLiteral("Salva"));
         QCOMPARE(dialogo->labelText(QFileDialog::Reject), QStringLiteral("Annulla"));
+    }
+
+    // The real dialog, answered by the test: an existing worksheet file is replaced only after
+    // the dialog's own question.
+    void theRealDialogAsksBeforeReplacingAnExistingWorksheet() {
+        ImpostaSceltaFilePdf(nullptr);
+        QVERIFY(Scrivi(In("classe.pdf"), "scheda di ieri"));
+        for (const bool sostituisci : {false, true}) {
+            // What the teacher does, one step per modal window as it comes up.
+            int passo = 0;
+            int attese = 0;
+            QString domanda;
+            QTimer mano;
+            mano.setInterval(10);
+            connect(&mano, &QTimer::timeout, this, [&] {
+                QWidget* modale = Modale();
+                if (auto* dialogo = qobject_cast<QFileDialog*>(modale); dialogo && passo == 0) {
+                    // The name is typed in the dialog's own folder view once it is there.
+                    auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    if (QFileInfo(dialogo->directory().path()) != QFileInfo(m_cartella->path())) {
+                        dialogo->setDirectory(m_cartella->path());
+                    } else if (nome && nome->text() != QStringLiteral("classe.pdf")) {
+                        nome->setText(QStringLiteral("classe.pdf"));
+                    } else if (nome) {
+                        passo = 1;
+                        // As its "Salva" button does; after this step returns, since the
+                        // question it may ask runs a loop of its own.
+                        QTimer::singleShot(0, dialogo,
+                                           [dialogo] { static_cast<QDialog*>(dialogo)->accept(); });
+                    }
+                } else if (auto* box = qobject_cast<QMessageBox*>(modale); box && passo == 1) {
+                    passo = 2;
+                    domanda = box->text();
+                    box->button(sostituisci ? QMessageBox::Yes : QMessageBox::No)->click();
+                } else if (auto* ancora = qobject_cast<QFileDialog*>(modale);
+                           ancora && passo == 2 && (!sostituisci || ++attese > 100)) {
+                    // After "No" the dialog stays open, as it should: cancel it. After "Sì"
+                    // it should have closed; if it has not, end the test rather than hang.
+                    passo = 3;
+                    ancora->reject();
+                }
+            });
+            mano.start();
+            QVERIFY(Premi(m_finestra, "BottoneSalvaPdf"));
+            mano.stop();
+            QVERIFY2(domanda.contains("classe.pdf"), qPrintable(domanda));
+            if (sostituisci) {
+                QCOMPARE(passo, 2);
+                QVERIFY(Contenuto(In("classe.pdf")).startsWith("%PDF"));
+                QVERIFY(Contenuto(In("classe-correzione.pdf")).startsWith("%PDF"));
+            } else {
+                QCOMPARE(passo, 3);
+                QCOMPARE(Contenuto(In("classe.pdf")), QByteArray("scheda di ieri"));
+                QCOMPARE(Voci(), QStringList{"classe.pdf"});
+            }
+        }
+        QVERIFY(m_messaggi.richieste.empty());
     }
 
     void theCorrectionNameSitsBesideTheWorksheet() {
