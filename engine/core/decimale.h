@@ -10,7 +10,7 @@ namespace schede {
 
 /// A decimal with at most three decimals, held as a whole number of thousandths.
 class Decimale {
-public:
+  public:
     constexpr Decimale() = default;
 
     static constexpr Decimale daMillesimi(std::int64_t millesimi) {
@@ -46,7 +46,7 @@ public:
     }
     constexpr auto operator<=>(const Decimale&) const = default;
 
-private:
+  private:
     std::int64_t m_millesimi = 0;
 };
 

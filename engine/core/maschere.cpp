@@ -91,14 +91,6 @@ std::string Formatta(double valore, std::string_view intera, std::string_view de
     return Formatta(Decimale::daDouble(valore), intera, decimale);
 }
 
-std::size_t ContaCaratteri(std::string_view testo) {
-    std::size_t n = 0;
-    for (unsigned char ch : testo) {
-        if ((ch & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
-
 std::string Allinea(std::string testo, std::size_t larghezza) {
     const std::size_t lunghezza = ContaCaratteri(testo);
     if (lunghezza < larghezza) testo.insert(0, larghezza - lunghezza, ' ');

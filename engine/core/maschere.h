@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/decimale.h"
+#include "engine/core/utf8.h"
 
 namespace schede {
 
@@ -42,8 +43,5 @@ std::string Formatta(double valore, std::string_view intera, std::string_view de
 ///
 /// **Example**: `Allinea("5", 4)` gives "   5"; `Allinea("0,001", 4)` stays "0,001".
 std::string Allinea(std::string testo, std::size_t larghezza);
-
-/// Number of Unicode characters of a UTF-8 text.
-std::size_t ContaCaratteri(std::string_view testo);
 
 }  // namespace schede

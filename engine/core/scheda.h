@@ -57,7 +57,8 @@ void FaiIntestazione(Scheda& testi, std::string_view messaggio);
 /// cells, each row indented by 4 spaces, each cell followed by its separator and each row by
 /// two line breaks. `cella` draws and writes one exercise.
 ///
-/// **Example**: `Griglia(c, "ESEGUI LE ADDIZIONI", [&] { return Cella{"1 + 1 = ___ ", "1 + 1 = 2"}; });`
+/// **Example**: `Griglia(c, "ESEGUI LE ADDIZIONI", [&] { return Cella{"1 + 1 = ___ ", "1 + 1 = 2"};
+/// });`
 void Griglia(Contesto& contesto, std::string_view messaggio, const std::function<Cella()>& cella,
              Separatori separatori = {});
 

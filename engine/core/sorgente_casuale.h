@@ -9,7 +9,7 @@ namespace schede {
 
 /// A source of uniform draws in [0, 1): possibly 0, never 1.
 class SorgenteCasuale {
-public:
+  public:
     virtual ~SorgenteCasuale() = default;
     virtual double Estrai() = 0;
 };
@@ -17,14 +17,14 @@ public:
 /// The program's source: a 64-bit Mersenne Twister. Seeded once, from the clock in the
 /// program, from a given seed where a sheet must be reproducible (the command-line tool).
 class SorgentePseudoCasuale final : public SorgenteCasuale {
-public:
+  public:
     explicit SorgentePseudoCasuale(std::uint64_t seme);
     /// A source seeded from the system clock.
     static SorgentePseudoCasuale DallOrologio();
 
     double Estrai() override;
 
-private:
+  private:
     std::mt19937_64 m_generatore;
 };
 

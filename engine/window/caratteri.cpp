@@ -5,8 +5,8 @@
 namespace schede {
 
 QString SostitutoDi(const QString& nome) {
-    if (nome == kArial) return QStringLiteral("Liberation Sans");     // fonts-liberation
-    if (nome == kComicSans) return QStringLiteral("Comic Neue");      // fonts-comic-neue
+    if (nome == kArial) return QStringLiteral("Liberation Sans");  // fonts-liberation
+    if (nome == kComicSans) return QStringLiteral("Comic Neue");   // fonts-comic-neue
     if (nome == kMsSansSerif) return QStringLiteral("Liberation Sans");
     return nome;
 }

@@ -9,7 +9,7 @@ namespace {
 
 // Qt's message boxes with the Italian button texts set here, whatever translations exist.
 class MessaggiQt final : public Messaggi {
-public:
+  public:
     void Informazione(QWidget* padre, const QString& titolo, const QString& testo) override {
         QMessageBox box(QMessageBox::Information, titolo, testo, QMessageBox::Ok, padre);
         box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));

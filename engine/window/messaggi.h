@@ -9,7 +9,7 @@ namespace schede {
 
 /// The program's message boxes.
 class Messaggi {
-public:
+  public:
     virtual ~Messaggi() = default;
     /// An information box with a single "OK" button.
     virtual void Informazione(QWidget* padre, const QString& titolo, const QString& testo) = 0;

@@ -10,7 +10,7 @@ namespace schede {
 
 /// Prints a text of the worksheet window.
 class ServizioStampa {
-public:
+  public:
     virtual ~ServizioStampa() = default;
     /// Wraps `testo` (CR LF line breaks, as the sheet was built) at `larghezza` characters and
     /// prints it in "MS Sans Serif" at `punti` points. When the sheet could not be printed it

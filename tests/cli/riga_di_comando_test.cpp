@@ -47,7 +47,6 @@ struct CasoErrato {
 };
 void PrintTo(const CasoErrato& caso, std::ostream* os) { *os << caso.nome; }
 
-
 class CliErratoTest : public testing::TestWithParam<CasoErrato> {};
 
 TEST_P(CliErratoTest, RefusesWithAnItalianMessageAndExitCodeTwo) {
@@ -66,20 +65,27 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrato{"MissingArea", {"--tipo", "1"}, "manca l'area"},
         CasoErrato{"MissingTipo", {"--area", "addizioni"}, "manca il tipo"},
         CasoErrato{"MissingValue", {"--area"}, "manca il valore dell'opzione --area"},
-        CasoErrato{"TipoNotANumber", {"--area", "addizioni", "--tipo", "uno"},
+        CasoErrato{"TipoNotANumber",
+                   {"--area", "addizioni", "--tipo", "uno"},
                    "il tipo deve essere un numero intero"},
-        CasoErrato{"TipoOutsideTheArea", {"--area", "moltiplicazioni", "--tipo", "2"},
+        CasoErrato{"TipoOutsideTheArea",
+                   {"--area", "moltiplicazioni", "--tipo", "2"},
                    "ha i tipi da 1 a 1"},
         CasoErrato{"TipoZero", {"--area", "sottrazioni", "--tipo", "0"}, "ha i tipi da 1 a 10"},
-        CasoErrato{"RowsNotAChoice", {"--area", "numeri", "--tipo", "1", "--righe", "7"},
+        CasoErrato{"RowsNotAChoice",
+                   {"--area", "numeri", "--tipo", "1", "--righe", "7"},
                    "le righe possono essere 3, 5, 10, 15, 20 o 25"},
-        CasoErrato{"ColumnsTooMany", {"--area", "numeri", "--tipo", "1", "--colonne", "7"},
+        CasoErrato{"ColumnsTooMany",
+                   {"--area", "numeri", "--tipo", "1", "--colonne", "7"},
                    "le colonne vanno da 1 a 6"},
-        CasoErrato{"ColumnsZero", {"--area", "numeri", "--tipo", "1", "--colonne=0"},
+        CasoErrato{"ColumnsZero",
+                   {"--area", "numeri", "--tipo", "1", "--colonne=0"},
                    "le colonne vanno da 1 a 6"},
-        CasoErrato{"SeedNotWhole", {"--area", "numeri", "--tipo", "1", "--seme", "1,5"},
+        CasoErrato{"SeedNotWhole",
+                   {"--area", "numeri", "--tipo", "1", "--seme", "1,5"},
                    "il seme deve essere un numero intero"},
-        CasoErrato{"SeedNegative", {"--area", "numeri", "--tipo", "1", "--seme", "-3"},
+        CasoErrato{"SeedNegative",
+                   {"--area", "numeri", "--tipo", "1", "--seme", "-3"},
                    "il seme deve essere un numero intero"},
         CasoErrato{"FlagWithValue", {"--correzione=si"}, "non vuole un valore"}),
     [](const testing::TestParamInfo<CasoErrato>& info) { return info.param.nome; });
@@ -102,9 +108,9 @@ TEST(Cli, AKindNotYetBuiltIsRefused) {
 TEST(Cli, TheSameSeedGivesTheSameSheetAndItsCorrection) {
     const auto tipo = UnTipoDisponibile();
     if (!tipo) GTEST_SKIP() << "no exercise kind is registered yet";
-    const std::vector<std::string> base{"--area", tipo->first, "--tipo",
-                                        std::to_string(tipo->second), "--righe", "3",
-                                        "--colonne", "4", "--seme", "42"};
+    const std::vector<std::string> base{
+        "--area", tipo->first, "--tipo", std::to_string(tipo->second), "--righe", "3", "--colonne",
+        "4",      "--seme",    "42"};
     const Esito primo = Lancia(base);
     const Esito secondo = Lancia(base);
     auto conCorrezione = base;
@@ -123,9 +129,9 @@ TEST(Cli, TheSameSeedGivesTheSameSheetAndItsCorrection) {
 TEST(Cli, WithoutASeedTwoRunsDiffer) {
     const auto tipo = UnTipoDisponibile();
     if (!tipo) GTEST_SKIP() << "no exercise kind is registered yet";
-    const std::vector<std::string> base{"--area", tipo->first, "--tipo",
-                                        std::to_string(tipo->second), "--righe", "25",
-                                        "--colonne", "6"};
+    const std::vector<std::string> base{
+        "--area",  tipo->first, "--tipo",    std::to_string(tipo->second),
+        "--righe", "25",        "--colonne", "6"};
     EXPECT_NE(Lancia(base).uscita, Lancia(base).uscita);
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <thread>
 
@@ -74,7 +74,6 @@ struct CasoNumero {
 };
 void PrintTo(const CasoNumero& caso, std::ostream* os) { *os << caso.nome; }
 
-
 class NumeroCasualeTest : public testing::TestWithParam<CasoNumero> {};
 
 TEST_P(NumeroCasualeTest, DrawsValueFirstThenDivisor) {
@@ -90,16 +89,15 @@ TEST_P(NumeroCasualeTest, DrawsValueFirstThenDivisor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, NumeroCasualeTest,
-    testing::Values(
-        CasoNumero{"MassimoZeroTenths", 0, 0.7, 0.1, 100},
-        CasoNumero{"MassimoZeroHundredths", 0, 0.7, 0.5, 10},
-        CasoNumero{"MassimoZeroThousandths", 0, 0.7, 0.9, 1},
-        CasoNumero{"MassimoOneIsAlwaysOne", 1, 0.999, 0.1, 100},
-        CasoNumero{"SmallestUnder999", 999, 0.0, 0.9, 1},
-        CasoNumero{"LargestUnder999", 999, std::nextafter(1.0, 0.0), 0.0, 99900},
-        CasoNumero{"LargestUnder9999", 9999, std::nextafter(1.0, 0.0), 0.0, 999900},
-        CasoNumero{"FiftyTenthsIsWhole", 999, 49.5 / 999, 0.0, 5000},
-        CasoNumero{"HalfDividedByThousand", 999, 0.5, 0.9, 500}),
+    testing::Values(CasoNumero{"MassimoZeroTenths", 0, 0.7, 0.1, 100},
+                    CasoNumero{"MassimoZeroHundredths", 0, 0.7, 0.5, 10},
+                    CasoNumero{"MassimoZeroThousandths", 0, 0.7, 0.9, 1},
+                    CasoNumero{"MassimoOneIsAlwaysOne", 1, 0.999, 0.1, 100},
+                    CasoNumero{"SmallestUnder999", 999, 0.0, 0.9, 1},
+                    CasoNumero{"LargestUnder999", 999, std::nextafter(1.0, 0.0), 0.0, 99900},
+                    CasoNumero{"LargestUnder9999", 9999, std::nextafter(1.0, 0.0), 0.0, 999900},
+                    CasoNumero{"FiftyTenthsIsWhole", 999, 49.5 / 999, 0.0, 5000},
+                    CasoNumero{"HalfDividedByThousand", 999, 0.5, 0.9, 500}),
     [](const testing::TestParamInfo<CasoNumero>& info) { return info.param.nome; });
 
 TEST(NumeroCasuale, ScriptHelperHitsTheWantedNumber) {

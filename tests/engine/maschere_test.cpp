@@ -13,7 +13,6 @@ struct CasoMaschera {
 };
 void PrintTo(const CasoMaschera& caso, std::ostream* os) { *os << caso.nome; }
 
-
 class ScriviMascheraTest : public testing::TestWithParam<CasoMaschera> {};
 
 TEST_P(ScriviMascheraTest, WritesTheItalianForm) {
@@ -40,8 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMaschera{"GroupedDecimal", 1000900, maschera::DecimaleRaggruppata, "1.000,9"},
         CasoMaschera{"GroupedDecimalWhole", 1000000, maschera::DecimaleRaggruppata, "1.000,"},
         CasoMaschera{"GroupedDecimalBig", 9997999, maschera::DecimaleRaggruppata, "9.997,999"},
-        CasoMaschera{"WideGroupedDecimal", 99800000, maschera::DecimaleRaggruppataLarga,
-                     "99.800,"},
+        CasoMaschera{"WideGroupedDecimal", 99800000, maschera::DecimaleRaggruppataLarga, "99.800,"},
         CasoMaschera{"WideGroupedDecimalSmall", 35, maschera::DecimaleRaggruppataLarga, "0,035"},
         CasoMaschera{"NegativeDecimal", -1500, maschera::DecimaleSemplice, "-1,5"}),
     [](const testing::TestParamInfo<CasoMaschera>& info) { return info.param.nome; });
@@ -65,7 +63,6 @@ struct CasoFormatta {
     const char* atteso;
 };
 void PrintTo(const CasoFormatta& caso, std::ostream* os) { *os << caso.nome; }
-
 
 class FormattaTest : public testing::TestWithParam<CasoFormatta> {};
 

@@ -34,15 +34,24 @@ TEST(Griglia, LaysOutRowsCellsSeparatorsAndRowEnds) {
     int numero = 0;
     Griglia(banco.contesto, "MSG", [&] {
         ++numero;
-        return Cella{"s" + std::to_string(numero), "c" + std::to_string(numero)};
+        return Cella{std::string("s").append(std::to_string(numero)),
+                     std::string("c").append(std::to_string(numero))};
     });
-    const std::string s13(13, ' '), s12(12, ' ');
-    EXPECT_EQ(banco.testi.scheda, "\r\n       MSG\r\n\r\n"
-                                  "    s1" + s13 + "s2" + s13 + "s3" + s13 + "\r\n\r\n"
-                                  "    s4" + s13 + "s5" + s13 + "s6" + s13 + "\r\n\r\n");
-    EXPECT_EQ(banco.testi.correzione, "\r\n       MSG\r\n\r\n"
-                                      "    c1" + s12 + "c2" + s12 + "c3" + s12 + "\r\n\r\n"
-                                      "    c4" + s12 + "c5" + s12 + "c6" + s12 + "\r\n\r\n");
+    auto testo = [](char lettera, int separatore) {
+        std::string atteso = "\r\n       MSG\r\n\r\n";
+        for (int riga = 0; riga < 2; ++riga) {
+            atteso += "    ";
+            for (int colonna = 1; colonna <= 3; ++colonna) {
+                atteso += lettera;
+                atteso += std::to_string(riga * 3 + colonna);
+                atteso.append(static_cast<std::size_t>(separatore), ' ');
+            }
+            atteso += "\r\n\r\n";
+        }
+        return atteso;
+    };
+    EXPECT_EQ(banco.testi.scheda, testo('s', 13));
+    EXPECT_EQ(banco.testi.correzione, testo('c', 12));
     EXPECT_EQ(banco.stato.Messaggio, "MSG");
 }
 
@@ -50,12 +59,18 @@ TEST(Griglia, WideSeparatorsAreFifteenAndFourteen) {
     Banco banco;
     banco.stato.Righe = 3;
     banco.stato.Colonne = 1;
-    Griglia(banco.contesto, "M", [] { return Cella{"x", "y"}; }, Separatori{15, 14});
+    Griglia(
+        banco.contesto, "M",
+        [] {
+            return Cella{"x", "y"};
+        },
+        Separatori{15, 14});
     const test::TestoScheda scheda = test::Scomponi(banco.testi.scheda);
     const test::TestoScheda correzione = test::Scomponi(banco.testi.correzione);
     ASSERT_EQ(scheda.righe.size(), 3u);
-    for (const std::string& riga : scheda.righe) EXPECT_EQ(riga, "x" + std::string(15, ' '));
-    for (const std::string& riga : correzione.righe) EXPECT_EQ(riga, "y" + std::string(14, ' '));
+    for (const std::string& riga : scheda.righe) EXPECT_EQ(riga, std::string("x").append(15, ' '));
+    for (const std::string& riga : correzione.righe)
+        EXPECT_EQ(riga, std::string("y").append(14, ' '));
 }
 
 TEST(Griglia, SmallestAndLargestGridsShareTheLayout) {
@@ -73,7 +88,7 @@ TEST(Griglia, SmallestAndLargestGridsShareTheLayout) {
         EXPECT_EQ(scheda.messaggio, "ESEGUI");
         ASSERT_EQ(scheda.righe.size(), static_cast<std::size_t>(righe));
         std::string attesa;
-        for (int c = 0; c < colonne; ++c) attesa += "a" + std::string(13, ' ');
+        for (int c = 0; c < colonne; ++c) attesa.append("a").append(13, ' ');
         for (const std::string& riga : scheda.righe) EXPECT_EQ(riga, attesa);
     }
 }

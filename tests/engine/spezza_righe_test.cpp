@@ -18,7 +18,6 @@ struct CasoSpezza {
 };
 void PrintTo(const CasoSpezza& caso, std::ostream* os) { *os << caso.nome; }
 
-
 class SpezzaRigheTest : public testing::TestWithParam<CasoSpezza> {};
 
 TEST_P(SpezzaRigheTest, BreaksAsTheRulesSay) {
@@ -29,8 +28,7 @@ TEST_P(SpezzaRigheTest, BreaksAsTheRulesSay) {
 INSTANTIATE_TEST_SUITE_P(
     Casi, SpezzaRigheTest,
     testing::Values(
-        CasoSpezza{"EmptyText", "", 100, "\r\n"},
-        CasoSpezza{"SpacesOnly", "      ", 100, "\r\n"},
+        CasoSpezza{"EmptyText", "", 100, "\r\n"}, CasoSpezza{"SpacesOnly", "      ", 100, "\r\n"},
         CasoSpezza{"ShortLineAsItStands", "una riga corta", 100, "una riga corta\r\n"},
         CasoSpezza{"WordEndingExactlyAtTheLimitStays", "aa bb cc", 5, "aa bb \r\ncc\r\n"},
         CasoSpezza{"WordOnePastTheLimitMoves", "aa bbb cc", 5, "aa \r\nbbb cc\r\n"},
@@ -46,10 +44,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSpezza{"WordLongerThanALineIsCut", "abcdefghij", 3, "abcd\r\nefgh\r\nij\r\n"},
         CasoSpezza{"LongWordAfterPendingWords", "ab cdefghij k", 3,
                    "ab \r\ncdef\r\nghij\r\n k\r\n"},
-        CasoSpezza{"LongWordBeforeAFarCr", "abcdefgh\r\nij", 3,
-                   "abcd\r\nefgh\r\n\r\nij\r\n"},
+        CasoSpezza{"LongWordBeforeAFarCr", "abcdefgh\r\nij", 3, "abcd\r\nefgh\r\n\r\nij\r\n"},
         CasoSpezza{"MultiByteCountsAsOneCharacter", "àà èè", 4, "àà èè\r\n"},
-        CasoSpezza{"MultiByteNeverSplit", "€€€€€€", 2, "€€€\r\n€€€\r\n"}),
+        CasoSpezza{"MultiByteNeverSplit", "€€€€€€", 2, "€€€\r\n€€€\r\n"},
+        CasoSpezza{"StrayContinuationByteCountsAndStays",
+                   "a \x84"
+                   "b",
+                   1,
+                   "a \r\n\x84"
+                   "b\r\n"}),
     [](const testing::TestParamInfo<CasoSpezza>& info) { return info.param.nome; });
 
 TEST(SpezzaRighe, AFourColumnRowBreaksAtTheLastSpaceThatFits) {
@@ -83,14 +86,25 @@ std::string SenzaAcapo(std::string_view testo) {
 
 TEST(SpezzaRighe, RandomTextsLoseNothingAndNoLineExceedsTheLimit) {
     std::mt19937 generatore(20261231);
-    const std::vector<std::string> pezzi{"a", "b", "xyz", "à", "€", " ", " ", "  ", "\r", "\n",
-                                         "\r\n", "\t", "parolaassaimoltolunga"};
+    const std::vector<std::string> pezzi{"a",
+                                         "b",
+                                         "xyz",
+                                         "à",
+                                         "€",
+                                         " ",
+                                         " ",
+                                         "  ",
+                                         "\r",
+                                         "\n",
+                                         "\r\n",
+                                         "\t",
+                                         "parolaassaimoltolunga"};
     for (int prova = 0; prova < 3000; ++prova) {
         std::string testo;
         const int lunghezza = std::uniform_int_distribution<int>(0, 300)(generatore);
         for (int i = 0; i < lunghezza; ++i) {
-            testo += pezzi[std::uniform_int_distribution<std::size_t>(0, pezzi.size() - 1)(
-                generatore)];
+            testo +=
+                pezzi[std::uniform_int_distribution<std::size_t>(0, pezzi.size() - 1)(generatore)];
         }
         const int larghezza = std::uniform_int_distribution<int>(1, 120)(generatore);
         const std::string spezzata = SpezzaRighe(testo, larghezza);

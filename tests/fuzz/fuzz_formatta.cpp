@@ -24,7 +24,8 @@ bool Rileggi(const std::string& testo, bool raggruppa, std::int64_t& millesimi, 
     int cifreDalPunto = -1;
     for (; i < testo.size() && testo[i] != ','; ++i) {
         if (testo[i] == '.') {
-            if (!raggruppa || cifre == 0 || (cifreDalPunto != -1 && cifreDalPunto != 3)) return false;
+            if (!raggruppa || cifre == 0 || (cifreDalPunto != -1 && cifreDalPunto != 3))
+                return false;
             cifreDalPunto = 0;
             continue;
         }

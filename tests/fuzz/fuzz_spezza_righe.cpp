@@ -41,8 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
         const std::size_t cr = std::min(spezzata.find('\r', da), spezzata.size());
         std::string_view linea = std::string_view(spezzata).substr(da, cr - da);
         if (linea.starts_with('\n')) linea.remove_prefix(1);  // the LF of a CR LF pair
-        if (schede::ContaCaratteri(linea) >
-            static_cast<std::size_t>(larghezza) + 1) {
+        if (schede::ContaCaratteri(linea) > static_cast<std::size_t>(larghezza) + 1) {
             std::abort();
         }
         da = cr + 1;

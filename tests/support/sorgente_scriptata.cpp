@@ -36,7 +36,8 @@ double Faccia(std::int64_t f, std::int64_t facce) {
 
 std::vector<double> Casuale(std::int64_t k, std::int64_t scala, std::int64_t massimo) {
     const std::int64_t faccia = scala == 10 ? 0 : scala == 100 ? 1 : 2;
-    if ((scala != 10 && scala != 100 && scala != 1000) || k < 1 || k > std::max<std::int64_t>(massimo, 1)) {
+    if ((scala != 10 && scala != 100 && scala != 1000) || k < 1 ||
+        k > std::max<std::int64_t>(massimo, 1)) {
         throw std::invalid_argument("Casuale: impossible draw");
     }
     return {Faccia(k - 1, massimo < 1 ? 1 : massimo), Faccia(faccia, 3)};

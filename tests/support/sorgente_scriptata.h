@@ -13,7 +13,7 @@ namespace schede::test {
 
 /// Returns the scripted draws in order; throws std::out_of_range when they run out.
 class SorgenteScriptata final : public SorgenteCasuale {
-public:
+  public:
     SorgenteScriptata() = default;
     SorgenteScriptata(std::initializer_list<double> estrazioni);
     explicit SorgenteScriptata(std::vector<double> estrazioni);
@@ -26,7 +26,7 @@ public:
     std::size_t Estratte() const { return m_prossima; }
     std::size_t Rimaste() const { return m_estrazioni.size() - m_prossima; }
 
-private:
+  private:
     std::vector<double> m_estrazioni;
     std::size_t m_prossima = 0;
 };
@@ -40,7 +40,7 @@ std::vector<double> Casuale(std::int64_t k, std::int64_t scala, std::int64_t mas
 
 /// A source that never runs out and counts its draws: uniform values from a seeded generator.
 class SorgenteContata final : public SorgenteCasuale {
-public:
+  public:
     explicit SorgenteContata(std::uint64_t seme) : m_interna(seme) {}
     double Estrai() override {
         ++m_estratte;
@@ -48,7 +48,7 @@ public:
     }
     std::size_t Estratte() const { return m_estratte; }
 
-private:
+  private:
     SorgentePseudoCasuale m_interna;
     std::size_t m_estratte = 0;
 };

@@ -82,7 +82,8 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
             opzioni.area = std::string(valore);
         } else if (nome == "--tipo") {
             opzioni.tipo = LeggiIntero<int>(valore);
-            if (!opzioni.tipo) return "il tipo deve essere un numero intero: " + std::string(valore);
+            if (!opzioni.tipo)
+                return "il tipo deve essere un numero intero: " + std::string(valore);
         } else if (nome == "--righe") {
             const auto righe = LeggiIntero<int>(valore);
             if (!righe || (*righe != 3 && *righe != 5 && *righe != 10 && *righe != 15 &&
@@ -129,7 +130,8 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
         return kUscitaUsoErrato;
     }
     if (!opzioni.tipo) {
-        errori << "schede-cli: manca il tipo di esercizio (--tipo)\nPer l'aiuto: schede-cli --help\n";
+        errori
+            << "schede-cli: manca il tipo di esercizio (--tipo)\nPer l'aiuto: schede-cli --help\n";
         return kUscitaUsoErrato;
     }
     const int tipo = *opzioni.tipo;

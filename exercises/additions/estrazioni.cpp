@@ -1,0 +1,22 @@
+#include "exercises/additions/estrazioni.h"
+
+namespace schede::addizioni {
+
+namespace {
+constexpr std::int64_t kMassimoPiccolo = 999;
+constexpr std::int64_t kMassimoGrande = 9999;
+}  // namespace
+
+Decimale EstraiDecimale(Contesto& c) {
+    const std::int64_t faccia = c.Dado(2);
+    return c.NumeroCasuale(faccia == 0 ? kMassimoPiccolo : kMassimoGrande);
+}
+
+Decimale EstraiMisto(Contesto& c) {
+    const std::int64_t faccia = c.Dado(3);
+    const Decimale numero = c.NumeroCasuale(faccia == 0 ? kMassimoPiccolo : kMassimoGrande);
+    if (faccia != 2) return numero;
+    return Decimale::daIntero(c.Dado(c.stato.Massimo));
+}
+
+}  // namespace schede::addizioni
