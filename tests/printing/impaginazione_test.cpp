@@ -12,8 +12,11 @@
 #include <regex>
 #include <string>
 
+#include "engine/core/nuova_scheda.h"
+#include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
 #include "engine/window/caratteri.h"
+#include "exercises/finestre.h"
 #include "tests/printing/supporto_stampa.h"
 #include "tests/support/testo_scheda.h"
 
@@ -117,6 +120,76 @@ TEST_F(Impaginazione, UnaRigaPiuLargaDellaCartaContinuaSottoSenzaPerdereNulla) {
     EXPECT_THAT(pagine[0][0].testo, ::testing::MatchesRegex("(parole )*parole"));
     EXPECT_THAT(pagine[0][1].testo, ::testing::MatchesRegex("(parole )*parole"));
 }
+
+// Every kind of every window, at its widest: 25 rows of 6 exercises.
+struct Tipo {
+    std::size_t finestra;
+    int tipo;
+};
+
+void PrintTo(const Tipo& t, std::ostream* os) {
+    *os << FinestreStampa()[t.finestra].area << "_" << t.tipo;
+}
+
+std::vector<Tipo> TuttiITipi() {
+    std::vector<Tipo> tipi;
+    for (std::size_t f = 0; f < FinestreStampa().size(); ++f) {
+        for (int t = 1; t <= FinestreStampa()[f].tipiPrevisti; ++t) tipi.push_back({f, t});
+    }
+    return tipi;
+}
+
+Scheda SchedaVera(const Tipo& t, std::uint64_t seme) {
+    SorgentePseudoCasuale caso(seme);
+    StatoCondiviso stato;
+    stato.Tipo = static_cast<std::int16_t>(t.tipo);
+    stato.Righe = 25;
+    stato.Colonne = 6;
+    Scheda testi;
+    Contesto contesto{caso, stato, testi};
+    NuovaScheda(contesto, FinestreStampa()[t.finestra].generatori);
+    return testi;
+}
+
+class OgniTipo : public Impaginazione, public ::testing::WithParamInterface<Tipo> {};
+
+// At 10 and 12 points every row of every kind fits the paper as SpezzaRighe cut it.
+TEST_P(OgniTipo, AFinoA12PuntiLeRigheSonoQuelleDiSpezzaRighe) {
+    const std::uint64_t seme = SemeDallOrologio();
+    const Scheda scheda = SchedaVera(GetParam(), seme);
+    ASSERT_FALSE(scheda.scheda.empty()) << "tipo senza generatore";
+    for (const auto& [testo, larghezza] :
+         {std::pair{scheda.scheda, 100}, {scheda.correzione, 90}}) {
+        const std::string spezzato = SpezzaRighe(testo, larghezza);
+        EXPECT_EQ(ConfrontaRighe(PagineDi(PdfDi({spezzato}, 12)), RigheAttese(spezzato)), "")
+            << "larghezza " << larghezza << ", seme " << seme;
+    }
+}
+
+// At 14 points some rows are wider than the paper: they go on below, and nothing is lost.
+TEST_P(OgniTipo, A14PuntiNienteEsceDallaCartaENienteSiPerde) {
+    const std::uint64_t seme = SemeDallOrologio();
+    const Scheda scheda = SchedaVera(GetParam(), seme);
+    ASSERT_FALSE(scheda.scheda.empty()) << "tipo senza generatore";
+    for (const auto& [testo, larghezza] :
+         {std::pair{scheda.scheda, 100}, {scheda.correzione, 90}}) {
+        std::string stampato;
+        for (const auto& pagina : PagineDi(PdfDi({SpezzaRighe(testo, larghezza)}, 14))) {
+            for (const RigaStampata& riga : pagina) {
+                stampato += riga.testo;
+                ASSERT_LT(riga.xMax, 595 - 10 / 25.4 * 72 + 0.5)
+                    << riga.testo << " esce dalla carta; seme " << seme;
+            }
+        }
+        EXPECT_EQ(SenzaSpazi(stampato), SenzaSpazi(testo))
+            << "larghezza " << larghezza << ", seme " << seme;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi, OgniTipo, ::testing::ValuesIn(TuttiITipi()), [](const auto& info) {
+    return std::string(FinestreStampa()[info.param.finestra].area) + "_" +
+           std::to_string(info.param.tipo);
+});
 
 class Dimensione : public Impaginazione, public ::testing::WithParamInterface<int> {};
 
