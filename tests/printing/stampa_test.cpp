@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -162,6 +163,27 @@ Guasto PortaSenzaServer() {
     return std::make_shared<Insieme>();
 }
 
+// No file can be made for the pages: the temporary folder is a plain file (even root cannot
+// create a file inside it).
+Guasto SenzaCartellaTemporanea() {
+    struct Insieme {
+        QTemporaryFile finta;
+        QByteArray prima = qgetenv("TMPDIR");
+        Insieme() {
+            if (!finta.open()) throw std::runtime_error("impossibile creare un file temporaneo");
+            qputenv("TMPDIR", QFile::encodeName(finta.fileName()));
+        }
+        ~Insieme() {
+            if (prima.isNull()) {
+                qunsetenv("TMPDIR");
+            } else {
+                qputenv("TMPDIR", prima);
+            }
+        }
+    };
+    return std::make_shared<Insieme>();
+}
+
 const CasoGuasto kGuasti[] = {
     {"nessuna_stampante", NessunaStampante, "Non c'è una stampante predefinita", false},
     {"server_irraggiungibile_socket", SocketSenzaServer, "Il servizio di stampa non risponde",
@@ -171,6 +193,8 @@ const CasoGuasto kGuasti[] = {
      "ha rifiutato il lavoro", false},
     {"stampante_in_pausa", [] { return Guasto(std::make_shared<CodaInPausa>()); }, "è in pausa",
      true},
+    {"cartella_temporanea_mancante", SenzaCartellaTemporanea,
+     "Non è stato possibile preparare le pagine", false},
 };
 
 class GuastoDiStampa : public StampaSulServer, public ::testing::WithParamInterface<CasoGuasto> {};
