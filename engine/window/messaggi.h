@@ -2,7 +2,9 @@
 // Message boxes behind an interface, so that tests answer them without a person.
 
 #include <QString>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace schede {
@@ -21,5 +23,11 @@ class Messaggi {
 Messaggi& MessaggiInUso();
 /// Puts `messaggi` in use (nullptr: back to Qt's own). The caller keeps ownership.
 void ImpostaMessaggi(Messaggi* messaggi);
+
+/// The boxes Qt's own message boxes show, not yet shown (CR LF in `testo` breaks the line).
+std::unique_ptr<QMessageBox> ScatolaInformazione(QWidget* padre, const QString& titolo,
+                                                 const QString& testo);
+std::unique_ptr<QMessageBox> ScatolaDomanda(QWidget* padre, const QString& titolo,
+                                            const QString& testo);
 
 }  // namespace schede

@@ -1,0 +1,243 @@
+#include "engine/window/form_stampa.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <array>
+#include <vector>
+
+#include "engine/window/bottone.h"
+#include "engine/window/caratteri.h"
+#include "engine/window/casella_testo.h"
+#include "engine/window/figure.h"
+#include "engine/window/servizio_stampa.h"
+#include "exercises/finestre.h"
+
+namespace schede {
+
+namespace {
+
+struct Colore {
+    std::string_view nome;
+    QColor sfondo;
+};
+
+const std::array<Colore, 5> kColori{{
+    {"formStampaAddizioni", QColor(255, 192, 255)},
+    {"formStampaSottrazioni", QColor(255, 192, 128)},
+    {"formStampaMoltiplicazioni", QColor(128, 255, 128)},
+    {"formStampaDivisioni", QColor(128, 255, 128)},
+    {"formStampaNumeri", QColor(128, 255, 128)},
+}};
+
+QColor SfondoDi(std::string_view nome) {
+    for (const Colore& colore : kColori) {
+        if (colore.nome == nome) return colore.sfondo;
+    }
+    return QColor(255, 255, 255);
+}
+
+// Line widths handed to printing: the worksheet and the correction.
+constexpr int kLarghezzaScheda = 100;
+constexpr int kLarghezzaCorrezione = 90;
+
+const QString kDidascalieRighe[] = {"3", "5", "10", "15", "20", "25"};
+const Twips kPostiRighe[] = {{240, 360, 495, 300}, {1080, 360, 735, 300}, {2040, 360, 735, 300},
+                             {240, 720, 735, 300}, {1080, 720, 735, 300}, {2040, 720, 735, 300}};
+const QString kDidascalieColonne[] = {"1", "2", "3", "4", "5", "6"};
+const Twips kPostiColonne[] = {{240, 360, 615, 300}, {1200, 360, 615, 300}, {2040, 360, 615, 300},
+                               {240, 720, 615, 300}, {1200, 720, 615, 300}, {2040, 720, 615, 300}};
+const QString kDidascalieCarattere[] = {"piccolo", "medio", "grande"};
+const Twips kPostiCarattere[] = {
+    {240, 360, 1095, 300}, {1680, 360, 1095, 300}, {240, 840, 1575, 300}};
+// Each size option's caption is drawn at the size it stands for on the screen.
+constexpr double kPuntiDidascalie[] = {9.75, 12, 18};
+
+}  // namespace
+
+std::span<const ConfigurazioneStampa> ConfigurazioniStampa() {
+    static const std::vector<ConfigurazioneStampa> configurazioni = [] {
+        std::vector<ConfigurazioneStampa> elenco;
+        for (const FinestraStampa& finestra : FinestreStampa()) {
+            elenco.push_back({QString::fromUtf8(finestra.nome.data(),
+                                                static_cast<qsizetype>(finestra.nome.size())),
+                              SfondoDi(finestra.nome), finestra.generatori});
+        }
+        return elenco;
+    }();
+    return configurazioni;
+}
+
+const ConfigurazioneStampa* ConfigurazioneStampaDi(std::string_view nome) {
+    for (const ConfigurazioneStampa& configurazione : ConfigurazioniStampa()) {
+        if (configurazione.nome.toStdString() == nome) return &configurazione;
+    }
+    return nullptr;
+}
+
+FormStampa::FormStampa(const ConfigurazioneStampa& configurazione, SorgenteCasuale& caso,
+                       StatoCondiviso& stato, ServizioStampa* stampa,
+                       std::function<void()> tornaAlMenu)
+    : Schermo(configurazione.nome, configurazione.sfondo),
+      m_caso(caso),
+      m_stato(stato),
+      m_stampa(stampa),
+      m_tornaAlMenu(std::move(tornaAlMenu)),
+      m_generatori(configurazione.generatori) {
+    setFont(Carattere(kMsSansSerif, 12, true));
+
+    m_txtCD = new CasellaTesto(QStringLiteral("txtCD"), kLimiteTesto, this);
+    m_txtCD->setAccessibleName(QStringLiteral("Scheda"));
+    m_txtCD->setFont(Carattere(kArial, 12));
+    m_txtCD->setGeometry(DaTwips({75, 165, 6090, 6630}));
+
+    m_textCor = new CasellaTesto(QStringLiteral("TextCor"), kLimiteTesto, this);
+    m_textCor->setAccessibleName(QStringLiteral("Correzione"));
+    m_textCor->setFont(Carattere(kArial, 9.75));
+    m_textCor->setGeometry(DaTwips({120, 3240, 6090, 6630}));
+    m_textCor->hide();
+
+    auto cornice = [this](const QString& nome, const QString& didascalia, const Twips& posto) {
+        auto* riquadro = new QGroupBox(didascalia, this);
+        riquadro->setObjectName(nome);
+        riquadro->setAccessibleName(didascalia);
+        riquadro->setGeometry(DaTwips(posto));
+        return riquadro;
+    };
+    QGroupBox* frame1 =
+        cornice(QStringLiteral("Frame1"), QStringLiteral("Righe"), {6480, 360, 3015, 1215});
+    QGroupBox* frame2 =
+        cornice(QStringLiteral("Frame2"), QStringLiteral("Colonne"), {6480, 1680, 3015, 1215});
+    QGroupBox* frame3 =
+        cornice(QStringLiteral("Frame3"), QStringLiteral("Carattere"), {6480, 3000, 3015, 1215});
+
+    QButtonGroup* righe =
+        Opzioni(frame1, QStringLiteral("OptionRighe"), kDidascalieRighe, kPostiRighe, 1);
+    QButtonGroup* colonne =
+        Opzioni(frame2, QStringLiteral("OptionColonne"), kDidascalieColonne, kPostiColonne, 1);
+    QButtonGroup* carattere = Opzioni(frame3, QStringLiteral("OptionCarattere"),
+                                      kDidascalieCarattere, kPostiCarattere, 1);
+    for (int i = 0; i < 3; ++i) {
+        QAbstractButton* opzione = carattere->button(i);
+        QFont font = opzione->font();
+        font.setPointSizeF(kPuntiDidascalie[i]);
+        opzione->setFont(font);
+        // "grande" is taller than its place: it grows about its middle, inside the frame,
+        // rather than lose the foot of its letters.
+        const int alto = opzione->fontMetrics().height();
+        if (alto > opzione->height()) {
+            QRect posto = opzione->geometry();
+            posto.adjust(0, -(alto - posto.height()) / 2, 0, 0);
+            posto.setHeight(alto);
+            opzione->setGeometry(posto);
+        }
+    }
+    // Only a change of choice is a new choice: clicking the option already chosen keeps the
+    // sheet and the teacher's edits.
+    auto scelta = [this](QButtonGroup* gruppo, void (FormStampa::*azione)(int)) {
+        connect(gruppo, &QButtonGroup::idToggled, this, [this, azione](int indice, bool scelto) {
+            if (scelto) (this->*azione)(indice);
+        });
+    };
+    scelta(righe, &FormStampa::SceltaRighe);
+    scelta(colonne, &FormStampa::SceltaColonne);
+    scelta(carattere, &FormStampa::SceltaCarattere);
+
+    const QFont piccolo = Carattere(kMsSansSerif, 8.25);
+    Bottone* btnCD =
+        Pulsante(QStringLiteral("btnCD"), QStringLiteral("Stampa scheda"), {6480, 4440, 1335, 855},
+                 piccolo, Figura("document-print", "stampa_scheda"));
+    Bottone* command1 =
+        Pulsante(QStringLiteral("Command1"), QStringLiteral("Stampa correzione"),
+                 {7920, 4440, 1335, 855}, piccolo, FiguraPropria("stampa_correzione"));
+    Bottone* command2 =
+        Pulsante(QStringLiteral("Command2"), QStringLiteral("Nuova scheda"),
+                 {6480, 5640, 1335, 855}, piccolo, Figura("view-refresh", "nuova_scheda"));
+    Bottone* esci =
+        Pulsante(QStringLiteral("BottoneEsci"), QStringLiteral("Esci"), {7920, 5640, 1215, 855},
+                 Carattere(kMsSansSerif, 13.5), Figura("go-previous", "esci"));
+    for (Bottone* bottone : {btnCD, command1, command2, esci}) bottone->setIconSize(QSize(24, 24));
+    connect(btnCD, &QPushButton::clicked, this, &FormStampa::StampaScheda);
+    connect(command1, &QPushButton::clicked, this, &FormStampa::StampaCorrezione);
+    connect(command2, &QPushButton::clicked, this, &FormStampa::NuovaScheda);
+    connect(esci, &QPushButton::clicked, this, &FormStampa::Esci);
+}
+
+FormStampa::~FormStampa() = default;
+
+QButtonGroup* FormStampa::Opzioni(QGroupBox* cornice, const QString& nome,
+                                  std::span<const QString> didascalie, std::span<const Twips> posti,
+                                  int scelta) {
+    auto* gruppo = new QButtonGroup(cornice);
+    gruppo->setObjectName(nome);
+    for (std::size_t i = 0; i < didascalie.size(); ++i) {
+        auto* opzione = new QRadioButton(didascalie[i], cornice);
+        opzione->setObjectName(nome + QString::number(i));
+        opzione->setAccessibleName(didascalie[i]);
+        opzione->setGeometry(DaTwips(posti[i]));
+        gruppo->addButton(opzione, static_cast<int>(i));
+    }
+    gruppo->button(scelta)->setChecked(true);
+    return gruppo;
+}
+
+void FormStampa::showEvent(QShowEvent* evento) {
+    Schermo::showEvent(evento);
+    // The window is made anew for every opening, so its first showing is its activation: the
+    // focus coming back to the program later builds nothing.
+    if (!m_attivata && !evento->spontaneous()) {
+        m_attivata = true;
+        Attiva();
+    }
+}
+
+void FormStampa::Attiva() {
+    m_stato.Righe = 5;
+    m_stato.Colonne = 2;
+    m_stato.DimensioneCarattere = 12;
+    NuovaScheda();
+}
+
+void FormStampa::NuovaScheda() {
+    Contesto contesto{m_caso, m_stato, m_testi};
+    schede::NuovaScheda(contesto, m_generatori);
+    m_txtCD->ImpostaTestoScheda(m_testi.scheda);
+    m_textCor->ImpostaTestoScheda(m_testi.correzione);
+}
+
+void FormStampa::SceltaRighe(int indice) {
+    m_stato.Righe = kRighe[indice];
+    NuovaScheda();
+}
+
+void FormStampa::SceltaColonne(int indice) {
+    m_stato.Colonne = static_cast<std::int16_t>(indice + 1);
+    NuovaScheda();
+}
+
+void FormStampa::SceltaCarattere(int indice) {
+    m_stato.DimensioneCarattere = kPunti[indice];
+    QFont font = m_txtCD->font();
+    font.setPointSize(m_stato.DimensioneCarattere);
+    m_txtCD->setFont(font);
+}
+
+void FormStampa::StampaScheda() {
+    if (m_stampa)
+        m_stampa->Stampa(m_txtCD->TestoScheda(), kLarghezzaScheda, m_stato.DimensioneCarattere,
+                         this);
+}
+
+void FormStampa::StampaCorrezione() {
+    if (m_stampa)
+        m_stampa->Stampa(m_testi.correzione, kLarghezzaCorrezione, m_stato.DimensioneCarattere,
+                         this);
+}
+
+void FormStampa::Esci() {
+    if (m_tornaAlMenu) m_tornaAlMenu();
+    close();
+}
+
+}  // namespace schede

@@ -1,0 +1,91 @@
+#pragma once
+// The worksheet window: one sheet of one exercise type, with the rows, columns and font size
+// options, a new sheet, the two print buttons and the way back to the area menu. The five
+// windows of the program are this one design with five configurations.
+
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "engine/core/nuova_scheda.h"
+#include "engine/core/scheda.h"
+#include "engine/window/schermo.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QRadioButton;
+
+namespace schede {
+
+class Bottone;
+class CasellaTesto;
+class ServizioStampa;
+
+/// What tells one worksheet window from another.
+struct ConfigurazioneStampa {
+    QString nome;                  ///< objectName, e.g. "formStampaAddizioni"
+    QColor sfondo;                 ///< background colour
+    TabellaGeneratori generatori;  ///< the window's dispatch table
+};
+
+/// The five windows, in menu order: additions, subtractions, multiplications, divisions,
+/// numbers.
+std::span<const ConfigurazioneStampa> ConfigurazioniStampa();
+/// The configuration of the window named `nome`, or nullptr.
+const ConfigurazioneStampa* ConfigurazioneStampaDi(std::string_view nome);
+
+/// How many characters the teacher may type into a sheet box (a line break counts two).
+inline constexpr int kLimiteTesto = 64000;
+
+class FormStampa : public Schermo {
+    Q_OBJECT
+  public:
+    /// `caso` and `stato` are the program's (they outlive the window); `stampa` may be null, and
+    /// then the print buttons do nothing. `tornaAlMenu` shows the area menu that "Esci" returns
+    /// to; the window closes itself right after.
+    FormStampa(const ConfigurazioneStampa& configurazione, SorgenteCasuale& caso,
+               StatoCondiviso& stato, ServizioStampa* stampa, std::function<void()> tornaAlMenu);
+    ~FormStampa() override;
+
+    TabellaGeneratori Generatori() const { return m_generatori; }
+    /// The sheet as last built (the worksheet text before any edit, and the correction).
+    const Scheda& Testi() const { return m_testi; }
+
+    /// Builds a new sheet of the type in Tipo into both boxes.
+    void NuovaScheda();
+
+    /// Rows and columns offered by the options, by index.
+    static constexpr std::int16_t kRighe[] = {3, 5, 10, 15, 20, 25};
+    static constexpr std::int16_t kPunti[] = {10, 12, 14};
+
+  protected:
+    void showEvent(QShowEvent* evento) override;
+
+  private:
+    void Attiva();
+    void SceltaRighe(int indice);
+    void SceltaColonne(int indice);
+    void SceltaCarattere(int indice);
+    void StampaScheda();
+    void StampaCorrezione();
+    void Esci();
+
+    QButtonGroup* Opzioni(QGroupBox* cornice, const QString& nome,
+                          std::span<const QString> didascalie, std::span<const Twips> posti,
+                          int scelta);
+
+    SorgenteCasuale& m_caso;
+    StatoCondiviso& m_stato;
+    ServizioStampa* m_stampa;
+    std::function<void()> m_tornaAlMenu;
+    TabellaGeneratori m_generatori;
+    Scheda m_testi;
+    bool m_attivata = false;
+
+    CasellaTesto* m_txtCD = nullptr;
+    CasellaTesto* m_textCor = nullptr;
+};
+
+}  // namespace schede

@@ -1,0 +1,144 @@
+#include "shell/fotografie.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPixmap>
+#include <cstdio>
+
+#include "engine/window/form_stampa.h"
+#include "engine/window/messaggi.h"
+#include "shell/catalogo.h"
+#include "shell/modulo1.h"
+#include "shell/schermi.h"
+
+namespace schede {
+
+namespace {
+
+void Attendi() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+class Fotografo {
+  public:
+    explicit Fotografo(const QString& cartella) : m_cartella(cartella) {}
+
+    bool Scatta(QWidget* finestra, const QString& nome) {
+        Attendi();
+        const QString file =
+            QDir(m_cartella)
+                .filePath(
+                    QStringLiteral("%1-%2.png").arg(++m_numero, 2, 10, QLatin1Char('0')).arg(nome));
+        const bool ok = finestra && finestra->grab().save(file);
+        std::printf("%s %s\n", ok ? "scritto" : "NON scritto", qPrintable(file));
+        m_ok &= ok;
+        return ok;
+    }
+
+    // Clicks a button of the open screen; false when the screen or the button is not there.
+    bool Premi(const QString& schermo, const QString& bottone) {
+        Schermo* aperto = SchermoAperto();
+        auto* pulsante = aperto && aperto->objectName() == schermo
+                             ? aperto->findChild<QAbstractButton*>(bottone)
+                             : nullptr;
+        if (!pulsante) {
+            std::printf("manca %s in %s\n", qPrintable(bottone), qPrintable(schermo));
+            m_ok = false;
+            return false;
+        }
+        pulsante->click();
+        Attendi();
+        return true;
+    }
+
+    bool ScattaAperto(const QString& atteso) {
+        Schermo* aperto = SchermoAperto();
+        if (!aperto || aperto->objectName() != atteso) {
+            std::printf("atteso %s, aperto %s\n", qPrintable(atteso),
+                        aperto ? qPrintable(aperto->objectName()) : "nessuno");
+            m_ok = false;
+            return false;
+        }
+        return Scatta(aperto, atteso);
+    }
+
+    bool Ok() const { return m_ok; }
+
+  private:
+    QString m_cartella;
+    int m_numero = 0;
+    bool m_ok = true;
+};
+
+// Shows each message box without waiting for a person, photographs it and answers No.
+class MessaggiFotografati final : public Messaggi {
+  public:
+    explicit MessaggiFotografati(Fotografo& fotografo) : m_fotografo(fotografo) {}
+
+    void Informazione(QWidget* padre, const QString& titolo, const QString& testo) override {
+        Mostra(ScatolaInformazione(padre, titolo, testo), QStringLiteral("Informazioni"));
+    }
+    bool Domanda(QWidget* padre, const QString& titolo, const QString& testo) override {
+        Mostra(ScatolaDomanda(padre, titolo, testo), QStringLiteral("Domanda-uscita"));
+        return false;
+    }
+
+  private:
+    void Mostra(std::unique_ptr<QMessageBox> box, const QString& nome) {
+        box->show();
+        m_fotografo.Scatta(box.get(), nome);
+        box->close();
+    }
+
+    Fotografo& m_fotografo;
+};
+
+}  // namespace
+
+bool ScattaFotografie(const QString& cartella) {
+    QDir().mkpath(cartella);
+    Fotografo fotografo(cartella);
+    MessaggiFotografati messaggi(fotografo);
+    ImpostaMessaggi(&messaggi);
+
+    Attendi();
+    fotografo.ScattaAperto(QStringLiteral("FormAvvio"));
+    fotografo.Premi(QStringLiteral("FormAvvio"), QStringLiteral("BottoneAvvio"));
+    fotografo.ScattaAperto(QStringLiteral("FormMenu"));
+    fotografo.Premi(QStringLiteral("FormMenu"), QStringLiteral("Command9"));
+    for (const MenuArea& menu : MenuAree()) {
+        const QString nome =
+            QString::fromUtf8(menu.nome.data(), static_cast<qsizetype>(menu.nome.size()));
+        const QString finestra =
+            QString::fromUtf8(menu.finestra.data(), static_cast<qsizetype>(menu.finestra.size()));
+        fotografo.Premi(QStringLiteral("FormMenu"),
+                        QString::fromUtf8(menu.bottoneMenu.data(),
+                                          static_cast<qsizetype>(menu.bottoneMenu.size())));
+        fotografo.ScattaAperto(nome);
+        const VoceCatalogo& voce = menu.voci.front();
+        fotografo.Premi(nome, QString::fromUtf8(voce.bottone.data(),
+                                                static_cast<qsizetype>(voce.bottone.size())));
+        fotografo.ScattaAperto(finestra);
+        fotografo.Premi(finestra, QStringLiteral("BottoneEsci"));
+        fotografo.Premi(nome, QStringLiteral("Command1"));
+    }
+    // The widest sheet: six columns of additions.
+    fotografo.Premi(QStringLiteral("FormMenu"), QStringLiteral("Command3"));
+    fotografo.Premi(QStringLiteral("FormMenuAddizioni"), QStringLiteral("Command15"));
+    fotografo.Premi(QStringLiteral("formStampaAddizioni"), QStringLiteral("OptionColonne5"));
+    fotografo.Premi(QStringLiteral("formStampaAddizioni"), QStringLiteral("OptionCarattere2"));
+    fotografo.ScattaAperto(QStringLiteral("formStampaAddizioni"));
+    fotografo.Premi(QStringLiteral("formStampaAddizioni"), QStringLiteral("BottoneEsci"));
+    fotografo.Premi(QStringLiteral("FormMenuAddizioni"), QStringLiteral("Command1"));
+
+    fotografo.Premi(QStringLiteral("FormMenu"), QStringLiteral("Command1"));
+    ImpostaMessaggi(nullptr);
+    return fotografo.Ok();
+}
+
+}  // namespace schede

@@ -1,0 +1,39 @@
+#pragma once
+// The program's start-up, its about box, and what every screen shares for the whole run: the
+// one random source and the printing service.
+
+#include <QString>
+
+class QWidget;
+
+namespace schede {
+
+class SorgenteCasuale;
+class ServizioStampa;
+
+/// The title of the about box and of the exit question.
+inline const QString kTitoloProgramma = QStringLiteral("Calimoro di matematica - numeri decimali");
+
+/// Seeds the program's random source from the clock and shows the start screen.
+void AvviaProgramma();
+
+/// The about box's text: the author's name, a rule and the e-mail address, CR LF between them.
+QString TestoInformazioni();
+/// Shows the about box over `padre`.
+void MostraInformazioni(QWidget* padre = nullptr);
+
+/// The random source every worksheet window draws from: the program's one clock-seeded
+/// source, unless a test has put another with ImpostaCaso.
+SorgenteCasuale& CasoInUso();
+/// Puts `caso` in use (nullptr: back to the program's own). The caller keeps ownership.
+void ImpostaCaso(SorgenteCasuale* caso);
+
+/// The printing service the worksheet windows get (nullptr: printing does nothing).
+ServizioStampa* StampaInUso();
+/// Puts `stampa` in use. The caller keeps ownership.
+void ImpostaStampa(ServizioStampa* stampa);
+
+/// Ends the program at once, closing every window.
+void EsciDalProgramma();
+
+}  // namespace schede

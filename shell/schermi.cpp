@@ -1,0 +1,140 @@
+#include "shell/schermi.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QPixmap>
+
+#include "engine/core/stato_condiviso.h"
+#include "engine/window/bottone.h"
+#include "engine/window/caratteri.h"
+#include "engine/window/figure.h"
+#include "engine/window/form_stampa.h"
+#include "engine/window/messaggi.h"
+#include "shell/modulo1.h"
+
+namespace schede {
+
+namespace {
+
+QString Testo(std::string_view testo) {
+    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
+}
+
+QColor Colore(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
+}  // namespace
+
+FormAvvio::FormAvvio() : Schermo(QStringLiteral("FormAvvio"), QColor(0, 255, 255)) {
+    setWindowIcon(FiguraPropria("schede-256"));
+    QLabel* titolo =
+        Etichetta(QStringLiteral("Label2"), QStringLiteral("Calimoro cartaceo numeri decimali"),
+                  {1440, 600, 7575, 4575}, Carattere(kComicSans, 50.25, true));
+    titolo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    titolo->setWordWrap(true);
+    QLabel* data = Etichetta(QStringLiteral("Label1"), QStringLiteral("14 dicembre 2003"),
+                             {360, 5640, 2055, 615}, Carattere(kComicSans, 12, true));
+    data->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    Bottone* avvio =
+        Pulsante(QStringLiteral("BottoneAvvio"), QStringLiteral("Avvio"), {2760, 5280, 4425, 1305},
+                 Carattere(kArial, 24, true), Figura("media-playback-start", "avvio"));
+    avvio->setCursor(QCursor(QPixmap(QStringLiteral(":/icone/puntatore.png")), 1, 1));
+    avvio->setIconSize(QSize(40, 40));
+    connect(avvio, &QPushButton::clicked, this, &FormAvvio::Avvio);
+}
+
+void FormAvvio::Avvio() { PassaA(new FormMenu); }
+
+FormMenu::FormMenu() : Schermo(QStringLiteral("FormMenu"), QColor(128, 255, 255)) {
+    QLabel* titolo = Etichetta(QStringLiteral("Label1"), QStringLiteral("Menù generale"),
+                               {2640, 120, 3915, 780}, Carattere(kComicSans, 27.75, true, true));
+    titolo->setAlignment(Qt::AlignCenter);
+    // Sized to its text: it grows around its centre where the substitute font is wider.
+    const QSize misura = titolo->sizeHint();
+    if (misura.width() > titolo->width() || misura.height() > titolo->height()) {
+        const QPoint centro = titolo->geometry().center();
+        QRect posto(QPoint(), misura.expandedTo(titolo->size()));
+        posto.moveCenter(centro);
+        titolo->setGeometry(posto);
+    }
+
+    for (const VoceMenu& voce : VociMenu()) {
+        Bottone* bottone = Pulsante(Testo(voce.bottone), Testo(voce.didascalia), voce.posto,
+                                    Carattere(kArial, voce.punti, voce.grassetto));
+        if (!voce.apre.empty()) {
+            const std::string_view area = voce.apre;
+            connect(bottone, &QPushButton::clicked, this,
+                    [this, area] { PassaA(CreaMenuArea(area)); });
+        } else if (voce.bottone == "Command9") {
+            connect(bottone, &QPushButton::clicked, this, [this] { MostraInformazioni(this); });
+        } else {
+            connect(bottone, &QPushButton::clicked, this, &FormMenu::Esci);
+        }
+    }
+}
+
+void FormMenu::Esci() {
+    if (MessaggiInUso().Domanda(this, kTitoloProgramma,
+                                QStringLiteral("Vuoi uscire dal programma?"))) {
+        EsciDalProgramma();
+    }
+}
+
+void FormMenu::ChiusuraRichiesta() {
+    // The window system asked to close the main menu: the same question as "Esci", once the
+    // close event is over.
+    QMetaObject::invokeMethod(this, &FormMenu::Esci, Qt::QueuedConnection);
+}
+
+FormMenuArea::FormMenuArea(const MenuArea& menu)
+    : Schermo(Testo(menu.nome), Colore(menu.sfondo)), m_menu(menu) {
+    QLabel* titolo = Etichetta(QStringLiteral("Label1"), Testo(menu.titolo), menu.postoTitolo,
+                               Carattere(kComicSans, menu.puntiTitolo, true, true));
+    titolo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette tavolozza = titolo->palette();
+    tavolozza.setColor(QPalette::WindowText, Qt::black);
+    titolo->setPalette(tavolozza);
+
+    for (const VoceCatalogo& voce : menu.voci) {
+        Bottone* bottone = Pulsante(Testo(voce.bottone), Testo(voce.didascalia), voce.posto,
+                                    Carattere(kArial, voce.punti, true));
+        connect(bottone, &QPushButton::clicked, this, [this, &voce] { Esercizio(voce); });
+    }
+    Bottone* indietro = Pulsante(QStringLiteral("Command1"), Testo(menu.indietro),
+                                 menu.postoIndietro, Carattere(kArial, 18, true));
+    connect(indietro, &QPushButton::clicked, this, [this] { PassaA(new FormMenu); });
+}
+
+void FormMenuArea::Esercizio(const VoceCatalogo& voce) {
+    Modulo1().Tipo = voce.tipo;
+    PassaA(CreaFinestraStampa(m_menu));
+}
+
+Schermo* CreaMenuArea(std::string_view nome) {
+    const MenuArea* menu = TrovaMenuArea(nome);
+    return menu ? new FormMenuArea(*menu) : nullptr;
+}
+
+FormStampa* CreaFinestraStampa(const MenuArea& menu) {
+    const ConfigurazioneStampa* configurazione = ConfigurazioneStampaDi(menu.finestra);
+    Q_ASSERT(configurazione);
+    const std::string_view area = menu.nome;
+    return new FormStampa(*configurazione, CasoInUso(), Modulo1(), StampaInUso(),
+                          [area] { CreaMenuArea(area)->Mostra(); });
+}
+
+}  // namespace schede
+
+namespace schede {
+
+Schermo* SchermoAperto() {
+    for (QWidget* finestra : QApplication::topLevelWidgets()) {
+        if (auto* schermo = qobject_cast<Schermo*>(finestra); schermo && schermo->isVisible()) {
+            return schermo;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace schede

@@ -1,0 +1,223 @@
+// The exercise catalogue: each of the 23 exercise buttons stores its Tipo and opens its
+// area's worksheet window, whose boxes then hold that kind's first sheet.
+
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+#include "engine/core/nuova_scheda.h"
+#include "engine/core/stato_condiviso.h"
+#include "engine/window/caratteri.h"
+#include "engine/window/casella_testo.h"
+#include "engine/window/form_stampa.h"
+#include "exercises/finestre.h"
+#include "shell/modulo1.h"
+#include "shell/schermi.h"
+#include "tests/screens/aiuti.h"
+#include "tests/support/sorgente_scriptata.h"
+
+using namespace schede;
+using schede::test::Premi;
+using schede::test::SchermiEsistenti;
+using schede::test::SchermiVisibili;
+using schede::test::Smaltisci;
+
+namespace {
+
+Schermo* Aperto() {
+    const auto visibili = SchermiVisibili();
+    return visibili.size() == 1 ? visibili.front() : nullptr;
+}
+
+int Px(int twips, double dpi) { return qRound(twips * dpi / 1440.0); }
+
+const FinestraStampa* FinestraDi(const QString& nome) {
+    for (const FinestraStampa& finestra : FinestreStampa()) {
+        if (test::Q(finestra.nome) == nome) return &finestra;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class CatalogoTest : public QObject {
+    Q_OBJECT
+
+    test::MessaggiFinti m_messaggi;
+    test::StampaFinta m_stampa;
+
+  private slots:
+    void initTestCase() {
+        FissaSostituzioniCaratteri();
+        ImpostaMessaggi(&m_messaggi);
+        ImpostaStampa(&m_stampa);
+    }
+    void init() { test::ChiudiTutto(); }
+    void cleanupTestCase() {
+        test::ChiudiTutto();
+        ImpostaMessaggi(nullptr);
+        ImpostaCaso(nullptr);
+        ImpostaStampa(nullptr);
+    }
+
+    void ogniBottoneApreLaSuaScheda_data() {
+        QTest::addColumn<QString>("area");  // the main menu's button
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("bottone");
+        QTest::addColumn<QString>("didascalia");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<double>("punti");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("finestra");
+        auto riga = [](const char* area, const char* menu, const char* bottone,
+                       const char* didascalia, QRect twips, double punti, int tipo,
+                       const char* finestra) {
+            QTest::addRow("%s.%s", menu, bottone)
+                << QString(area) << QString(menu) << QString(bottone)
+                << QString::fromUtf8(didascalia) << twips << punti << tipo << QString(finestra);
+        };
+        const char* add = "formStampaAddizioni";
+        riga("Command3", "FormMenuAddizioni", "Command3", "+ 1", {240, 1320, 2895, 700}, 9.75, 1,
+             add);
+        riga("Command3", "FormMenuAddizioni", "Command2", "+ 0,1", {240, 2160, 2895, 700}, 9.75, 2,
+             add);
+        riga("Command3", "FormMenuAddizioni", "Command4", "+ 0,01", {240, 3000, 2895, 700}, 9.75, 3,
+             add);
+        riga("Command3", "FormMenuAddizioni", "Command14", "+1     + 0,1        + 0,01",
+             {240, 3840, 2880, 700}, 9.75, 4, add);
+        riga("Command3", "FormMenuAddizioni", "Command15", "due addendi decimali",
+             {240, 4680, 2880, 700}, 9.75, 5, add);
+        riga("Command3", "FormMenuAddizioni", "Command16", "un addendo decimale e uno intero",
+             {3840, 1320, 2880, 700}, 9.75, 6, add);
+        riga("Command3", "FormMenuAddizioni", "Command5", "addizioni miste",
+             {3840, 2160, 2880, 700}, 9.75, 7, add);
+        riga("Command3", "FormMenuAddizioni", "Command20", "tre addendi", {3840, 3000, 2880, 700},
+             9.75, 8, add);
+        const char* sot = "formStampaSottrazioni";
+        riga("Command4", "FormMenuSottrazioni", "Command3", "- 1", {240, 1320, 2895, 700}, 9.75, 1,
+             sot);
+        riga("Command4", "FormMenuSottrazioni", "Command2", "- 0,1", {240, 2160, 2895, 700}, 9.75,
+             2, sot);
+        riga("Command4", "FormMenuSottrazioni", "Command4", "-  0,01", {240, 3000, 2895, 700}, 9.75,
+             3, sot);
+        riga("Command4", "FormMenuSottrazioni", "Command14", "-1     - 0,1      - 0,01",
+             {240, 3840, 2880, 700}, 9.75, 4, sot);
+        riga("Command4", "FormMenuSottrazioni", "Command15", "due numeri decimali",
+             {240, 4680, 2880, 700}, 9.75, 5, sot);
+        riga("Command4", "FormMenuSottrazioni", "Command16", "minuendo decimale sottraendo intero",
+             {3480, 1320, 2880, 700}, 9.75, 6, sot);
+        riga("Command4", "FormMenuSottrazioni", "Command5", "minuendo intero sottraendo decimale",
+             {3480, 2160, 2880, 700}, 9.75, 7, sot);
+        riga("Command4", "FormMenuSottrazioni", "Command20", "miste", {3480, 3000, 2880, 700}, 9.75,
+             8, sot);
+        riga("Command4", "FormMenuSottrazioni", "Command6", "completa l'unità",
+             {3480, 3840, 2880, 700}, 9.75, 9, sot);
+        riga("Command4", "FormMenuSottrazioni", "Command7", "completa all'unità successiva",
+             {3480, 4680, 2880, 700}, 9.75, 10, sot);
+        riga("Command5", "FormMenuMoltiplicazioni", "Command12", "x 10  x100  x1.000",
+             {2520, 1560, 3375, 615}, 12, 1, "formStampaMoltiplicazioni");
+        riga("Command6", "FormMenuDivisioni", "Command12", ":10  :100   :1.000",
+             {2520, 1560, 3375, 615}, 12, 1, "formStampaDivisioni");
+        const char* num = "formStampaNumeri";
+        riga("Command8", "FormMenuNumeri", "Command7", "comporre il numero", {240, 1800, 2895, 495},
+             9.75, 1, num);
+        riga("Command8", "FormMenuNumeri", "Command2", "comporre il numero - 2",
+             {240, 2400, 2895, 495}, 9.75, 2, num);
+        riga("Command8", "FormMenuNumeri", "Command3", "< > =", {240, 3000, 2895, 495}, 14.25, 3,
+             num);
+    }
+    void ogniBottoneApreLaSuaScheda() {
+        QFETCH(QString, area);
+        QFETCH(QString, menu);
+        QFETCH(QString, bottone);
+        QFETCH(QString, didascalia);
+        QFETCH(QRect, twips);
+        QFETCH(double, punti);
+        QFETCH(int, tipo);
+        QFETCH(QString, finestra);
+
+        auto* principale = new FormMenu;
+        principale->Mostra();
+        Smaltisci();
+        QVERIFY(Premi(principale, area));
+        QPointer<Schermo> schermoMenu = Aperto();
+        QVERIFY(schermoMenu);
+        QCOMPARE(schermoMenu->objectName(), menu);
+
+        auto* pulsante = schermoMenu->findChild<QAbstractButton*>(bottone);
+        QVERIFY(pulsante);
+        QCOMPARE(pulsante->text(), didascalia);
+        QCOMPARE(pulsante->accessibleName(), didascalia);
+        QCOMPARE(pulsante->font().family(), kArial);
+        QCOMPARE(pulsante->font().pointSizeF(), punti);
+        QVERIFY(pulsante->font().bold());
+        const double x = schermoMenu->screen()->logicalDotsPerInchX();
+        const double y = schermoMenu->screen()->logicalDotsPerInchY();
+        QCOMPARE(pulsante->geometry(), QRect(Px(twips.x(), x), Px(twips.y(), y),
+                                             Px(twips.width(), x), Px(twips.height(), y)));
+
+        // The window draws from a source whose twin gives the expected sheet.
+        const std::uint64_t seme = 1000 + static_cast<std::uint64_t>(tipo);
+        test::SorgenteContata caso(seme);
+        ImpostaCaso(&caso);
+        Modulo1().Tipo = 0;
+        QVERIFY(Premi(schermoMenu, bottone));
+        QVERIFY(schermoMenu.isNull());
+        QCOMPARE(SchermiEsistenti(), 1);
+        QCOMPARE(static_cast<int>(Modulo1().Tipo), tipo);
+
+        auto* scheda = qobject_cast<FormStampa*>(Aperto());
+        QVERIFY(scheda);
+        QCOMPARE(scheda->objectName(), finestra);
+        const FinestraStampa* attesa = FinestraDi(finestra);
+        QVERIFY(attesa);
+        QCOMPARE(scheda->Generatori().data(), attesa->generatori.data());
+        QCOMPARE(scheda->Generatori().size(), attesa->generatori.size());
+
+        test::SorgenteContata gemello(seme);
+        StatoCondiviso stato;
+        stato.Tipo = static_cast<std::int16_t>(tipo);
+        stato.Righe = 5;
+        stato.Colonne = 2;
+        Scheda testi;
+        Contesto contesto{gemello, stato, testi};
+        NuovaScheda(contesto, attesa->generatori);
+        QCOMPARE(scheda->findChild<CasellaTesto*>("txtCD")->TestoScheda(), testi.scheda);
+        QCOMPARE(scheda->findChild<CasellaTesto*>("TextCor")->TestoScheda(), testi.correzione);
+        QCOMPARE(caso.Estratte(), gemello.Estratte());
+        if (tipo <= static_cast<int>(attesa->generatori.size()) && attesa->generatori[tipo - 1]) {
+            QVERIFY(!testi.scheda.empty());  // a kind that has landed fills the sheet
+        }
+
+        // "Esci" goes back to the menu it came from; Tipo stays until the next choice.
+        QVERIFY(Premi(scheda, "BottoneEsci"));
+        QVERIFY(Aperto());
+        QCOMPARE(Aperto()->objectName(), menu);
+        QCOMPARE(static_cast<int>(Modulo1().Tipo), tipo);
+        ImpostaCaso(nullptr);
+    }
+
+    // Each area menu offers exactly its buttons: the catalogue's and the back button.
+    void quantiBottoniPerMenu_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("esercizi");
+        QTest::newRow("addizioni") << "FormMenuAddizioni" << 8;
+        QTest::newRow("sottrazioni") << "FormMenuSottrazioni" << 10;
+        QTest::newRow("moltiplicazioni") << "FormMenuMoltiplicazioni" << 1;
+        QTest::newRow("divisioni") << "FormMenuDivisioni" << 1;
+        QTest::newRow("numeri") << "FormMenuNumeri" << 3;
+    }
+    void quantiBottoniPerMenu() {
+        QFETCH(QString, menu);
+        QFETCH(int, esercizi);
+        Schermo* schermo = CreaMenuArea(menu.toStdString());
+        QVERIFY(schermo);
+        schermo->Mostra();
+        Smaltisci();
+        QCOMPARE(static_cast<int>(schermo->findChildren<QAbstractButton*>().size()), esercizi + 1);
+    }
+};
+
+QTEST_MAIN(CatalogoTest)
+#include "catalogo_test.moc"
