@@ -18,6 +18,7 @@
 #include "engine/core/spezza_righe.h"
 #include "engine/printing/stampante_di_sistema.h"
 #include "engine/window/caratteri.h"
+#include "tests/printing/banco_stampa.h"
 #include "tests/printing/supporto_stampa.h"
 
 namespace schede::test {
@@ -27,43 +28,6 @@ using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using namespace std::chrono_literals;
-
-const QString kTitolo = QStringLiteral("Calimoro di matematica - numeri decimali");
-
-class StampaSulServer : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() { ApplicazioneQt(); }
-
-    void SetUp() override {
-        m_esclusivo = std::make_unique<UsoEsclusivo>();
-        const std::string pronto = ServerDiProvaPronto();
-        ASSERT_TRUE(pronto.empty()) << pronto;
-        m_prima = LavoriArrivati();
-    }
-
-    // Prints and gives the job's document as it reached the printer; fails the test if none
-    // arrives.
-    QByteArray StampaELeggi(const std::string& testo, int larghezza, int punti) {
-        m_servizio.Stampa(testo, larghezza, punti, &m_finestra);
-        return Lavoro();
-    }
-
-    QByteArray Lavoro() {
-        std::optional<QByteArray> lavoro = AttendiLavoro(m_prima, 10s);
-        m_prima = LavoriArrivati();
-        if (!lavoro) {
-            ADD_FAILURE() << "nessun lavoro è arrivato in " << kCartellaLavori << " entro 10 s";
-            return {};
-        }
-        return *lavoro;
-    }
-
-    std::unique_ptr<UsoEsclusivo> m_esclusivo;
-    std::set<std::string> m_prima;
-    MessaggiRegistrati m_messaggi;
-    QWidget m_finestra;
-    StampanteDiSistema m_servizio;
-};
 
 struct CasoStampa {
     const char* nome;
@@ -127,9 +91,6 @@ TEST_F(StampaSulServer, SeiColonneSpezzanoLeRigheComeSpezzaRighe) {
 
 // ------------------------------------------------------------------------------- faults
 
-// A fault put on the print server, for as long as it lives.
-using Guasto = std::shared_ptr<void>;
-
 struct CasoGuasto {
     const char* nome;
     std::function<Guasto()> guasto;
@@ -138,14 +99,6 @@ struct CasoGuasto {
 };
 
 void PrintTo(const CasoGuasto& caso, std::ostream* os) { *os << caso.nome; }
-
-Guasto NessunaStampante() {
-    struct Insieme {
-        ServerSenzaStampanti server;
-        ServerAltrove altrove{server.Socket()};
-    };
-    return std::make_shared<Insieme>();
-}
 
 Guasto SocketSenzaServer() {
     struct Insieme {
