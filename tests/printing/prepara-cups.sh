@@ -4,6 +4,7 @@
 # makes a raw queue on it the default printer. Needs root; without it, it says so and the
 # printing tests fail with their own message.
 set -euo pipefail
+export PATH="$PATH:/usr/sbin:/sbin"
 qui=$(cd "$(dirname "$0")" && pwd)
 coda=schede-prova
 backend=schede-cattura

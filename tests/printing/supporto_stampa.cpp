@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QXmlStreamReader>
@@ -37,9 +38,20 @@ void ApplicazioneQt() {
     FissaSostituzioniCaratteri();
 }
 
+namespace {
+// The CUPS administration commands live in sbin, which a user's PATH may lack.
+QString Programma(const QString& nome) {
+    QString trovato = QStandardPaths::findExecutable(nome);
+    if (trovato.isEmpty()) {
+        trovato = QStandardPaths::findExecutable(nome, {"/usr/sbin", "/sbin", "/usr/bin"});
+    }
+    return trovato.isEmpty() ? nome : trovato;
+}
+}  // namespace
+
 Uscita Esegui(const QString& programma, const QStringList& argomenti) {
     QProcess processo;
-    processo.start(programma, argomenti);
+    processo.start(Programma(programma), argomenti);
     if (!processo.waitForStarted(5000)) {
         throw std::runtime_error("impossibile avviare " + programma.toStdString() + ": " +
                                  processo.errorString().toStdString());
@@ -263,7 +275,7 @@ std::string ServerDiProvaPronto() {
 }
 
 UsoEsclusivo::UsoEsclusivo()
-    : m_fd(::open("/tmp/schede-test-stampa.lock", O_CREAT | O_RDWR, 0666)) {
+    : m_fd(::open("/tmp/schede-test-stampa.lock", O_CREAT | O_RDONLY, 0666)) {
     if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0) {
         throw std::runtime_error("impossibile prendere /tmp/schede-test-stampa.lock");
     }
@@ -334,7 +346,8 @@ ServerSenzaStampanti::ServerSenzaStampanti() : m_cartella("/tmp/schede-cups-XXXX
                           "AccessLog %1/access_log\nPageLog %1/page_log\n")
                .arg(base));
     m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
-    m_cupsd.start("cupsd", {"-f", "-c", base + "/cupsd.conf", "-s", base + "/cups-files.conf"});
+    m_cupsd.start(Programma("cupsd"),
+                  {"-f", "-c", base + "/cupsd.conf", "-s", base + "/cups-files.conf"});
     if (!m_cupsd.waitForStarted(5000)) {
         throw std::runtime_error("impossibile avviare un secondo cupsd: " +
                                  m_cupsd.errorString().toStdString());
