@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <iostream>
 #include <regex>
 #include <string>
 
@@ -76,7 +77,14 @@ class FinestraDiStampa : public StampaSulServer {
         QTest::keyClicks(txtCD, scritto);
     }
 
-    SorgentePseudoCasuale m_caso{SemeDallOrologio()};
+    void TearDown() override {
+        if (HasFailure()) std::cout << "seme delle schede: " << m_seme << "\n";
+        m_form.reset();
+        StampaSulServer::TearDown();
+    }
+
+    std::uint64_t m_seme = SemeDallOrologio();
+    SorgentePseudoCasuale m_caso{m_seme};
     StatoCondiviso m_stato;
     std::unique_ptr<FormStampa> m_form;
 };
