@@ -13,7 +13,8 @@ const std::string s13 = test::Spazi(13);
 const std::string s12 = test::Spazi(12);
 
 TEST(AggiuntaAddendi, MixedExampleCell) {
-    const Cella cella = UnaCella(7, Unisci({Piccolo(125, 10), Intero(1234)}));
+    const Cella cella =
+        test::UnaCella(GeneratoriAddizioni(), 7, Unisci({Piccolo(125, 10), Intero(1234)}));
     EXPECT_EQ(cella.scheda, "12,5 + 1.234 = ___ ");
     EXPECT_EQ(cella.correzione, "12,5 + 1.234 = 1.246,5");
 }
@@ -51,10 +52,7 @@ TEST(AggiuntaAddendi, InstructionLineOfEveryKind) {
 class CelleAddendi : public testing::TestWithParam<CasoCella> {};
 
 TEST_P(CelleAddendi, WritesTheAdditionAndItsSum) {
-    const CasoCella& caso = GetParam();
-    const Cella cella = UnaCella(caso.tipo, caso.estrazioni);
-    EXPECT_EQ(cella.scheda, caso.scheda);
-    EXPECT_EQ(cella.correzione, caso.correzione);
+    test::VerificaCella(GeneratoriAddizioni(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,7 +198,8 @@ TEST(AggiuntaAddendi, WholeOperandDiscardsItsDecimalDraw) {
     for (std::int64_t k : {1, 5000, 9999}) {
         const Estrazioni intero =
             Unisci({{test::Faccia(2, 3)}, test::Casuale(k, 10, 9999), {test::Faccia(42, 9999)}});
-        const Cella cella = UnaCella(7, Unisci({intero, Piccolo(1, 10)}));
+        const Cella cella =
+            test::UnaCella(GeneratoriAddizioni(), 7, Unisci({intero, Piccolo(1, 10)}));
         EXPECT_EQ(cella.correzione, "  42 +  0,1 = 42,1") << k;
     }
 }

@@ -45,9 +45,4 @@ inline Estrazioni Sostituisci(std::int64_t quale, std::int64_t n, std::int64_t m
 /// Kind 4's constant die: 0 unit, 1 tenth, 2 hundredth.
 inline Estrazioni Costante(std::int64_t faccia) { return {test::Faccia(faccia, 3)}; }
 
-/// One exercise of the window's `tipo` on a 1 x 1 sheet (see test::UnaCella).
-inline Cella UnaCella(int tipo, const Estrazioni& estrazioni) {
-    return test::UnaCella(GeneratoriAddizioni(), tipo, estrazioni);
-}
-
 }  // namespace schede::prova

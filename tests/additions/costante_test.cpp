@@ -43,10 +43,7 @@ TEST(AggiuntaCostante, InstructionLines) {
 class CelleCostante : public testing::TestWithParam<CasoCella> {};
 
 TEST_P(CelleCostante, WritesTheExerciseAndItsResult) {
-    const CasoCella& caso = GetParam();
-    const Cella cella = UnaCella(caso.tipo, caso.estrazioni);
-    EXPECT_EQ(cella.scheda, caso.scheda);
-    EXPECT_EQ(cella.correzione, caso.correzione);
+    test::VerificaCella(GeneratoriAddizioni(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
