@@ -4,22 +4,9 @@
 
 #include <vector>
 
-#include "engine/core/nuova_scheda.h"
-#include "exercises/subtractions/sottrazioni.h"
 #include "tests/support/sorgente_scriptata.h"
 
 namespace schede::test {
-
-Scheda SchedaSottrazioni(SorgenteCasuale& caso, int tipo, int righe, int colonne) {
-    StatoCondiviso stato;
-    stato.Tipo = static_cast<std::int16_t>(tipo);
-    stato.Righe = static_cast<std::int16_t>(righe);
-    stato.Colonne = static_cast<std::int16_t>(colonne);
-    Scheda testi{"rimasuglio", "rimasuglio"};
-    Contesto contesto{caso, stato, testi};
-    NuovaScheda(contesto, GeneratoriSottrazioni());
-    return testi;
-}
 
 std::string Riga(const std::string& cella, int separatore) {
     return "    " + cella + Spazi(separatore) + "\r\n\r\n";

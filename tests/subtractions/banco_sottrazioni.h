@@ -7,13 +7,15 @@
 
 #include "engine/core/scheda.h"
 #include "engine/core/sorgente_casuale.h"
+#include "exercises/subtractions/sottrazioni.h"
 #include "tests/support/banco.h"
 
 namespace schede::test {
 
-/// A sheet of the subtractions window through NuovaScheda, as the window builds it, over
-/// texts that still hold an older sheet.
-Scheda SchedaSottrazioni(SorgenteCasuale& caso, int tipo, int righe, int colonne);
+/// A sheet of the subtractions window from any source (see SchedaDa).
+inline Scheda SchedaSottrazioni(SorgenteCasuale& caso, int tipo, int righe, int colonne) {
+    return SchedaDa(GeneratoriSottrazioni(), caso, tipo, righe, colonne);
+}
 
 /// All the cases (of one kind) in one sheet of one column, from their draws in a row: no draw
 /// leaks from one cell to the next.

@@ -25,6 +25,18 @@ Banco::Banco(TabellaGeneratori tabella_, int tipo, int righe, int colonne, Estra
 
 void Banco::Genera() { NuovaScheda(contesto, tabella); }
 
+Scheda SchedaDa(TabellaGeneratori tabella, SorgenteCasuale& caso, int tipo, int righe,
+                int colonne) {
+    StatoCondiviso stato;
+    stato.Tipo = static_cast<std::int16_t>(tipo);
+    stato.Righe = static_cast<std::int16_t>(righe);
+    stato.Colonne = static_cast<std::int16_t>(colonne);
+    Scheda testi{"rimasuglio", "rimasuglio"};
+    Contesto contesto{caso, stato, testi};
+    NuovaScheda(contesto, tabella);
+    return testi;
+}
+
 Cella UnaCella(TabellaGeneratori tabella, int tipo, Estrazioni estrazioni, Separatori separatori,
                StatoCondiviso* statoFinale) {
     Banco banco(tabella, tipo, 1, 1, std::move(estrazioni));

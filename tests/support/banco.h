@@ -52,6 +52,10 @@ struct Banco {
     void Genera();
 };
 
+/// A sheet of `righe` x `colonne` exercises of `tipo` from `tabella` and any source, built
+/// through NuovaScheda as the window builds it, over texts that still hold an older sheet.
+Scheda SchedaDa(TabellaGeneratori tabella, SorgenteCasuale& caso, int tipo, int righe, int colonne);
+
 /// Runs a 1 x 1 sheet of `tipo` on exactly `estrazioni` and returns its one cell without the
 /// separators, which it checks. Fails the test when a draw is left over, and returns an empty
 /// cell when the sheet has not one row or a cell lacks its separator. `statoFinale`, when
