@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "engine/printing/stampante_di_sistema.h"
 #include "engine/window/caratteri.h"
 #include "engine/window/figure.h"
 #include "shell/fotografie.h"
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
     const QStringList argomenti = QApplication::arguments();
     const qsizetype fotografie = argomenti.indexOf(QStringLiteral("--fotografie"));
     if (fotografie > 0 && fotografie + 1 >= argomenti.size()) return 2;
+
+    // The worksheet windows print on the system's default printer.
+    schede::StampanteDiSistema stampante;
+    schede::ImpostaStampa(&stampante);
 
     schede::AvviaProgramma();
     if (fotografie > 0) {

@@ -49,6 +49,35 @@ QFont CarattereDiStampa(int punti) {
     return carattere;
 }
 
+// A line wider than the paper (a long word of the teacher's, or a large size) would lose its
+// end off the page: it goes on, on the lines below, cut after the last space that fits, or
+// inside a word that fills the whole width.
+QStringList Piega(const QString& riga, const QFontMetricsF& metriche, qreal larghezza) {
+    QStringList pezzi;
+    QString resto = riga;
+    // The spaces that end a wrapped line take no room on paper.
+    const auto ingombro = [&](const QString& r) {
+        qsizetype fine = r.size();
+        while (fine > 0 && r.at(fine - 1) == u' ') --fine;
+        return metriche.horizontalAdvance(r.left(fine));
+    };
+    while (ingombro(resto) > larghezza) {
+        qsizetype entra = 0;  // characters that fit
+        while (entra < resto.size()) {
+            const qsizetype passo = resto.at(entra).isHighSurrogate() ? 2 : 1;
+            if (metriche.horizontalAdvance(resto.left(entra + passo)) > larghezza) break;
+            entra += passo;
+        }
+        if (entra == 0) entra = resto.at(0).isHighSurrogate() ? 2 : 1;  // not even one fits
+        const qsizetype spazio = resto.lastIndexOf(u' ', entra - 1);
+        const qsizetype taglio = spazio > 0 ? spazio + 1 : entra;
+        pezzi.append(resto.left(taglio));
+        resto = resto.mid(taglio);
+    }
+    pezzi.append(resto);
+    return pezzi;
+}
+
 bool SoloVuote(const QStringList& righe, qsizetype da) {
     return std::all_of(righe.begin() + da, righe.end(),
                        [](const QString& r) { return r.isEmpty(); });
@@ -67,12 +96,14 @@ void DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string
     const qreal interlinea = metriche.lineSpacing();
     const qreal salita = metriche.ascent();
     const qreal altezza = dispositivo.height();
+    const qreal larghezza = dispositivo.width();
 
     bool primaPagina = true;
     for (const std::string& testo : testi) {
         if (!primaPagina) dispositivo.newPage();
         primaPagina = false;
-        const QStringList righe = Righe(testo);
+        QStringList righe;
+        for (const QString& riga : Righe(testo)) righe += Piega(riga, metriche, larghezza);
         qreal y = 0;
         for (qsizetype i = 0; i < righe.size(); ++i) {
             if (y > 0 && y + interlinea > altezza) {

@@ -102,8 +102,8 @@ StampanteDiSistema::Risultato StampanteDiSistema::Invia(const std::string& testo
         return {EsitoStampa::NonPreparata, nome};
     }
     const QByteArray percorso = QFile::encodeName(file.fileName());
-    const int lavoro =
-        cupsPrintFile(predefinita.dest->name, percorso.constData(), kTitoloLavoro, 0, nullptr);
+    const int lavoro = cupsPrintFile2(server.http, predefinita.dest->name, percorso.constData(),
+                                      kTitoloLavoro, 0, nullptr);
     if (lavoro <= 0) {
         return {ServerAssente(cupsLastError()) ? EsitoStampa::ServizioIrraggiungibile
                                                : EsitoStampa::Rifiutata,

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/maschere.h"
-#include "engine/core/nuova_scheda.h"
 #include "engine/core/sorgente_casuale.h"
 #include "exercises/additions/addizioni.h"
+#include "tests/support/banco.h"
 #include "tests/support/sorgente_scriptata.h"
 #include "tests/support/testo_scheda.h"
 
@@ -62,13 +62,8 @@ void VerificaSchede(const Tipo& tipo, const VerificaCella& verifica) {
                      " (replay: schede-cli --area addizioni --tipo " + std::to_string(tipo.numero) +
                      " --righe 25 --colonne 6 --seme " + std::to_string(seme) + ")");
         test::SorgenteContata caso(seme);
-        StatoCondiviso stato;
-        stato.Tipo = static_cast<std::int16_t>(tipo.numero);
-        stato.Righe = kRighe;
-        stato.Colonne = kColonne;
-        Scheda testi;
-        Contesto contesto{caso, stato, testi};
-        NuovaScheda(contesto, GeneratoriAddizioni());
+        const Scheda testi =
+            test::SchedaDa(GeneratoriAddizioni(), caso, tipo.numero, kRighe, kColonne);
         try {
             const test::TestoScheda scheda = test::Scomponi(testi.scheda);
             const test::TestoScheda correzione = test::Scomponi(testi.correzione);

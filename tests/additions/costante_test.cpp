@@ -9,20 +9,18 @@
 namespace schede::prova {
 namespace {
 
-const std::string s13(13, ' ');
-const std::string s12(12, ' ');
+const std::string s13 = test::Spazi(13);
+const std::string s12 = test::Spazi(12);
 
 TEST(AggiuntaCostante, TenthExampleRowWithTwoColumns) {
-    Banco banco(2, 1, 2, Dec(125, 10, 999) + Dec(9, 10, 9999));
+    Banco banco(GeneratoriAddizioni(), 2, 1, 2, Unisci({Dec(125, 10, 999), Dec(9, 10, 9999)}));
     banco.Genera();
-    EXPECT_EQ(banco.testi.scheda,
-              "\r\n       AGGIUNGI SEMPRE UN DECIMO\r\n\r\n"
-              "    12,5 + 0,1 = ___ " +
-                  s13 + " 0,9 + 0,1 = ___ " + s13 + "\r\n\r\n");
-    EXPECT_EQ(banco.testi.correzione,
-              "\r\n       AGGIUNGI SEMPRE UN DECIMO\r\n\r\n"
-              "    12,5 + 0,1 = 12,6  " +
-                  s12 + " 0,9 + 0,1 =    1  " + s12 + "\r\n\r\n");
+    EXPECT_EQ(banco.testi.scheda, test::Intestazione("AGGIUNGI SEMPRE UN DECIMO") +
+                                      "    12,5 + 0,1 = ___ " + s13 + " 0,9 + 0,1 = ___ " + s13 +
+                                      "\r\n\r\n");
+    EXPECT_EQ(banco.testi.correzione, test::Intestazione("AGGIUNGI SEMPRE UN DECIMO") +
+                                          "    12,5 + 0,1 = 12,6  " + s12 + " 0,9 + 0,1 =    1  " +
+                                          s12 + "\r\n\r\n");
     EXPECT_EQ(banco.caso.Rimaste(), 0u);
 }
 
@@ -30,7 +28,7 @@ TEST(AggiuntaCostante, InstructionLines) {
     const char* attese[] = {"AGGIUNGI SEMPRE UN'UNITA'", "AGGIUNGI SEMPRE UN DECIMO",
                             "AGGIUNGI SEMPRE UN CENTESIMO", "ESEGUI LE ADDIZIONI"};
     for (int tipo = 1; tipo <= 4; ++tipo) {
-        Banco banco(tipo, 3, 1, {});
+        Banco banco(GeneratoriAddizioni(), tipo, 3, 1);
         for (int i = 0; i < 3; ++i) {
             banco.caso.Aggiungi(Dec(1, 10, 999));
             if (tipo == 4) banco.caso.Aggiungi(Costante(0));
@@ -45,10 +43,7 @@ TEST(AggiuntaCostante, InstructionLines) {
 class CelleCostante : public testing::TestWithParam<CasoCella> {};
 
 TEST_P(CelleCostante, WritesTheExerciseAndItsResult) {
-    const CasoCella& caso = GetParam();
-    const Cella cella = UnaCella(caso.tipo, caso.estrazioni);
-    EXPECT_EQ(cella.scheda, caso.scheda);
-    EXPECT_EQ(cella.correzione, caso.correzione);
+    test::VerificaCella(GeneratoriAddizioni(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,20 +92,20 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCella{"ThreeDecimalsPlusTenth", 2, Dec(5, 1000, 9999), "0,005 + 0,1 = ___ ",
                   "0,005 + 0,1 = 0,105  "},
         // Kind 4: the die after the operand picks the constant.
-        CasoCella{"MixedFace0IsUnit", 4, Dec(125, 10, 999) + Costante(0), "12,5 + 1 = ___ ",
-                  "12,5 + 1 = 13,5  "},
-        CasoCella{"MixedFace1IsTenth", 4, Dec(125, 10, 999) + Costante(1), "12,5 + 0,1 = ___ ",
-                  "12,5 + 0,1 = 12,6  "},
-        CasoCella{"MixedFace2IsHundredth", 4, Dec(125, 10, 999) + Costante(2), "12,5 + 0,01 = ___ ",
-                  "12,5 + 0,01 = 12,51  "},
-        CasoCella{"MixedLargestPlusTenth", 4, Dec(9999, 10, 9999) + Costante(1),
+        CasoCella{"MixedFace0IsUnit", 4, Unisci({Dec(125, 10, 999), Costante(0)}),
+                  "12,5 + 1 = ___ ", "12,5 + 1 = 13,5  "},
+        CasoCella{"MixedFace1IsTenth", 4, Unisci({Dec(125, 10, 999), Costante(1)}),
+                  "12,5 + 0,1 = ___ ", "12,5 + 0,1 = 12,6  "},
+        CasoCella{"MixedFace2IsHundredth", 4, Unisci({Dec(125, 10, 999), Costante(2)}),
+                  "12,5 + 0,01 = ___ ", "12,5 + 0,01 = 12,51  "},
+        CasoCella{"MixedLargestPlusTenth", 4, Unisci({Dec(9999, 10, 9999), Costante(1)}),
                   "999,9 + 0,1 = ___ ", "999,9 + 0,1 = 1000  "}),
     NomeCaso);
 
 TEST(AggiuntaCostante, MixedConstantsWithinOneRow) {
-    Banco banco(4, 1, 3,
-                Dec(7, 10, 999) + Costante(2) + Dec(7, 10, 999) + Costante(0) + Dec(7, 10, 999) +
-                    Costante(1));
+    Banco banco(GeneratoriAddizioni(), 4, 1, 3,
+                Unisci({Dec(7, 10, 999), Costante(2), Dec(7, 10, 999), Costante(0), Dec(7, 10, 999),
+                        Costante(1)}));
     banco.Genera();
     EXPECT_EQ(test::Scomponi(banco.testi.scheda).righe.at(0),
               " 0,7 + 0,01 = ___ " + s13 + " 0,7 + 1 = ___ " + s13 + " 0,7 + 0,1 = ___ " + s13);
@@ -120,7 +115,8 @@ TEST(AggiuntaCostante, MixedConstantsWithinOneRow) {
 }
 
 TEST(AggiuntaCostante, OneColumnRowsEndWithTheirSeparator) {
-    Banco banco(1, 3, 1, Dec(1, 10, 999) + Dec(2, 10, 999) + Dec(3, 10, 999));
+    Banco banco(GeneratoriAddizioni(), 1, 3, 1,
+                Unisci({Dec(1, 10, 999), Dec(2, 10, 999), Dec(3, 10, 999)}));
     banco.Genera();
     const test::TestoScheda scheda = test::Scomponi(banco.testi.scheda);
     const test::TestoScheda correzione = test::Scomponi(banco.testi.correzione);
@@ -137,7 +133,7 @@ TEST(AggiuntaCostante, DrawsPerExerciseInOrder) {
         std::size_t perEsercizio;
     };
     for (const Caso caso : {Caso{1, 3}, Caso{2, 3}, Caso{3, 3}, Caso{4, 4}}) {
-        Banco banco(caso.tipo, 3, 2, {});
+        Banco banco(GeneratoriAddizioni(), caso.tipo, 3, 2);
         for (int i = 0; i < 6; ++i) {
             banco.caso.Aggiungi(Dec(125, 10, 9999));
             if (caso.tipo == 4) banco.caso.Aggiungi(Costante(1));

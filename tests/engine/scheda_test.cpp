@@ -5,20 +5,14 @@
 #include <array>
 
 #include "engine/core/nuova_scheda.h"
+#include "tests/support/banco.h"
 #include "tests/support/sorgente_scriptata.h"
 #include "tests/support/testo_scheda.h"
 
 namespace schede {
 namespace {
 
-using test::SorgenteScriptata;
-
-struct Banco {
-    SorgenteScriptata caso;
-    StatoCondiviso stato;
-    Scheda testi;
-    Contesto contesto{caso, stato, testi};
-};
+using test::Banco;
 
 TEST(FaiIntestazione, WritesTheSameHeaderToBothTexts) {
     Scheda testi;

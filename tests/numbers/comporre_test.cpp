@@ -9,7 +9,8 @@
 
 #include "exercises/finestre.h"
 #include "exercises/numbers/numeri.h"
-#include "tests/numbers/banco.h"
+#include "tests/numbers/scritto_bene.h"
+#include "tests/support/banco.h"
 
 namespace schede {
 namespace {
@@ -41,8 +42,9 @@ std::vector<double> Tentativo(const Conti& conti, int massimo) {
 TEST(Comporre, ExampleRowKind1) {
     // Hundreds 3, units 5, hundredths 2; then tens 4, thousandths 7.
     test::Banco banco(
-        test::Unisci(Tentativo({3, 0, 5, 0, 2, 0}, 9), Tentativo({0, 4, 0, 0, 0, 7}, 9)), 1, 2);
-    formStampaNumeri::FaiScheda1(banco.contesto);
+        GeneratoriNumeri(), 1, 1, 2,
+        test::Unisci({Tentativo({3, 0, 5, 0, 2, 0}, 9), Tentativo({0, 4, 0, 0, 0, 7}, 9)}));
+    banco.Genera();
     EXPECT_EQ(banco.caso.Rimaste(), 0u);
     EXPECT_EQ(banco.stato.Messaggio, "Scrivi il numero");
     const std::string primo =
@@ -58,7 +60,7 @@ TEST(Comporre, ExampleRowKind1) {
 
 struct CasoComporre {
     const char* nome;
-    Generatore generatore;
+    int tipo;
     int massimo;
     Conti conti;
     const char* scomposizione;
@@ -72,13 +74,15 @@ class ComporreCella : public ::testing::TestWithParam<CasoComporre> {};
 TEST_P(ComporreCella, WritesDecompositionAndNumber) {
     const CasoComporre& caso = GetParam();
     const Separatori sep = caso.massimo == 9 ? kLarghi : kNormali;
-    const Cella cella = test::UnaCella(caso.generatore, Tentativo(caso.conti, caso.massimo), sep);
+    const Cella cella =
+        test::UnaCella(GeneratoriNumeri(), caso.tipo, Tentativo(caso.conti, caso.massimo), sep);
     EXPECT_EQ(cella.scheda, std::string(caso.scomposizione) + " = ________");
     EXPECT_EQ(cella.correzione, std::string(caso.scomposizione) + " = " + caso.numero);
 }
 
-constexpr Generatore k1 = formStampaNumeri::FaiScheda1;
-constexpr Generatore k2 = formStampaNumeri::FaiScheda2;
+// The two kinds that compose a number: one digit per place, and up to 99 per place.
+constexpr int k1 = 1;
+constexpr int k2 = 2;
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, ComporreCella,
@@ -131,14 +135,15 @@ INSTANTIATE_TEST_SUITE_P(
 // Per attempt one draw per absent place and two per present one; an attempt with every
 // place absent is drawn again, all six places in the same order.
 TEST(Comporre, AllAbsentAttemptIsDrawnAgain) {
-    for (const auto& [generatore, massimo, sep] :
+    for (const auto& [tipo, massimo, sep] :
          {std::tuple{k1, 9, kLarghi}, std::tuple{k2, 99, kNormali}}) {
         const Conti vuoto{0, 0, 0, 0, 0, 0};
-        std::vector<double> estrazioni =
-            test::Unisci(Tentativo(vuoto, massimo), Tentativo(vuoto, massimo));
-        estrazioni = test::Unisci(estrazioni, Tentativo({0, 0, 0, 0, 0, 5}, massimo));
+        const std::vector<double> estrazioni =
+            test::Unisci({Tentativo(vuoto, massimo), Tentativo(vuoto, massimo),
+                          Tentativo({0, 0, 0, 0, 0, 5}, massimo)});
         EXPECT_EQ(estrazioni.size(), 6u + 6u + 7u);
-        const Cella cella = test::UnaCella(generatore, estrazioni, sep);
+        const Cella cella = test::UnaCella(GeneratoriNumeri(), tipo, estrazioni, sep);
+        EXPECT_EQ(cella.scheda, " m 5    = ________");
         EXPECT_EQ(cella.correzione, " m 5    = 0,005");
     }
 }
@@ -151,11 +156,11 @@ TEST(Comporre, DrawsPerExercise) {
     std::vector<double> estrazioni;
     std::size_t attese = 0;
     for (const Conti& c : conti) {
-        estrazioni = test::Unisci(estrazioni, Tentativo(c, 9));
+        estrazioni = test::Unisci({estrazioni, Tentativo(c, 9)});
         for (int n : c) attese += n > 0 ? 2 : 1;
     }
-    test::Banco banco(estrazioni, 3, 2);
-    formStampaNumeri::FaiScheda1(banco.contesto);
+    test::Banco banco(GeneratoriNumeri(), 1, 3, 2, estrazioni);
+    banco.Genera();
     EXPECT_EQ(attese, 6u + 12u + 7u + 9u + 8u + 12u + 7u);
     EXPECT_EQ(banco.caso.Estratte(), attese);
     EXPECT_EQ(banco.caso.Rimaste(), 0u);
@@ -188,7 +193,7 @@ void ControllaComposizione(const std::vector<std::string>& s, const std::vector<
 TEST(Comporre, ManyClockSeededSheetsKind1) {
     const std::regex scheda(R"(((?: (?:h|da|u|d|c|m) [0-9]+   )+) = ________ {15})");
     const std::regex correzione(R"(((?: (?:h|da|u|d|c|m) [0-9]+   )+) = ([0-9.,]+) {14})");
-    test::SuMolteSchede(formStampaNumeri::FaiScheda1, "Scrivi il numero", 40, scheda, correzione,
+    test::SuMolteSchede(GeneratoriNumeri(), 1, "Scrivi il numero", 40, scheda, correzione,
                         [](const auto& s, const auto& c) {
                             ControllaComposizione(s, c, 9);
                             EXPECT_LT(test::LeggiNumero(c[1]), Decimale::daIntero(1000));
@@ -198,7 +203,7 @@ TEST(Comporre, ManyClockSeededSheetsKind1) {
 TEST(Comporre, ManyClockSeededSheetsKind2) {
     const std::regex scheda(R"(((?: (?:h|da|u|d|c|m) [0-9]+   )+) = ________ {13})");
     const std::regex correzione(R"(((?: (?:h|da|u|d|c|m) [0-9]+   )+) = ([0-9.,]+) {12})");
-    test::SuMolteSchede(formStampaNumeri::FaiScheda2, "Scrivi il numero", 40, scheda, correzione,
+    test::SuMolteSchede(GeneratoriNumeri(), 2, "Scrivi il numero", 40, scheda, correzione,
                         [](const auto& s, const auto& c) {
                             ControllaComposizione(s, c, 99);
                             EXPECT_LE(test::LeggiNumero(c[1]), Decimale::daMillesimi(10999989));

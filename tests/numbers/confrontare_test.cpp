@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "exercises/numbers/numeri.h"
-#include "tests/numbers/banco.h"
+#include "tests/numbers/scritto_bene.h"
+#include "tests/support/banco.h"
 
 namespace schede {
 namespace {
@@ -22,14 +23,14 @@ constexpr Separatori kNormali{13, 12};
 std::vector<double> Coppia(int massimo, std::int64_t ka, std::int64_t scalaA, std::int64_t kb,
                            std::int64_t scalaB) {
     std::vector<double> estrazioni{Faccia(massimo == 9 ? 0 : 1, 2)};
-    estrazioni = test::Unisci(estrazioni, Casuale(ka, scalaA, massimo));
-    return test::Unisci(estrazioni, Casuale(kb, scalaB, massimo));
+    return test::Unisci({estrazioni, Casuale(ka, scalaA, massimo), Casuale(kb, scalaB, massimo)});
 }
 
 TEST(Confrontare, ExampleRow) {
     // 0,5 against 0,45 (Massimo 99), then 0,007 against 0,07 (Massimo 9).
-    test::Banco banco(test::Unisci(Coppia(99, 5, 10, 45, 100), Coppia(9, 7, 1000, 7, 100)), 1, 2);
-    formStampaNumeri::FaiScheda3(banco.contesto);
+    test::Banco banco(GeneratoriNumeri(), 3, 1, 2,
+                      test::Unisci({Coppia(99, 5, 10, 45, 100), Coppia(9, 7, 1000, 7, 100)}));
+    banco.Genera();
     EXPECT_EQ(banco.caso.Rimaste(), 0u);
     EXPECT_EQ(banco.stato.Messaggio, "INSERISCI  >  <   =");
     EXPECT_EQ(banco.testi.scheda, test::Intestazione("INSERISCI  >  <   =") + "    " + " 0,5" +
@@ -58,8 +59,8 @@ TEST_P(ConfrontareCella, WritesBothNumbersAndTheSign) {
     const CasoConfronto& caso = GetParam();
     StatoCondiviso stato;
     const Cella cella = test::UnaCella(
-        formStampaNumeri::FaiScheda3,
-        Coppia(caso.massimo, caso.ka, caso.scalaA, caso.kb, caso.scalaB), kNormali, &stato);
+        GeneratoriNumeri(), 3, Coppia(caso.massimo, caso.ka, caso.scalaA, caso.kb, caso.scalaB),
+        kNormali, &stato);
     EXPECT_EQ(cella.scheda, std::string(caso.a) + " ____ " + caso.b);
     EXPECT_EQ(cella.correzione, std::string(caso.a) + caso.segno + caso.b + "     ");
     EXPECT_EQ(stato.Massimo, caso.massimo);
@@ -86,10 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Confrontare, FiveDrawsPerExercise) {
     std::vector<double> estrazioni;
     for (int i = 0; i < 6; ++i) {
-        estrazioni = test::Unisci(estrazioni, Coppia(i % 2 ? 9 : 99, 1 + i, 10, 2 + i, 100));
+        estrazioni = test::Unisci({estrazioni, Coppia(i % 2 ? 9 : 99, 1 + i, 10, 2 + i, 100)});
     }
-    test::Banco banco(estrazioni, 3, 2);
-    formStampaNumeri::FaiScheda3(banco.contesto);
+    test::Banco banco(GeneratoriNumeri(), 3, 3, 2, estrazioni);
+    banco.Genera();
     EXPECT_EQ(banco.caso.Estratte(), 6u * 5u);
     EXPECT_EQ(banco.caso.Rimaste(), 0u);
 }
@@ -106,17 +107,10 @@ bool Possibile(Decimale x) {
     return false;
 }
 
-::testing::AssertionResult Allineato(const std::string& spazi, const std::string& numero) {
-    if (spazi.size() + numero.size() < 4 || (!spazi.empty() && spazi.size() + numero.size() != 4)) {
-        return ::testing::AssertionFailure() << "'" << spazi << numero << "' not aligned to 4";
-    }
-    return ::testing::AssertionSuccess();
-}
-
 TEST(Confrontare, ManyClockSeededSheets) {
     const std::regex scheda(R"(( *)([0-9,]+) ____ ( *)([0-9,]+) {13})");
     const std::regex correzione(R"(( *)([0-9,]+) ([<>=]) ( *)([0-9,]+) {17})");
-    test::SuMolteSchede(formStampaNumeri::FaiScheda3, "INSERISCI  >  <   =", 60, scheda, correzione,
+    test::SuMolteSchede(GeneratoriNumeri(), 3, "INSERISCI  >  <   =", 60, scheda, correzione,
                         [](const auto& s, const auto& c) {
                             ASSERT_EQ(s[0] + s[1], c[0] + c[1]);
                             ASSERT_EQ(s[2] + s[3], c[3] + c[4]);
@@ -124,8 +118,8 @@ TEST(Confrontare, ManyClockSeededSheets) {
                             const Decimale b = test::LeggiNumero(c[4]);
                             EXPECT_TRUE(test::ScrittoBene(c[1], a, false));
                             EXPECT_TRUE(test::ScrittoBene(c[4], b, false));
-                            EXPECT_TRUE(Allineato(c[0], c[1]));
-                            EXPECT_TRUE(Allineato(c[3], c[4]));
+                            EXPECT_TRUE(test::AllineatoA4(c[0], c[1]));
+                            EXPECT_TRUE(test::AllineatoA4(c[3], c[4]));
                             EXPECT_TRUE(Possibile(a)) << c[1];
                             EXPECT_TRUE(Possibile(b)) << c[4];
                             const char atteso = a > b ? '>' : a < b ? '<' : '=';

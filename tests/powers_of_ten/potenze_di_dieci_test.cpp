@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -12,14 +11,19 @@
 #include "engine/core/scheda.h"
 #include "exercises/finestre.h"
 #include "tests/powers_of_ten/fattore_atteso.h"
+#include "tests/support/banco.h"
 #include "tests/support/sorgente_scriptata.h"
 #include "tests/support/testo_scheda.h"
 
 namespace schede {
 namespace {
 
+using test::Banco;
+using test::CasoCella;
 using test::Faccia;
-using test::SorgenteScriptata;
+using test::Intestazione;
+using test::Spazi;
+using test::Unisci;
 
 // The draws that make FattoreCasuale give a number of form `forma`, by its digits.
 std::vector<double> Una(int forma, int a) { return {Faccia(forma, 11), Faccia(a - 1, 9)}; }
@@ -32,51 +36,11 @@ std::vector<double> Tre(int forma, int h, int t, int u) {
 // The draw of the multiplier or divisor die for 10, 100 or 1000.
 double Per(int fattore) { return Faccia(fattore == 10 ? 0 : fattore == 100 ? 1 : 2, 3); }
 
-std::vector<double> Unisci(std::vector<double> a, const std::vector<double>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-struct Banco {
-    SorgenteScriptata caso;
-    StatoCondiviso stato;
-    Scheda testi;
-    Contesto contesto{caso, stato, testi};
-
-    Banco(std::vector<double> estrazioni, int righe, int colonne) : caso(std::move(estrazioni)) {
-        stato.Righe = static_cast<std::int16_t>(righe);
-        stato.Colonne = static_cast<std::int16_t>(colonne);
-    }
-};
-
-std::string Spazi(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-std::string Intestazione(const std::string& messaggio) {
-    return "\r\n       " + messaggio + "\r\n\r\n";
-}
-
-// One exercise on a 1 x 1 sheet, its separators checked and taken off. The script must be
-// used up exactly: that is the number of draws of the exercise.
-Cella UnaCella(Generatore generatore, std::vector<double> estrazioni) {
-    Banco banco(std::move(estrazioni), 1, 1);
-    generatore(banco.contesto);
-    EXPECT_EQ(banco.caso.Rimaste(), 0u) << "draws left unused";
-    const auto scheda = test::Scomponi(banco.testi.scheda);
-    const auto correzione = test::Scomponi(banco.testi.correzione);
-    EXPECT_EQ(scheda.righe.size(), 1u);
-    EXPECT_EQ(correzione.righe.size(), 1u);
-    Cella cella{scheda.righe.at(0), correzione.righe.at(0)};
-    EXPECT_TRUE(cella.scheda.ends_with(Spazi(13)));
-    EXPECT_TRUE(cella.correzione.ends_with(Spazi(12)));
-    cella.scheda.resize(cella.scheda.size() - 13);
-    cella.correzione.resize(cella.correzione.size() - 12);
-    return cella;
-}
-
 TEST(Moltiplicazioni, ExampleRow) {
     // 0,7 x 100 (form 1), then 47 x 10 (form 4).
-    Banco banco(Unisci(Unisci(Una(1, 7), {Per(100)}), Unisci(Due(4, 4, 7), {Per(10)})), 1, 2);
-    formStampaMoltiplicazioni::FaiScheda1(banco.contesto);
+    Banco banco(GeneratoriMoltiplicazioni(), 1, 1, 2,
+                Unisci({Una(1, 7), {Per(100)}, Due(4, 4, 7), {Per(10)}}));
+    banco.Genera();
     EXPECT_EQ(banco.caso.Rimaste(), 0u);
     EXPECT_EQ(banco.stato.Messaggio, "x 10    x100    x 1.000");
     EXPECT_EQ(banco.testi.scheda, Intestazione("x 10    x100    x 1.000") + "    " + " 0,7" +
@@ -89,8 +53,9 @@ TEST(Moltiplicazioni, ExampleRow) {
 
 TEST(Divisioni, ExampleRow) {
     // q = 0,07 with d = 100 (form 2), then q = 4,7 with d = 10 (form 5).
-    Banco banco(Unisci(Unisci(Una(2, 7), {Per(100)}), Unisci(Due(5, 4, 7), {Per(10)})), 1, 2);
-    formStampaDivisioni::FaiScheda1(banco.contesto);
+    Banco banco(GeneratoriDivisioni(), 1, 1, 2,
+                Unisci({Una(2, 7), {Per(100)}, Due(5, 4, 7), {Per(10)}}));
+    banco.Genera();
     EXPECT_EQ(banco.caso.Rimaste(), 0u);
     EXPECT_EQ(banco.stato.Messaggio, ":10    :100    :1.000");
     EXPECT_EQ(banco.testi.scheda, Intestazione(":10    :100    :1.000") + "    " + "   7" +
@@ -101,113 +66,100 @@ TEST(Divisioni, ExampleRow) {
                                           " : 10 = " + "4,7" + Spazi(12) + "\r\n\r\n");
 }
 
-struct CasoCella {
-    const char* nome;
-    std::vector<double> estrazioni;
-    const char* scheda;
-    const char* correzione;
-};
-
-void PrintTo(const CasoCella& caso, std::ostream* os) { *os << caso.nome; }
-
-std::string NomeCaso(const ::testing::TestParamInfo<CasoCella>& info) { return info.param.nome; }
-
 class MoltiplicazioniCella : public ::testing::TestWithParam<CasoCella> {};
 
 TEST_P(MoltiplicazioniCella, WritesOperandAndProduct) {
-    const Cella cella = UnaCella(formStampaMoltiplicazioni::FaiScheda1, GetParam().estrazioni);
-    EXPECT_EQ(cella.scheda, GetParam().scheda);
-    EXPECT_EQ(cella.correzione, GetParam().correzione);
+    test::VerificaCella(GeneratoriMoltiplicazioni(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, MoltiplicazioniCella,
-    ::testing::Values(CasoCella{"smallest_times_10", Unisci(Una(3, 1), {Per(10)}),
+    ::testing::Values(CasoCella{"smallest_times_10", 1, Unisci({Una(3, 1), {Per(10)}}),
                                 "0,001 x 10 =  ________", "0,001 x 10 = 0,01"},
-                      CasoCella{"smallest_times_1000", Unisci(Una(3, 1), {Per(1000)}),
+                      CasoCella{"smallest_times_1000", 1, Unisci({Una(3, 1), {Per(1000)}}),
                                 "0,001 x 1.000 =  ________", "0,001 x 1.000 = 1,"},
-                      CasoCella{"largest_times_1000", Unisci(Tre(8, 9, 9, 8), {Per(1000)}),
+                      CasoCella{"largest_times_1000", 1, Unisci({Tre(8, 9, 9, 8), {Per(1000)}}),
                                 "99,8 x 1.000 =  ________", "99,8 x 1.000 = 99.800,"},
-                      CasoCella{"largest_times_10", Unisci(Tre(8, 9, 9, 8), {Per(10)}),
+                      CasoCella{"largest_times_10", 1, Unisci({Tre(8, 9, 9, 8), {Per(10)}}),
                                 "99,8 x 10 =  ________", "99,8 x 10 = 998,"},
-                      CasoCella{"one_digit_whole_padded", Unisci(Una(0, 7), {Per(10)}),
+                      CasoCella{"one_digit_whole_padded", 1, Unisci({Una(0, 7), {Per(10)}}),
                                 "   7 x 10 =  ________", "   7 x 10 = 70,"},
-                      CasoCella{"two_digit_whole_times_1000", Unisci(Due(4, 9, 8), {Per(1000)}),
-                                "  98 x 1.000 =  ________", "  98 x 1.000 = 98.000,"},
-                      CasoCella{"form5_units0_whole_mask", Unisci(Due(5, 6, 0), {Per(100)}),
+                      CasoCella{"two_digit_whole_times_1000", 1,
+                                Unisci({Due(4, 9, 8), {Per(1000)}}), "  98 x 1.000 =  ________",
+                                "  98 x 1.000 = 98.000,"},
+                      CasoCella{"form5_units0_whole_mask", 1, Unisci({Due(5, 6, 0), {Per(100)}}),
                                 "   6 x 100 =  ________", "   6 x 100 = 600,"},
-                      CasoCella{"form8_units0_whole_mask", Unisci(Tre(8, 4, 7, 0), {Per(10)}),
+                      CasoCella{"form8_units0_whole_mask", 1, Unisci({Tre(8, 4, 7, 0), {Per(10)}}),
                                 "  47 x 10 =  ________", "  47 x 10 = 470,"},
-                      CasoCella{"form8_largest_whole", Unisci(Tre(8, 9, 9, 0), {Per(1000)}),
+                      CasoCella{"form8_largest_whole", 1, Unisci({Tre(8, 9, 9, 0), {Per(1000)}}),
                                 "  99 x 1.000 =  ________", "  99 x 1.000 = 99.000,"},
-                      CasoCella{"below_1000_no_point", Unisci(Una(1, 9), {Per(1000)}),
+                      CasoCella{"below_1000_no_point", 1, Unisci({Una(1, 9), {Per(1000)}}),
                                 " 0,9 x 1.000 =  ________", " 0,9 x 1.000 = 900,"},
-                      CasoCella{"decimal_product_no_trailing_zero",
-                                Unisci(Due(7, 3, 5), {Per(100)}), "0,035 x 100 =  ________",
+                      CasoCella{"decimal_product_no_trailing_zero", 1,
+                                Unisci({Due(7, 3, 5), {Per(100)}}), "0,035 x 100 =  ________",
                                 "0,035 x 100 = 3,5"},
-                      CasoCella{"hundredths_to_whole", Unisci(Una(2, 7), {Per(100)}),
+                      CasoCella{"hundredths_to_whole", 1, Unisci({Una(2, 7), {Per(100)}}),
                                 "0,07 x 100 =  ________", "0,07 x 100 = 7,"},
-                      CasoCella{"form9_k990", Unisci(Tre(9, 9, 9, 0), {Per(10)}),
+                      CasoCella{"form9_k990", 1, Unisci({Tre(9, 9, 9, 0), {Per(10)}}),
                                 " 9,9 x 10 =  ________", " 9,9 x 10 = 99,"},
-                      CasoCella{"form9_k190", Unisci(Tre(9, 1, 9, 0), {Per(100)}),
+                      CasoCella{"form9_k190", 1, Unisci({Tre(9, 1, 9, 0), {Per(100)}}),
                                 " 1,9 x 100 =  ________", " 1,9 x 100 = 190,"},
-                      CasoCella{"form10_largest", Unisci(Tre(10, 9, 9, 8), {Per(1000)}),
+                      CasoCella{"form10_largest", 1, Unisci({Tre(10, 9, 9, 8), {Per(1000)}}),
                                 "0,998 x 1.000 =  ________", "0,998 x 1.000 = 998,"},
-                      CasoCella{"form6_decimal_product", Unisci(Due(6, 9, 8), {Per(10)}),
+                      CasoCella{"form6_decimal_product", 1, Unisci({Due(6, 9, 8), {Per(10)}}),
                                 "0,98 x 10 =  ________", "0,98 x 10 = 9,8"}),
-    NomeCaso);
+    test::NomeCaso);
 
 class DivisioniCella : public ::testing::TestWithParam<CasoCella> {};
 
 TEST_P(DivisioniCella, WritesDividendAndQuotient) {
-    const Cella cella = UnaCella(formStampaDivisioni::FaiScheda1, GetParam().estrazioni);
-    EXPECT_EQ(cella.scheda, GetParam().scheda);
-    EXPECT_EQ(cella.correzione, GetParam().correzione);
+    test::VerificaCella(GeneratoriDivisioni(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, DivisioniCella,
-    ::testing::Values(CasoCella{"smallest_dividend", Unisci(Una(3, 1), {Per(10)}),
+    ::testing::Values(CasoCella{"smallest_dividend", 1, Unisci({Una(3, 1), {Per(10)}}),
                                 "0,01 : 10 =  ________", "0,01 : 10 = 0,001"},
-                      CasoCella{"smallest_quotient_by_1000", Unisci(Una(3, 1), {Per(1000)}),
+                      CasoCella{"smallest_quotient_by_1000", 1, Unisci({Una(3, 1), {Per(1000)}}),
                                 "   1 : 1.000 =  ________", "   1 : 1.000 = 0,001"},
-                      CasoCella{"largest_dividend", Unisci(Tre(8, 9, 9, 8), {Per(1000)}),
+                      CasoCella{"largest_dividend", 1, Unisci({Tre(8, 9, 9, 8), {Per(1000)}}),
                                 "99.800 : 1.000 =  ________", "99.800 : 1.000 = 99,8"},
-                      CasoCella{"whole_dividend_from_hundredths", Unisci(Una(2, 7), {Per(100)}),
-                                "   7 : 100 =  ________", "   7 : 100 = 0,07"},
-                      CasoCella{"whole_dividend_from_thousandths",
-                                Unisci(Due(7, 3, 5), {Per(1000)}), "  35 : 1.000 =  ________",
+                      CasoCella{"whole_dividend_from_hundredths", 1,
+                                Unisci({Una(2, 7), {Per(100)}}), "   7 : 100 =  ________",
+                                "   7 : 100 = 0,07"},
+                      CasoCella{"whole_dividend_from_thousandths", 1,
+                                Unisci({Due(7, 3, 5), {Per(1000)}}), "  35 : 1.000 =  ________",
                                 "  35 : 1.000 = 0,035"},
-                      CasoCella{"whole_dividend_below_1000", Unisci(Una(1, 9), {Per(1000)}),
+                      CasoCella{"whole_dividend_below_1000", 1, Unisci({Una(1, 9), {Per(1000)}}),
                                 " 900 : 1.000 =  ________", " 900 : 1.000 = 0,9"},
-                      CasoCella{"decimal_dividend_four_chars", Unisci(Due(7, 3, 5), {Per(10)}),
+                      CasoCella{"decimal_dividend_four_chars", 1, Unisci({Due(7, 3, 5), {Per(10)}}),
                                 "0,35 : 10 =  ________", "0,35 : 10 = 0,035"},
-                      CasoCella{"decimal_dividend_padded", Unisci(Due(7, 3, 5), {Per(100)}),
+                      CasoCella{"decimal_dividend_padded", 1, Unisci({Due(7, 3, 5), {Per(100)}}),
                                 " 3,5 : 100 =  ________", " 3,5 : 100 = 0,035"},
-                      CasoCella{"whole_quotient_keeps_comma", Unisci(Una(0, 7), {Per(1000)}),
+                      CasoCella{"whole_quotient_keeps_comma", 1, Unisci({Una(0, 7), {Per(1000)}}),
                                 "7.000 : 1.000 =  ________", "7.000 : 1.000 = 7,"},
-                      CasoCella{"two_digit_whole_quotient", Unisci(Due(4, 9, 8), {Per(10)}),
+                      CasoCella{"two_digit_whole_quotient", 1, Unisci({Due(4, 9, 8), {Per(10)}}),
                                 " 980 : 10 =  ________", " 980 : 10 = 98,"},
-                      CasoCella{"form5_units0_quotient", Unisci(Due(5, 6, 0), {Per(10)}),
+                      CasoCella{"form5_units0_quotient", 1, Unisci({Due(5, 6, 0), {Per(10)}}),
                                 "  60 : 10 =  ________", "  60 : 10 = 6,"},
-                      CasoCella{"form8_units0_quotient", Unisci(Tre(8, 4, 7, 0), {Per(100)}),
+                      CasoCella{"form8_units0_quotient", 1, Unisci({Tre(8, 4, 7, 0), {Per(100)}}),
                                 "4.700 : 100 =  ________", "4.700 : 100 = 47,"},
-                      CasoCella{"form10_quotient", Unisci(Tre(10, 9, 9, 8), {Per(100)}),
+                      CasoCella{"form10_quotient", 1, Unisci({Tre(10, 9, 9, 8), {Per(100)}}),
                                 "99,8 : 100 =  ________", "99,8 : 100 = 0,998"}),
-    NomeCaso);
+    test::NomeCaso);
 
 // Per exercise: the form die, one to three digit draws, then the operation die. A sheet of
 // one form each column takes exactly that many draws, no more.
 TEST(PotenzeDiDieci, DrawsPerExerciseFollowTheForm) {
-    for (Generatore generatore :
-         {formStampaMoltiplicazioni::FaiScheda1, formStampaDivisioni::FaiScheda1}) {
-        std::vector<double> riga = Unisci(Unisci(Una(0, 3), {Per(10)}),       // 3 draws
-                                          Unisci(Due(6, 2, 1), {Per(100)}));  // 4 draws
-        riga = Unisci(riga, Unisci(Tre(9, 5, 5, 5), {Per(1000)}));            // 5 draws
-        std::vector<double> estrazioni;
-        for (int r = 0; r < 3; ++r) estrazioni = Unisci(estrazioni, riga);
-        Banco banco(estrazioni, 3, 3);
-        generatore(banco.contesto);
+    for (TabellaGeneratori tabella : {GeneratoriMoltiplicazioni(), GeneratoriDivisioni()}) {
+        const std::vector<double> riga = Unisci({Una(0, 3),
+                                                 {Per(10)},  // 3 draws
+                                                 Due(6, 2, 1),
+                                                 {Per(100)},  // 4 draws
+                                                 Tre(9, 5, 5, 5),
+                                                 {Per(1000)}});  // 5 draws
+        Banco banco(tabella, 1, 3, 3, Unisci({riga, riga, riga}));
+        banco.Genera();
         EXPECT_EQ(banco.caso.Estratte(), 3u * (3 + 4 + 5));
         EXPECT_EQ(banco.caso.Rimaste(), 0u);
     }
@@ -264,82 +216,38 @@ TEST(PotenzeDiDieci, WindowsDispatchTheirOneKind) {
     return ::testing::AssertionSuccess();
 }
 
-// A text padded in front to width 4 and no more.
-::testing::AssertionResult AllineatoA4(const std::string& spazi, const std::string& numero) {
-    if (spazi.size() + numero.size() < 4 || (!spazi.empty() && spazi.size() + numero.size() != 4)) {
-        return ::testing::AssertionFailure() << "'" << spazi << numero << "' not aligned to 4";
-    }
-    return ::testing::AssertionSuccess();
-}
-
 std::int64_t Fattore(const std::string& letterale) {
     return letterale == "10" ? 10 : letterale == "100" ? 100 : 1000;
-}
-
-// Every cell of many full sheets, read back and handed to `controlla` with the capture
-// groups of its worksheet and correction forms.
-template <typename Controllo>
-void SuMolteSchede(Generatore generatore, const std::string& messaggio,
-                   const std::regex& cellaScheda, const std::regex& cellaCorrezione,
-                   Controllo controlla) {
-    const std::uint64_t seme = SemeDallOrologio();
-    SCOPED_TRACE("seed " + std::to_string(seme));
-    SorgentePseudoCasuale caso(seme);
-    StatoCondiviso stato;
-    stato.Righe = 25;
-    stato.Colonne = 6;
-    for (int n = 0; n < 80; ++n) {
-        Scheda testi;
-        Contesto contesto{caso, stato, testi};
-        generatore(contesto);
-        const auto scheda = test::Scomponi(testi.scheda);
-        const auto correzione = test::Scomponi(testi.correzione);
-        ASSERT_EQ(scheda.messaggio, messaggio);
-        ASSERT_EQ(correzione.messaggio, messaggio);
-        ASSERT_EQ(scheda.righe.size(), 25u);
-        ASSERT_EQ(correzione.righe.size(), 25u);
-        for (std::size_t r = 0; r < 25; ++r) {
-            const auto s = test::Celle(scheda.righe[r], cellaScheda);
-            const auto c = test::Celle(correzione.righe[r], cellaCorrezione);
-            ASSERT_EQ(s.size(), 6u) << scheda.righe[r];
-            ASSERT_EQ(c.size(), 6u) << correzione.righe[r];
-            for (std::size_t i = 0; i < 6; ++i) {
-                SCOPED_TRACE("sheet " + std::to_string(n) + " cell '" + correzione.righe[r] +
-                             "' #" + std::to_string(i));
-                controlla(s[i], c[i]);
-            }
-        }
-    }
 }
 
 TEST(Moltiplicazioni, ManyClockSeededSheetsAreCorrect) {
     const std::regex scheda(R"(( *)([0-9.,]+) x (10|100|1\.000) =  ________ {13})");
     const std::regex correzione(R"(( *)([0-9.,]+) x (10|100|1\.000) = ([0-9.,]+) {12})");
-    SuMolteSchede(formStampaMoltiplicazioni::FaiScheda1, "x 10    x100    x 1.000", scheda,
-                  correzione, [](const auto& s, const auto& c) {
-                      ASSERT_EQ(s[0] + s[1] + s[2], c[0] + c[1] + c[2]);
-                      const Decimale x = test::LeggiNumero(s[1]);
-                      EXPECT_TRUE(test::FattorePossibile(x)) << s[1];
-                      EXPECT_TRUE(ScrittoBene(s[1], x, false));
-                      EXPECT_TRUE(AllineatoA4(s[0], s[1]));
-                      EXPECT_TRUE(ScrittoBene(c[3], x * Fattore(s[2]), true));
-                  });
+    test::SuMolteSchede(GeneratoriMoltiplicazioni(), 1, "x 10    x100    x 1.000", 80, scheda,
+                        correzione, [](const auto& s, const auto& c) {
+                            ASSERT_EQ(s[0] + s[1] + s[2], c[0] + c[1] + c[2]);
+                            const Decimale x = test::LeggiNumero(s[1]);
+                            EXPECT_TRUE(test::FattorePossibile(x)) << s[1];
+                            EXPECT_TRUE(ScrittoBene(s[1], x, false));
+                            EXPECT_TRUE(test::AllineatoA4(s[0], s[1]));
+                            EXPECT_TRUE(ScrittoBene(c[3], x * Fattore(s[2]), true));
+                        });
 }
 
 TEST(Divisioni, ManyClockSeededSheetsAreCorrect) {
     const std::regex scheda(R"(( *)([0-9.,]+) : (10|100|1\.000) =  ________ {13})");
     const std::regex correzione(R"(( *)([0-9.,]+) : (10|100|1\.000) = ([0-9.,]+) {12})");
-    SuMolteSchede(formStampaDivisioni::FaiScheda1, ":10    :100    :1.000", scheda, correzione,
-                  [](const auto& s, const auto& c) {
-                      ASSERT_EQ(s[0] + s[1] + s[2], c[0] + c[1] + c[2]);
-                      const Decimale dividendo = test::LeggiNumero(s[1]);
-                      EXPECT_TRUE(ScrittoBene(s[1], dividendo, false));
-                      EXPECT_TRUE(AllineatoA4(s[0], s[1]));
-                      const Decimale q = test::LeggiNumero(c[3]);
-                      EXPECT_TRUE(ScrittoBene(c[3], q, true));
-                      EXPECT_EQ(q * Fattore(s[2]), dividendo) << c[3] << " : " << s[1];
-                      EXPECT_TRUE(test::FattorePossibile(q)) << c[3];
-                  });
+    test::SuMolteSchede(GeneratoriDivisioni(), 1, ":10    :100    :1.000", 80, scheda, correzione,
+                        [](const auto& s, const auto& c) {
+                            ASSERT_EQ(s[0] + s[1] + s[2], c[0] + c[1] + c[2]);
+                            const Decimale dividendo = test::LeggiNumero(s[1]);
+                            EXPECT_TRUE(ScrittoBene(s[1], dividendo, false));
+                            EXPECT_TRUE(test::AllineatoA4(s[0], s[1]));
+                            const Decimale q = test::LeggiNumero(c[3]);
+                            EXPECT_TRUE(ScrittoBene(c[3], q, true));
+                            EXPECT_EQ(q * Fattore(s[2]), dividendo) << c[3] << " : " << s[1];
+                            EXPECT_TRUE(test::FattorePossibile(q)) << c[3];
+                        });
 }
 
 }  // namespace

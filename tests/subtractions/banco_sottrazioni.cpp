@@ -2,36 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/nuova_scheda.h"
-#include "exercises/subtractions/sottrazioni.h"
+#include <vector>
+
 #include "tests/support/sorgente_scriptata.h"
 
 namespace schede::test {
 
-Scheda SchedaSottrazioni(SorgenteCasuale& caso, int tipo, int righe, int colonne) {
-    StatoCondiviso stato;
-    stato.Tipo = static_cast<std::int16_t>(tipo);
-    stato.Righe = static_cast<std::int16_t>(righe);
-    stato.Colonne = static_cast<std::int16_t>(colonne);
-    Scheda testi{"rimasuglio", "rimasuglio"};
-    Contesto contesto{caso, stato, testi};
-    NuovaScheda(contesto, GeneratoriSottrazioni());
-    return testi;
-}
-
-std::vector<double> Unisci(std::initializer_list<std::vector<double>> parti) {
-    std::vector<double> tutte;
-    for (const std::vector<double>& parte : parti)
-        tutte.insert(tutte.end(), parte.begin(), parte.end());
-    return tutte;
-}
-
-std::string Intestazione(const std::string& messaggio) {
-    return "\r\n       " + messaggio + "\r\n\r\n";
-}
-
 std::string Riga(const std::string& cella, int separatore) {
-    return "    " + cella + std::string(static_cast<std::size_t>(separatore), ' ') + "\r\n\r\n";
+    return "    " + cella + Spazi(separatore) + "\r\n\r\n";
 }
 
 namespace {
@@ -39,16 +17,6 @@ namespace {
 std::string Righe(const std::string& testo) { return testo.substr(testo.find("\r\n\r\n") + 4); }
 
 }  // namespace
-
-std::string NomeCaso(const CasoCella& caso) { return caso.nome; }
-
-void VerificaCella(const CasoCella& caso) {
-    SorgenteScriptata sorgente(caso.estrazioni);
-    const Scheda testi = SchedaSottrazioni(sorgente, caso.tipo, 1, 1);
-    EXPECT_EQ(sorgente.Rimaste(), 0u) << "draws left over";
-    EXPECT_EQ(Righe(testi.scheda), Riga(caso.scheda, 13));
-    EXPECT_EQ(Righe(testi.correzione), Riga(caso.correzione, 12));
-}
 
 void VerificaSequenza(std::span<const CasoCella> casi) {
     ASSERT_FALSE(casi.empty());
@@ -65,6 +33,17 @@ void VerificaSequenza(std::span<const CasoCella> casi) {
     EXPECT_EQ(sorgente.Rimaste(), 0u);
     EXPECT_EQ(Righe(testi.scheda), scheda);
     EXPECT_EQ(Righe(testi.correzione), correzione);
+}
+
+void VerificaSequenzePerTipo(std::span<const CasoCella> casi, int primo, int ultimo) {
+    for (int tipo = primo; tipo <= ultimo; ++tipo) {
+        SCOPED_TRACE("kind " + std::to_string(tipo));
+        std::vector<CasoCella> delTipo;
+        for (const CasoCella& caso : casi) {
+            if (caso.tipo == tipo) delTipo.push_back(caso);
+        }
+        VerificaSequenza(delTipo);
+    }
 }
 
 }  // namespace schede::test

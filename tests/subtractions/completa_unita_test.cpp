@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "exercises/subtractions/sottrazioni.h"
 #include "tests/subtractions/banco_sottrazioni.h"
+#include "tests/support/banco.h"
 #include "tests/support/sorgente_scriptata.h"
 
 namespace schede::test {
@@ -22,7 +24,7 @@ std::vector<double> Intero(std::int64_t w) { return {Faccia(w, 11)}; }
 TEST(CompletaUnita, ExampleOfKindTen) {
     SorgenteScriptata caso(Unisci({Centesimi(7), Intero(3), Decimi(5), Intero(0)}));
     const Scheda testi = SchedaSottrazioni(caso, 10, 1, 2);
-    const std::string s13(13, ' '), s12(12, ' ');
+    const std::string s13 = Spazi(13), s12 = Spazi(12);
     const std::string intestazione = Intestazione("COMPLETA ALL'UNITA' SUCCESSIVA");
     EXPECT_EQ(testi.scheda, intestazione + "    3,07 + ________ = ________" + s13 +
                                 "0,5 + ________ = ________" + s13 + "\r\n\r\n");
@@ -35,7 +37,7 @@ TEST(CompletaUnita, InstructionLineOfKindNine) {
     SorgenteScriptata caso(Decimi(5));
     const Scheda testi = SchedaSottrazioni(caso, 9, 1, 1);
     EXPECT_EQ(testi.scheda, Intestazione("COMPLETA L'UNITA'") + "    0,5 + ________ = 1" +
-                                std::string(13, ' ') + "\r\n\r\n");
+                                Spazi(13) + "\r\n\r\n");
 }
 
 const std::vector<CasoCella> kCasi = {
@@ -61,21 +63,13 @@ const std::vector<CasoCella> kCasi = {
 
 class CellaCompletaUnita : public testing::TestWithParam<CasoCella> {};
 
-TEST_P(CellaCompletaUnita, WritesBothCellsFromExactlyItsDraws) { VerificaCella(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Casi, CellaCompletaUnita, testing::ValuesIn(kCasi),
-                         [](const auto& info) { return NomeCaso(info.param); });
-
-TEST(CompletaUnita, CellsInARowDrawOnlyTheirOwn) {
-    for (int tipo = 9; tipo <= 10; ++tipo) {
-        SCOPED_TRACE("kind " + std::to_string(tipo));
-        std::vector<CasoCella> casi;
-        for (const CasoCella& caso : kCasi) {
-            if (caso.tipo == tipo) casi.push_back(caso);
-        }
-        VerificaSequenza(casi);
-    }
+TEST_P(CellaCompletaUnita, WritesBothCellsFromExactlyItsDraws) {
+    VerificaCella(GeneratoriSottrazioni(), GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Casi, CellaCompletaUnita, testing::ValuesIn(kCasi), NomeCaso);
+
+TEST(CompletaUnita, CellsInARowDrawOnlyTheirOwn) { VerificaSequenzePerTipo(kCasi, 9, 10); }
 
 }  // namespace
 }  // namespace schede::test

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "exercises/subtractions/sottrazioni.h"
 #include "tests/subtractions/banco_sottrazioni.h"
+#include "tests/support/banco.h"
 #include "tests/support/sorgente_scriptata.h"
 
 namespace schede::test {
@@ -40,9 +42,9 @@ TEST(SottraiDueNumeri, ExampleOfKindSix) {
     SorgenteScriptata caso(Unisci({Decimale_(1275, 100, 9999), Sottraendo(4, 12)}));
     const Scheda testi = SchedaSottrazioni(caso, 6, 1, 1);
     EXPECT_EQ(testi.scheda, Intestazione("ESEGUI LE SOTTRAZIONI") + "    12,75 -    4 = ___ " +
-                                std::string(13, ' ') + "\r\n\r\n");
+                                Spazi(13) + "\r\n\r\n");
     EXPECT_EQ(testi.correzione, Intestazione("ESEGUI LE SOTTRAZIONI") + "    12,75 -    4 = 8,75" +
-                                    std::string(12, ' ') + "\r\n\r\n");
+                                    Spazi(12) + "\r\n\r\n");
     EXPECT_EQ(caso.Rimaste(), 0u);
 }
 
@@ -124,21 +126,13 @@ const std::vector<CasoCella> kCasi = {
 
 class CellaDueNumeri : public testing::TestWithParam<CasoCella> {};
 
-TEST_P(CellaDueNumeri, WritesBothCellsFromExactlyItsDraws) { VerificaCella(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Casi, CellaDueNumeri, testing::ValuesIn(kCasi),
-                         [](const auto& info) { return NomeCaso(info.param); });
-
-TEST(SottraiDueNumeri, CellsInARowDrawOnlyTheirOwn) {
-    for (int tipo = 5; tipo <= 8; ++tipo) {
-        SCOPED_TRACE("kind " + std::to_string(tipo));
-        std::vector<CasoCella> casi;
-        for (const CasoCella& caso : kCasi) {
-            if (caso.tipo == tipo) casi.push_back(caso);
-        }
-        VerificaSequenza(casi);
-    }
+TEST_P(CellaDueNumeri, WritesBothCellsFromExactlyItsDraws) {
+    VerificaCella(GeneratoriSottrazioni(), GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Casi, CellaDueNumeri, testing::ValuesIn(kCasi), NomeCaso);
+
+TEST(SottraiDueNumeri, CellsInARowDrawOnlyTheirOwn) { VerificaSequenzePerTipo(kCasi, 5, 8); }
 
 }  // namespace
 }  // namespace schede::test

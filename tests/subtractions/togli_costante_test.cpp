@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "exercises/subtractions/sottrazioni.h"
 #include "tests/subtractions/banco_sottrazioni.h"
+#include "tests/support/banco.h"
 #include "tests/support/sorgente_scriptata.h"
 
 namespace schede::test {
@@ -19,7 +21,7 @@ std::vector<double> Numero(std::int64_t k, std::int64_t scala, std::int64_t mass
 TEST(TogliCostante, ExampleOfKindOneRowOfTwo) {
     SorgenteScriptata caso(Unisci({Numero(45, 10, 999), Numero(25, 100, 999)}));
     const Scheda testi = SchedaSottrazioni(caso, 1, 1, 2);
-    const std::string s13(13, ' '), s12(12, ' ');
+    const std::string s13 = Spazi(13), s12 = Spazi(12);
     EXPECT_EQ(testi.scheda, Intestazione("TOGLI SEMPRE UN'UNITA'") + "     5,5 - 1 = ___ " + s13 +
                                 "1,25 - 1 = ___ " + s13 + "\r\n\r\n");
     EXPECT_EQ(testi.correzione, Intestazione("TOGLI SEMPRE UN'UNITA'") + "     5,5 - 1 =  4,5  " +
@@ -89,21 +91,13 @@ const std::vector<CasoCella> kCasi = {
 
 class CellaTogliCostante : public testing::TestWithParam<CasoCella> {};
 
-TEST_P(CellaTogliCostante, WritesBothCellsFromExactlyItsDraws) { VerificaCella(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Casi, CellaTogliCostante, testing::ValuesIn(kCasi),
-                         [](const auto& info) { return NomeCaso(info.param); });
-
-TEST(TogliCostante, CellsInARowDrawOnlyTheirOwn) {
-    for (int tipo = 1; tipo <= 4; ++tipo) {
-        SCOPED_TRACE("kind " + std::to_string(tipo));
-        std::vector<CasoCella> casi;
-        for (const CasoCella& caso : kCasi) {
-            if (caso.tipo == tipo) casi.push_back(caso);
-        }
-        VerificaSequenza(casi);
-    }
+TEST_P(CellaTogliCostante, WritesBothCellsFromExactlyItsDraws) {
+    VerificaCella(GeneratoriSottrazioni(), GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Casi, CellaTogliCostante, testing::ValuesIn(kCasi), NomeCaso);
+
+TEST(TogliCostante, CellsInARowDrawOnlyTheirOwn) { VerificaSequenzePerTipo(kCasi, 1, 4); }
 
 }  // namespace
 }  // namespace schede::test

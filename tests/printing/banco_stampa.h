@@ -1,0 +1,71 @@
+#pragma once
+// The fixture of every test that prints on the test print server: it holds the server for
+// itself, checks that it is ready (a test fails, never skips, when it is not), records the
+// message boxes and gives the jobs back as they reached the printer.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/printing/stampante_di_sistema.h"
+#include "tests/printing/supporto_stampa.h"
+
+namespace schede::test {
+
+inline const QString kTitolo = QStringLiteral("Calimoro di matematica - numeri decimali");
+
+class StampaSulServer : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { ApplicazioneQt(); }
+
+    void SetUp() override {
+        m_esclusivo = std::make_unique<UsoEsclusivo>();
+        const std::string pronto = ServerDiProvaPronto();
+        ASSERT_TRUE(pronto.empty()) << pronto;
+        m_prima = LavoriArrivati();
+    }
+
+    // Prints and gives the job's document as it reached the printer; fails the test if none
+    // arrives.
+    QByteArray StampaELeggi(const std::string& testo, int larghezza, int punti) {
+        m_servizio.Stampa(testo, larghezza, punti, &m_finestra);
+        return Lavoro();
+    }
+
+    QByteArray Lavoro() {
+        std::optional<QByteArray> lavoro = AttendiLavoro(m_prima, std::chrono::seconds(10));
+        m_prima = LavoriArrivati();
+        if (!lavoro) {
+            ADD_FAILURE() << "nessun lavoro è arrivato in " << kCartellaLavori << " entro 10 s";
+            return {};
+        }
+        return *lavoro;
+    }
+
+    std::unique_ptr<UsoEsclusivo> m_esclusivo;
+    std::set<std::string> m_prima;
+    MessaggiRegistrati m_messaggi;
+    QWidget m_finestra;
+    StampanteDiSistema m_servizio;
+};
+
+// A fault put on the print server, for as long as it lives.
+using Guasto = std::shared_ptr<void>;
+
+/// No printer at all: a print server of its own with none, for as long as it lives.
+inline Guasto NessunaStampante() {
+    struct Insieme {
+        ServerSenzaStampanti server;
+        ServerAltrove altrove{server.Socket()};
+    };
+    return std::make_shared<Insieme>();
+}
+
+}  // namespace schede::test

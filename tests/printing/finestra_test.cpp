@@ -1,0 +1,207 @@
+// The real worksheet window with the real printing service: its print buttons are pressed
+// and the job that reaches the test printer is read back. The window hands over the sheet as
+// it stands (the teacher's edits included, line breaks CR LF), the printer prints its rows as
+// they are, and a fault leaves both texts and the window as they were.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <iostream>
+#include <regex>
+#include <string>
+
+#include "engine/core/sorgente_casuale.h"
+#include "engine/core/spezza_righe.h"
+#include "engine/window/caratteri.h"
+#include "engine/window/casella_testo.h"
+#include "engine/window/form_stampa.h"
+#include "tests/printing/banco_stampa.h"
+#include "tests/printing/supporto_stampa.h"
+#include "tests/support/testo_scheda.h"
+
+namespace schede::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct CasoFinestra {
+    const char* nome;  // the window's objectName
+    int tipo;          // the kind its area menu chose
+};
+
+void PrintTo(const CasoFinestra& caso, std::ostream* os) { *os << caso.nome << " " << caso.tipo; }
+
+const CasoFinestra kFinestre[] = {
+    {"formStampaAddizioni", 2}, {"formStampaSottrazioni", 7}, {"formStampaMoltiplicazioni", 1},
+    {"formStampaDivisioni", 1}, {"formStampaNumeri", 3},
+};
+
+std::string Spremi(const std::string& riga) {
+    return std::regex_replace(std::regex_replace(riga, std::regex(" +"), " "), std::regex("^ | $"),
+                              "");
+}
+
+class FinestraDiStampa : public StampaSulServer {
+  protected:
+    void Apri(const CasoFinestra& caso) {
+        const ConfigurazioneStampa* configurazione = ConfigurazioneStampaDi(caso.nome);
+        ASSERT_NE(configurazione, nullptr) << caso.nome;
+        m_stato.Tipo = static_cast<std::int16_t>(caso.tipo);
+        m_form = std::make_unique<FormStampa>(*configurazione, m_caso, m_stato, &m_servizio, [] {});
+        m_form->show();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(m_form->Testi().scheda.empty()) << "la finestra non ha fatto la scheda";
+    }
+
+    void Premi(const char* nome) {
+        auto* bottone = m_form->findChild<QAbstractButton*>(nome);
+        ASSERT_NE(bottone, nullptr) << nome;
+        ASSERT_TRUE(bottone->isVisible()) << nome;
+        QTest::mouseClick(bottone, Qt::LeftButton, {},
+                          QPoint(qMin(10, bottone->width() / 2), bottone->height() / 2));
+        QCoreApplication::processEvents();
+    }
+
+    CasellaTesto* Casella(const char* nome) const { return m_form->findChild<CasellaTesto*>(nome); }
+
+    // The teacher selects the first blank of the worksheet and types an answer over it.
+    void Modifica(const QString& cosa, const QString& scritto) {
+        CasellaTesto* txtCD = Casella("txtCD");
+        const QTextCursor trovato = txtCD->document()->find(cosa);
+        ASSERT_FALSE(trovato.isNull()) << cosa.toStdString();
+        txtCD->setTextCursor(trovato);
+        QTest::keyClicks(txtCD, scritto);
+    }
+
+    void TearDown() override {
+        if (HasFailure()) std::cout << "seme delle schede: " << m_seme << "\n";
+        m_form.reset();
+        StampaSulServer::TearDown();
+    }
+
+    std::uint64_t m_seme = SemeDallOrologio();
+    SorgentePseudoCasuale m_caso{m_seme};
+    StatoCondiviso m_stato;
+    std::unique_ptr<FormStampa> m_form;
+};
+
+class OgniFinestra : public FinestraDiStampa, public ::testing::WithParamInterface<CasoFinestra> {};
+
+TEST_P(OgniFinestra, StampaSchedaStampaLeRigheDellaSchedaModificata) {
+    Apri(GetParam());
+    std::string attesa = m_form->Testi().scheda;
+    Modifica("___", "12,6");
+    attesa.replace(attesa.find("___"), 3, "12,6");
+
+    Premi("btnCD");
+    const QByteArray lavoro = Lavoro();
+    ASSERT_FALSE(lavoro.isEmpty());
+    EXPECT_TRUE(m_messaggi.Mostrati().empty());
+    const auto pagine = PagineDi(lavoro);
+    EXPECT_EQ(ConfrontaRighe(pagine, RigheAttese(SpezzaRighe(attesa, 100))), "");
+
+    // Two exercises a row fit a line: the instruction, then the sheet's rows one by one,
+    // each on its own line, none run into the next.
+    const TestoScheda scheda = Scomponi(attesa);
+    ASSERT_EQ(pagine.size(), 1u);
+    ASSERT_EQ(pagine[0].size(), 1 + scheda.righe.size());
+    EXPECT_EQ(pagine[0][0].testo, Spremi(scheda.messaggio));
+    for (std::size_t r = 0; r < scheda.righe.size(); ++r) {
+        EXPECT_EQ(pagine[0][r + 1].testo, Spremi(scheda.righe[r])) << "riga " << r + 1;
+    }
+    for (const RigaStampata& riga : pagine[0]) {
+        EXPECT_NEAR((riga.yMax - riga.yMin) / 12, 1.117, 0.02) << riga.testo;
+    }
+}
+
+TEST_P(OgniFinestra, SeiColonneInPiccoloSpezzanoLeRigheDellaScheda) {
+    Apri(GetParam());
+    Premi("OptionColonne5");
+    Premi("OptionCarattere0");
+    ASSERT_EQ(m_stato.Colonne, 6);
+    const std::string scheda = m_form->Testi().scheda;
+
+    Premi("btnCD");
+    const auto pagine = PagineDi(Lavoro());
+    EXPECT_EQ(ConfrontaRighe(pagine, RigheAttese(SpezzaRighe(scheda, 100))), "");
+    ASSERT_FALSE(pagine.empty());
+    for (const RigaStampata& riga : pagine[0]) {
+        EXPECT_NEAR((riga.yMax - riga.yMin) / 10, 1.117, 0.02) << riga.testo;
+    }
+}
+
+TEST_P(OgniFinestra, StampaCorrezioneStampaIlTestoNascostoA90Caratteri) {
+    Apri(GetParam());
+    Premi("OptionColonne5");
+    Premi("OptionCarattere2");
+    const std::string correzione = m_form->Testi().correzione;
+    ASSERT_EQ(Casella("TextCor")->TestoScheda(), correzione);
+
+    Premi("Command1");
+    const auto pagine = PagineDi(Lavoro());
+    EXPECT_TRUE(m_messaggi.Mostrati().empty());
+    EXPECT_EQ(ConfrontaRighe(pagine, RigheAttese(SpezzaRighe(correzione, 90))), "");
+    ASSERT_FALSE(pagine.empty());
+    for (const RigaStampata& riga : pagine[0]) {
+        EXPECT_NEAR((riga.yMax - riga.yMin) / 14, 1.117, 0.02) << riga.testo;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Finestre, OgniFinestra, ::testing::ValuesIn(kFinestre),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+struct CasoGuastoFinestra {
+    const char* nome;
+    std::function<Guasto()> guasto;
+    const char* pulsante;
+    const char* cosa;
+};
+
+void PrintTo(const CasoGuastoFinestra& caso, std::ostream* os) { *os << caso.nome; }
+
+const CasoGuastoFinestra kGuasti[] = {
+    {"scheda_senza_stampante", NessunaStampante, "btnCD", "Non c'è una stampante predefinita"},
+    {"correzione_coda_che_rifiuta", [] { return Guasto(std::make_shared<CodaCheRifiuta>()); },
+     "Command1", "ha rifiutato il lavoro"},
+};
+
+class GuastoDallaFinestra : public FinestraDiStampa,
+                            public ::testing::WithParamInterface<CasoGuastoFinestra> {};
+
+TEST_P(GuastoDallaFinestra, LoDiceSopraLaFinestraCheRestaComEra) {
+    Apri({"formStampaAddizioni", 4});
+    Modifica("___", "7");
+    const std::string scheda = Casella("txtCD")->TestoScheda();
+    const std::string correzione = Casella("TextCor")->TestoScheda();
+    {
+        const Guasto guasto = GetParam().guasto();
+        Premi(GetParam().pulsante);
+        ASSERT_EQ(m_messaggi.Mostrati().size(), 1u) << "il guasto non è stato detto";
+        const auto& messaggio = m_messaggi.Mostrati()[0];
+        EXPECT_EQ(messaggio.padre, m_form.get());
+        EXPECT_EQ(messaggio.titolo, kTitolo);
+        EXPECT_THAT(messaggio.testo.toStdString(), HasSubstr(GetParam().cosa));
+        EXPECT_THAT(messaggio.testo.toStdString(), HasSubstr("non è stata stampata"));
+    }
+    EXPECT_EQ(Casella("txtCD")->TestoScheda(), scheda);
+    EXPECT_EQ(Casella("TextCor")->TestoScheda(), correzione);
+    EXPECT_TRUE(m_form->isVisible());
+
+    // The window goes on working: a new sheet, and now it prints.
+    Premi("Command2");
+    const std::string nuova = m_form->Testi().scheda;
+    ASSERT_EQ(Casella("txtCD")->TestoScheda(), nuova);
+    Premi("btnCD");
+    EXPECT_EQ(ConfrontaRighe(PagineDi(Lavoro()), RigheAttese(SpezzaRighe(nuova, 100))), "");
+    EXPECT_EQ(m_messaggi.Mostrati().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guasti, GuastoDallaFinestra, ::testing::ValuesIn(kGuasti),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace
+}  // namespace schede::test

@@ -1,0 +1,446 @@
+#include "tests/printing/supporto_stampa.h"
+
+#include <arpa/inet.h>
+#include <cups/cups.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QThread>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/maschere.h"
+#include "engine/core/sorgente_casuale.h"
+#include "engine/window/caratteri.h"
+
+namespace schede::test {
+
+void ApplicazioneQt() {
+    if (QApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char nome[] = "test-stampa";
+    static char* argv[] = {nome, nullptr};
+    // Lives until the process ends: tearing Qt down in static destructors gains nothing.
+    new QApplication(argc, argv);
+    FissaSostituzioniCaratteri();
+}
+
+namespace {
+// The CUPS administration commands live in sbin, which a user's PATH may lack.
+QString Programma(const QString& nome) {
+    QString trovato = QStandardPaths::findExecutable(nome);
+    if (trovato.isEmpty()) {
+        trovato = QStandardPaths::findExecutable(nome, {"/usr/sbin", "/sbin", "/usr/bin"});
+    }
+    return trovato.isEmpty() ? nome : trovato;
+}
+}  // namespace
+
+Uscita Esegui(const QString& programma, const QStringList& argomenti) {
+    QProcess processo;
+    processo.start(Programma(programma), argomenti);
+    if (!processo.waitForStarted(5000)) {
+        throw std::runtime_error("impossibile avviare " + programma.toStdString() + ": " +
+                                 processo.errorString().toStdString());
+    }
+    if (!processo.waitForFinished(20000)) {
+        processo.kill();
+        processo.waitForFinished();
+        throw std::runtime_error(programma.toStdString() + " non è terminato entro 20 s");
+    }
+    const int codice = processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
+    return {codice, processo.readAllStandardOutput().toStdString(),
+            processo.readAllStandardError().toStdString()};
+}
+
+namespace {
+
+// A PDF in a temporary file, for the poppler tools.
+class FilePdf {
+  public:
+    explicit FilePdf(const QByteArray& pdf) : m_file(QDir::tempPath() + "/prova-XXXXXX.pdf") {
+        if (!m_file.open() || m_file.write(pdf) != pdf.size() || !m_file.flush()) {
+            throw std::runtime_error("impossibile scrivere il PDF in un file temporaneo");
+        }
+    }
+    QString Percorso() const { return m_file.fileName(); }
+
+  private:
+    QTemporaryFile m_file;
+};
+
+struct Parola {
+    double xMin, yMin, xMax, yMax;
+    std::string testo;
+};
+
+std::string Spremi(const std::string& riga) {
+    std::string fuori;
+    for (char c : riga) {
+        if (c == ' ' && (fuori.empty() || fuori.back() == ' ')) continue;
+        fuori += c;
+    }
+    if (!fuori.empty() && fuori.back() == ' ') fuori.pop_back();
+    return fuori;
+}
+
+}  // namespace
+
+std::vector<std::vector<RigaStampata>> PagineDi(const QByteArray& pdf) {
+    const FilePdf file(pdf);
+    const Uscita uscita = Esegui("pdftotext", {"-bbox", file.Percorso(), "-"});
+    if (uscita.codice != 0) throw std::runtime_error("pdftotext: " + uscita.errori);
+
+    std::vector<std::vector<Parola>> pagine;
+    QXmlStreamReader xml(QByteArray::fromStdString(uscita.testo));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"page") {
+            pagine.emplace_back();
+        } else if (xml.name() == u"word" && !pagine.empty()) {
+            const auto a = xml.attributes();
+            Parola p{a.value("xMin").toDouble(),
+                     a.value("yMin").toDouble(),
+                     a.value("xMax").toDouble(),
+                     a.value("yMax").toDouble(),
+                     {}};
+            p.testo = xml.readElementText().toStdString();
+            pagine.back().push_back(std::move(p));
+        }
+    }
+    if (xml.hasError()) {
+        throw std::runtime_error("uscita di pdftotext illeggibile: " +
+                                 xml.errorString().toStdString());
+    }
+
+    std::vector<std::vector<RigaStampata>> risultato;
+    for (auto& parole : pagine) {
+        // Words of one line share their top edge; within it they go from left to right.
+        std::sort(parole.begin(), parole.end(), [](const Parola& a, const Parola& b) {
+            if (std::abs(a.yMin - b.yMin) > 0.5) return a.yMin < b.yMin;
+            return a.xMin < b.xMin;
+        });
+        std::vector<RigaStampata> righe;
+        for (const Parola& p : parole) {
+            if (righe.empty() || std::abs(righe.back().yMin - p.yMin) > 0.5) {
+                righe.push_back({p.testo, p.yMin, p.yMax, p.xMin, p.xMax});
+            } else {
+                righe.back().testo += " " + p.testo;
+                righe.back().yMax = std::max(righe.back().yMax, p.yMax);
+                righe.back().xMax = std::max(righe.back().xMax, p.xMax);
+            }
+        }
+        risultato.push_back(std::move(righe));
+    }
+    return risultato;
+}
+
+std::vector<std::string> CaratteriDi(const QByteArray& pdf) {
+    const FilePdf file(pdf);
+    const Uscita uscita = Esegui("pdffonts", {file.Percorso()});
+    if (uscita.codice != 0) throw std::runtime_error("pdffonts: " + uscita.errori);
+    std::vector<std::string> nomi;
+    std::istringstream righe(uscita.testo);
+    std::string riga;
+    for (int n = 0; std::getline(righe, riga); ++n) {
+        if (n < 2 || riga.empty()) continue;  // the heading and its rule
+        std::string nome = riga.substr(0, riga.find(' '));
+        if (const auto piu = nome.find('+'); piu == 6) nome = nome.substr(7);
+        nomi.push_back(nome);
+    }
+    return nomi;
+}
+
+std::vector<RigaAttesa> RigheAttese(const std::string& testo) {
+    std::vector<RigaAttesa> attese;
+    int indice = 0;
+    std::string riga;
+    auto chiudi = [&] {
+        if (std::string s = Spremi(riga); !s.empty()) attese.push_back({s, indice});
+        riga.clear();
+        ++indice;
+    };
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        const char c = testo[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n') ++i;
+            chiudi();
+        } else {
+            riga += c;
+        }
+    }
+    if (!riga.empty()) chiudi();
+    return attese;
+}
+
+std::string ConfrontaRighe(const std::vector<std::vector<RigaStampata>>& pagine,
+                           const std::vector<RigaAttesa>& attese) {
+    std::ostringstream errore;
+    std::size_t k = 0;
+    std::optional<double> passoComune;
+    for (std::size_t p = 0; p < pagine.size(); ++p) {
+        const auto& righe = pagine[p];
+        const std::size_t primo = k;
+        for (std::size_t r = 0; r < righe.size(); ++r, ++k) {
+            if (k >= attese.size()) {
+                errore << "pagina " << p + 1 << ": riga in più \"" << righe[r].testo << "\"";
+                return errore.str();
+            }
+            if (righe[r].testo != attese[k].testo) {
+                errore << "pagina " << p + 1 << ", riga stampata " << r + 1 << ": \""
+                       << righe[r].testo << "\" invece di \"" << attese[k].testo << "\" (riga "
+                       << attese[k].indice + 1 << " del testo)";
+                return errore.str();
+            }
+        }
+        if (righe.size() < 2) continue;
+        // One line spacing per line of the text, blank lines included, the same on every page.
+        const int salto = attese[k - 1].indice - attese[primo].indice;
+        const double passo = (righe.back().yMin - righe.front().yMin) / salto;
+        if (!passoComune) passoComune = passo;
+        if (std::abs(passo - *passoComune) > 0.05) {
+            errore << "pagina " << p + 1 << ": interlinea " << passo << " invece di "
+                   << *passoComune;
+            return errore.str();
+        }
+        for (std::size_t r = 0; r < righe.size(); ++r) {
+            const double y =
+                righe.front().yMin + (attese[primo + r].indice - attese[primo].indice) * passo;
+            if (std::abs(righe[r].yMin - y) > 0.3) {
+                errore << "pagina " << p + 1 << ": la riga \"" << righe[r].testo << "\" sta a "
+                       << righe[r].yMin << " pt invece di " << y << " (righe vuote perse o unite?)";
+                return errore.str();
+            }
+        }
+    }
+    if (k < attese.size()) {
+        errore << "manca la riga \"" << attese[k].testo << "\" (riga " << attese[k].indice + 1
+               << " del testo) e " << attese.size() - k - 1 << " dopo di essa";
+    }
+    return errore.str();
+}
+
+MessaggiRegistrati::MessaggiRegistrati() { ImpostaMessaggi(this); }
+MessaggiRegistrati::~MessaggiRegistrati() { ImpostaMessaggi(nullptr); }
+
+void MessaggiRegistrati::Informazione(QWidget* padre, const QString& titolo, const QString& testo) {
+    m_mostrati.push_back({padre, titolo, testo});
+}
+
+bool MessaggiRegistrati::Domanda(QWidget* padre, const QString& titolo, const QString& testo) {
+    m_mostrati.push_back({padre, titolo, testo});
+    return false;
+}
+
+std::string ServerDiProvaPronto() {
+    const std::string rimedio =
+        std::string(". Da root: tests/printing/prepara-cups.sh (avvia cupsd e fa di ") +
+        kCodaDiProva + " la stampante predefinita).";
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!dest) {
+        return std::string(
+                   "Il server di stampa di prova non risponde o non ha una stampante "
+                   "predefinita (") +
+               cupsLastErrorString() + ")" + rimedio;
+    }
+    std::string errore;
+    const auto opzione = [&](const char* nome) {
+        const char* v = cupsGetOption(nome, dest->num_options, dest->options);
+        return std::string(v ? v : "");
+    };
+    if (std::string(dest->name) != kCodaDiProva) {
+        errore = std::string("La stampante predefinita è ") + dest->name + ", non " + kCodaDiProva;
+    } else if (opzione("device-uri").rfind("schede-cattura:", 0) != 0) {
+        errore = "La coda " + std::string(kCodaDiProva) + " non usa il backend schede-cattura";
+    } else if (opzione("printer-is-accepting-jobs") != "true") {
+        errore = "La coda " + std::string(kCodaDiProva) + " rifiuta i lavori";
+    } else if (opzione("printer-state") == "5") {
+        errore = "La coda " + std::string(kCodaDiProva) + " è in pausa";
+    }
+    cupsFreeDests(1, dest);
+    return errore.empty() ? errore : errore + rimedio;
+}
+
+UsoEsclusivo::UsoEsclusivo()
+    : m_fd(::open("/tmp/schede-test-stampa.lock", O_CREAT | O_RDONLY, 0666)) {
+    if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0) {
+        throw std::runtime_error("impossibile prendere /tmp/schede-test-stampa.lock");
+    }
+}
+
+UsoEsclusivo::~UsoEsclusivo() {
+    ::flock(m_fd, LOCK_UN);
+    ::close(m_fd);
+}
+
+std::set<std::string> LavoriArrivati() {
+    std::set<std::string> nomi;
+    for (const QString& nome :
+         QDir(kCartellaLavori).entryList({QStringLiteral("lavoro-*")}, QDir::Files)) {
+        nomi.insert(nome.toStdString());
+    }
+    return nomi;
+}
+
+std::optional<QByteArray> AttendiLavoro(const std::set<std::string>& prima,
+                                        std::chrono::milliseconds attesa) {
+    const auto fine = std::chrono::steady_clock::now() + attesa;
+    do {
+        for (const std::string& nome : LavoriArrivati()) {
+            if (prima.count(nome)) continue;
+            QFile file(QString(kCartellaLavori) + "/" + QString::fromStdString(nome));
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            QByteArray documento = file.readAll();
+            file.close();
+            file.remove();
+            return documento;
+        }
+        QThread::msleep(20);
+    } while (std::chrono::steady_clock::now() < fine);
+    return std::nullopt;
+}
+
+int LavoriInCoda() {
+    cups_job_t* lavori = nullptr;
+    const int n = cupsGetJobs(&lavori, kCodaDiProva, 0, CUPS_WHICHJOBS_ACTIVE);
+    cupsFreeJobs(n, lavori);
+    return n;
+}
+
+ServerAltrove::ServerAltrove(const std::string& indirizzo) { cupsSetServer(indirizzo.c_str()); }
+ServerAltrove::~ServerAltrove() { cupsSetServer(nullptr); }
+
+ServerSenzaStampanti::ServerSenzaStampanti() : m_cartella("/tmp/schede-cups-XXXXXX") {
+    if (!m_cartella.isValid()) throw std::runtime_error("impossibile creare la cartella di cupsd");
+    const QString base = m_cartella.path();
+    QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                    QFile::ExeOther);
+    for (const char* sotto : {"spool", "tmp", "cache", "state"}) QDir(base).mkdir(sotto);
+    const auto scrivi = [&](const QString& nome, const QString& testo) {
+        QFile file(base + "/" + nome);
+        if (!file.open(QIODevice::WriteOnly) || file.write(testo.toUtf8()) < 0) {
+            throw std::runtime_error("impossibile scrivere " + nome.toStdString());
+        }
+    };
+    scrivi("cupsd.conf", QStringLiteral("Listen %1/cups.sock\nLogLevel warn\nBrowsing No\n"
+                                        "<Location />\n  Order allow,deny\n  Allow all\n"
+                                        "</Location>\n")
+                             .arg(base));
+    scrivi("cups-files.conf",
+           QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/tmp\n"
+                          "CacheDir %1/cache\nStateDir %1/state\nErrorLog %1/error_log\n"
+                          "AccessLog %1/access_log\nPageLog %1/page_log\n")
+               .arg(base));
+    m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
+    m_cupsd.start(Programma("cupsd"),
+                  {"-f", "-c", base + "/cupsd.conf", "-s", base + "/cups-files.conf"});
+    if (!m_cupsd.waitForStarted(5000)) {
+        throw std::runtime_error("impossibile avviare un secondo cupsd: " +
+                                 m_cupsd.errorString().toStdString());
+    }
+    const QByteArray socket = QFile::encodeName(base + "/cups.sock");
+    for (int i = 0; i < 200; ++i) {
+        if (http_t* http = httpConnect2(socket.constData(), 0, nullptr, AF_UNSPEC,
+                                        HTTP_ENCRYPTION_IF_REQUESTED, 1, 1000, nullptr)) {
+            httpClose(http);
+            return;
+        }
+        if (m_cupsd.state() == QProcess::NotRunning) break;
+        QThread::msleep(25);
+    }
+    m_cupsd.kill();
+    m_cupsd.waitForFinished();
+    throw std::runtime_error("il secondo cupsd (senza stampanti) non risponde: " +
+                             m_cupsd.readAll().toStdString());
+}
+
+ServerSenzaStampanti::~ServerSenzaStampanti() {
+    m_cupsd.terminate();
+    if (!m_cupsd.waitForFinished(5000)) {
+        m_cupsd.kill();
+        m_cupsd.waitForFinished();
+    }
+}
+
+std::string ServerSenzaStampanti::Socket() const {
+    return (m_cartella.path() + "/cups.sock").toStdString();
+}
+
+IndirizzoMuto::IndirizzoMuto() : m_fd(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in indirizzo{};
+    indirizzo.sin_family = AF_INET;
+    indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t lunghezza = sizeof indirizzo;
+    // Bound and never listening: whoever connects is refused, and no one else can take it.
+    if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&indirizzo), sizeof indirizzo) != 0 ||
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&indirizzo), &lunghezza) != 0) {
+        throw std::runtime_error("impossibile riservare una porta di loopback");
+    }
+    m_porta = ntohs(indirizzo.sin_port);
+}
+
+IndirizzoMuto::~IndirizzoMuto() { ::close(m_fd); }
+
+std::string IndirizzoMuto::Indirizzo() const { return "127.0.0.1:" + std::to_string(m_porta); }
+
+namespace {
+void Comando(const QString& programma, const QStringList& argomenti) {
+    const Uscita uscita = Esegui(programma, argomenti);
+    if (uscita.codice != 0) {
+        throw std::runtime_error(programma.toStdString() + " " + argomenti.join(' ').toStdString() +
+                                 ": " + uscita.testo + uscita.errori);
+    }
+}
+}  // namespace
+
+CodaCheRifiuta::CodaCheRifiuta() { Comando("cupsreject", {kCodaDiProva}); }
+CodaCheRifiuta::~CodaCheRifiuta() {
+    try {
+        Comando("cupsaccept", {kCodaDiProva});
+    } catch (...) {
+    }
+}
+
+CodaInPausa::CodaInPausa() { Comando("cupsdisable", {kCodaDiProva}); }
+CodaInPausa::~CodaInPausa() {
+    try {
+        Comando("cancel", {"-a", kCodaDiProva});
+        Comando("cupsenable", {kCodaDiProva});
+    } catch (...) {
+    }
+}
+
+Scheda SchedaDiProva(int righe, int colonne, std::uint64_t seme) {
+    SorgentePseudoCasuale caso(seme);
+    StatoCondiviso stato;
+    stato.Righe = static_cast<std::int16_t>(righe);
+    stato.Colonne = static_cast<std::int16_t>(colonne);
+    Scheda testi;
+    Contesto contesto{caso, stato, testi};
+    const Decimale decimo = Decimale::daMillesimi(100);
+    Griglia(contesto, "AGGIUNGI SEMPRE UN DECIMO", [&] {
+        const Decimale a = contesto.NumeroCasuale(contesto.Dado(2) == 0 ? 999 : 9999);
+        const std::string operando =
+            Allinea(Formatta(a, maschera::Intera, maschera::DecimaleSemplice), 4);
+        const std::string somma =
+            Allinea(Formatta(a + decimo, maschera::Intera, maschera::DecimaleSemplice), 4);
+        return Cella{operando + " + 0,1 = ___ ", operando + " + 0,1 = " + somma + "  "};
+    });
+    return testi;
+}
+
+}  // namespace schede::test

@@ -1,0 +1,176 @@
+#pragma once
+// What the printing tests share: a Qt application for fonts and widgets, reading a PDF back
+// (its words with their boxes, its fonts, its pages), the message boxes answered by a
+// recorder, and the test print server (its queue, the folder where its jobs arrive, and the
+// faults put on it for one test at a time).
+
+#include <cstdint>
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/scheda.h"
+#include "engine/window/messaggi.h"
+
+namespace schede::test {
+
+/// The one QApplication of the test process (offscreen), made on first use, with the pinned
+/// font substitutes.
+void ApplicazioneQt();
+
+// ---------------------------------------------------------------- reading a PDF back
+
+/// A printed line as pdftotext finds it: its words joined by one space, and its box.
+struct RigaStampata {
+    std::string testo;
+    double yMin = 0, yMax = 0, xMin = 0, xMax = 0;
+};
+
+/// The pages of a PDF, each the lines found on it from top to bottom (`pdftotext -bbox`,
+/// words grouped by their top edge and sorted from left to right).
+std::vector<std::vector<RigaStampata>> PagineDi(const QByteArray& pdf);
+
+/// The fonts of a PDF as `pdffonts` names them, without the subset prefix ("ABCDEF+").
+std::vector<std::string> CaratteriDi(const QByteArray& pdf);
+
+/// What pdftotext should find for a wrapped text: its lines (split at CR LF, a lone CR or LF),
+/// each with its runs of spaces squeezed to one and its ends trimmed, with the line's index
+/// in the text. Blank lines leave only a gap in the index.
+struct RigaAttesa {
+    std::string testo;
+    int indice;
+};
+std::vector<RigaAttesa> RigheAttese(const std::string& testoSpezzato);
+
+/// Empty when the lines of `pagine` are `attese`, in order, page after page, each at the
+/// height its index asks for (one line spacing per line, blank ones included). Otherwise a
+/// description of the first difference.
+std::string ConfrontaRighe(const std::vector<std::vector<RigaStampata>>& pagine,
+                           const std::vector<RigaAttesa>& attese);
+
+// ---------------------------------------------------------------- message boxes
+
+/// Records every message box instead of showing it; put in use for its lifetime.
+class MessaggiRegistrati final : public Messaggi {
+  public:
+    struct Messaggio {
+        QWidget* padre;
+        QString titolo;
+        QString testo;
+    };
+    MessaggiRegistrati();
+    ~MessaggiRegistrati() override;
+    void Informazione(QWidget* padre, const QString& titolo, const QString& testo) override;
+    bool Domanda(QWidget* padre, const QString& titolo, const QString& testo) override;
+    const std::vector<Messaggio>& Mostrati() const { return m_mostrati; }
+
+  private:
+    std::vector<Messaggio> m_mostrati;
+};
+
+// ---------------------------------------------------------------- the test print server
+
+inline constexpr const char* kCodaDiProva = "schede-prova";
+inline constexpr const char* kCartellaLavori = "/var/spool/schede-stampe";
+
+/// Runs a program (never through a shell) and gives its exit code and output; throws
+/// std::runtime_error when it cannot be started or does not end within 20 s.
+struct Uscita {
+    int codice;
+    std::string testo;   // standard output
+    std::string errori;  // standard error
+};
+Uscita Esegui(const QString& programma, const QStringList& argomenti);
+
+/// Empty when the shared print server runs with the test queue as its default, idle,
+/// accepting and enabled; otherwise what is wrong and how to mend it.
+std::string ServerDiProvaPronto();
+
+/// Keeps every other printing test of this machine out while it lives (a lock file), since
+/// they share one queue and its folder.
+class UsoEsclusivo {
+  public:
+    UsoEsclusivo();
+    ~UsoEsclusivo();
+    UsoEsclusivo(const UsoEsclusivo&) = delete;
+    UsoEsclusivo& operator=(const UsoEsclusivo&) = delete;
+
+  private:
+    int m_fd;
+};
+
+/// The jobs that have arrived in the folder so far.
+std::set<std::string> LavoriArrivati();
+
+/// Waits for a job not in `prima` and gives its document (then removes it); nullopt when none
+/// arrived within `attesa`.
+std::optional<QByteArray> AttendiLavoro(const std::set<std::string>& prima,
+                                        std::chrono::milliseconds attesa);
+
+/// The jobs still waiting in the test queue.
+int LavoriInCoda();
+
+/// Points libcups of this process at another server for its lifetime, then back.
+class ServerAltrove {
+  public:
+    explicit ServerAltrove(const std::string& indirizzo);
+    ~ServerAltrove();
+    ServerAltrove(const ServerAltrove&) = delete;
+    ServerAltrove& operator=(const ServerAltrove&) = delete;
+};
+
+/// A cupsd of its own, with no printer at all, on a socket of its own; stopped at the end.
+class ServerSenzaStampanti {
+  public:
+    ServerSenzaStampanti();
+    ~ServerSenzaStampanti();
+    std::string Socket() const;
+
+  private:
+    QTemporaryDir m_cartella;
+    QProcess m_cupsd;
+};
+
+/// A loopback address ("127.0.0.1:port") where nobody listens, kept so while it lives.
+class IndirizzoMuto {
+  public:
+    IndirizzoMuto();
+    ~IndirizzoMuto();
+    IndirizzoMuto(const IndirizzoMuto&) = delete;
+    IndirizzoMuto& operator=(const IndirizzoMuto&) = delete;
+    std::string Indirizzo() const;
+
+  private:
+    int m_fd;
+    int m_porta = 0;
+};
+
+/// The test queue refuses jobs (cupsreject) while it lives; accepts them again afterwards.
+class CodaCheRifiuta {
+  public:
+    CodaCheRifiuta();
+    ~CodaCheRifiuta();
+};
+
+/// The test queue is paused (cupsdisable) while it lives; afterwards the jobs left waiting are
+/// cancelled and the queue is enabled again.
+class CodaInPausa {
+  public:
+    CodaInPausa();
+    ~CodaInPausa();
+};
+
+/// A sheet of the "+ 0,1" kind, `righe` × `colonne`, drawn from `seme`: the texts a worksheet
+/// window would hold.
+Scheda SchedaDiProva(int righe, int colonne, std::uint64_t seme);
+
+}  // namespace schede::test
