@@ -1,4 +1,5 @@
 #include "tools/cli/riga_di_comando.h"
+#include "tests/cli/lancia.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,9 @@
 namespace schede::cli {
 namespace {
 
-struct Esito {
-    int codice;
-    std::string uscita;
-    std::string errori;
-};
-
-Esito Lancia(std::vector<std::string> argomenti) {
-    std::ostringstream uscita, errori;
-    const int codice = Esegui(argomenti, uscita, errori);
-    return {codice, uscita.str(), errori.str()};
+using Esito = test::EsitoCli;
+inline Esito Lancia(const std::vector<std::string>& argomenti) {
+    return test::LanciaCli(argomenti);
 }
 
 // The first kind an area already has, to run the tool on a real sheet.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "exercises/finestre.h"
+#include "tests/cli/lancia.h"
 #include "tests/extras/finestre_di_prova.h"
 #include "tests/support/testo_scheda.h"
 #include "tools/cli/riga_di_comando.h"
@@ -16,17 +17,11 @@
 namespace schede::cli {
 namespace {
 
-struct Esito {
-    int codice;
-    std::string uscita;
-    std::string errori;
-};
+using Esito = test::EsitoCli;
 
-Esito Lancia(std::vector<std::string> argomenti,
-             std::span<const FinestraStampa> finestre = test::FinestreDiProva()) {
-    std::ostringstream uscita, errori;
-    const int codice = Esegui(argomenti, uscita, errori, finestre);
-    return {codice, uscita.str(), errori.str()};
+Esito Lancia(const std::vector<std::string>& argomenti,
+             std::span<const FinestraStampa> finestre = schede::test::FinestreDiProva()) {
+    return test::LanciaCli(argomenti, finestre);
 }
 
 std::vector<std::string> Dividi(const std::string& testo, char separatore) {

@@ -70,6 +70,15 @@ inline std::vector<Schermo*> SchermiVisibili() {
     return visibili;
 }
 
+/// The one screen open, or nullptr when there is not exactly one.
+inline Schermo* Aperto() {
+    const auto visibili = SchermiVisibili();
+    return visibili.size() == 1 ? visibili.front() : nullptr;
+}
+
+/// Twips to pixels at `dpi` logical dots per inch.
+inline int Px(int twips, double dpi) { return qRound(twips * dpi / 1440.0); }
+
 /// Every top-level screen that still exists, visible or not.
 inline int SchermiEsistenti() {
     int quanti = 0;

@@ -18,19 +18,14 @@
 #include "tests/support/sorgente_scriptata.h"
 
 using namespace schede;
+using schede::test::Aperto;
 using schede::test::Premi;
+using schede::test::Px;
 using schede::test::SchermiEsistenti;
 using schede::test::SchermiVisibili;
 using schede::test::Smaltisci;
 
 namespace {
-
-Schermo* Aperto() {
-    const auto visibili = SchermiVisibili();
-    return visibili.size() == 1 ? visibili.front() : nullptr;
-}
-
-int Px(int twips, double dpi) { return qRound(twips * dpi / 1440.0); }
 
 const FinestraStampa* FinestraDi(const QString& nome) {
     for (const FinestraStampa& finestra : FinestreStampa()) {

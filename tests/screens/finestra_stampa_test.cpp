@@ -20,7 +20,9 @@
 #include "tests/support/testo_scheda.h"
 
 using namespace schede;
+using schede::test::Aperto;
 using schede::test::Premi;
+using schede::test::Px;
 using schede::test::Smaltisci;
 
 namespace {
@@ -52,8 +54,6 @@ struct Gemello {
         return testi;
     }
 };
-
-int Px(int twips, double dpi) { return qRound(twips * dpi / 1440.0); }
 
 }  // namespace
 

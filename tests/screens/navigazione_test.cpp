@@ -18,21 +18,14 @@
 #include "tests/support/sorgente_scriptata.h"
 
 using namespace schede;
+using schede::test::Aperto;
 using schede::test::Premi;
+using schede::test::Px;
 using schede::test::SchermiEsistenti;
 using schede::test::SchermiVisibili;
 using schede::test::Smaltisci;
 
-namespace {
-
-int Px(int twips, double dpi) { return qRound(twips * dpi / 1440.0); }
-
-Schermo* Aperto() {
-    const auto visibili = SchermiVisibili();
-    return visibili.size() == 1 ? visibili.front() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class NavigazioneTest : public QObject {
     Q_OBJECT

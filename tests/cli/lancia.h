@@ -1,0 +1,29 @@
+#pragma once
+// Runs the command-line tool in-process and keeps what it wrote, for the tool's tests.
+
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "exercises/finestre.h"
+#include "tools/cli/riga_di_comando.h"
+
+namespace schede::test {
+
+/// The exit code and both streams of one run.
+struct EsitoCli {
+    int codice;
+    std::string uscita;
+    std::string errori;
+};
+
+/// Runs the tool on `argomenti` with the windows `finestre`.
+inline EsitoCli LanciaCli(const std::vector<std::string>& argomenti,
+                          std::span<const FinestraStampa> finestre = FinestreStampa()) {
+    std::ostringstream uscita, errori;
+    const int codice = cli::Esegui(argomenti, uscita, errori, finestre);
+    return {codice, uscita.str(), errori.str()};
+}
+
+}  // namespace schede::test
