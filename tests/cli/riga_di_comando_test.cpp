@@ -1,12 +1,13 @@
 #include "tools/cli/riga_di_comando.h"
-#include "tests/cli/lancia.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <array>
 #include <vector>
 
+#include "engine/core/scheda.h"
 #include "exercises/finestre.h"
+#include "tests/cli/lancia.h"
 
 namespace schede::cli {
 namespace {
@@ -14,16 +15,6 @@ namespace {
 using Esito = test::EsitoCli;
 inline Esito Lancia(const std::vector<std::string>& argomenti) {
     return test::LanciaCli(argomenti);
-}
-
-// The first kind an area already has, to run the tool on a real sheet.
-std::optional<std::pair<std::string, int>> UnTipoDisponibile() {
-    for (const FinestraStampa& finestra : FinestreStampa()) {
-        for (std::size_t i = 0; i < finestra.generatori.size(); ++i) {
-            if (finestra.generatori[i]) return std::pair{std::string(finestra.area), int(i) + 1};
-        }
-    }
-    return std::nullopt;
 }
 
 TEST(Cli, HelpIsItalianAndSucceeds) {
@@ -84,27 +75,42 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrato{"FlagWithValue", {"--correzione=si"}, "non vuole un valore"}),
     [](const testing::TestParamInfo<CasoErrato>& info) { return info.param.nome; });
 
+// A window that offers three kinds but has a generator for the first one only.
+void UnaCellaSola(Contesto& c) {
+    Griglia(c, "PROVA", [] { return Cella{"x", "y"}; });
+}
+constexpr std::array<Generatore, 2> kSoloIlPrimo{UnaCellaSola, nullptr};
+constexpr std::array<FinestraStampa, 1> kFinestraIncompleta{
+    {{"formStampaProva", "prova", 3, kSoloIlPrimo}}};
+
 TEST(Cli, AKindNotYetBuiltIsRefused) {
+    for (const char* tipo : {"2", "3"}) {
+        const Esito esito =
+            test::LanciaCli({"--area", "prova", "--tipo", tipo}, kFinestraIncompleta);
+        EXPECT_EQ(esito.codice, kUscitaUsoErrato) << tipo;
+        EXPECT_TRUE(esito.uscita.empty()) << tipo;
+        EXPECT_NE(esito.errori.find("non è ancora disponibile"), std::string::npos) << tipo;
+    }
+    const Esito primo = test::LanciaCli({"--area", "prova", "--tipo", "1"}, kFinestraIncompleta);
+    EXPECT_EQ(primo.codice, kUscitaRiuscita) << primo.errori;
+    EXPECT_NE(primo.uscita.find("PROVA"), std::string::npos);
+}
+
+TEST(Cli, EveryKindOfEveryAreaPrintsItsSheet) {
     for (const FinestraStampa& finestra : FinestreStampa()) {
         for (int tipo = 1; tipo <= finestra.tipiPrevisti; ++tipo) {
-            const bool presente = static_cast<std::size_t>(tipo) <= finestra.generatori.size() &&
-                                  finestra.generatori[static_cast<std::size_t>(tipo) - 1];
-            if (presente) continue;
             const Esito esito =
                 Lancia({"--area", std::string(finestra.area), "--tipo", std::to_string(tipo)});
-            EXPECT_EQ(esito.codice, kUscitaUsoErrato);
-            EXPECT_TRUE(esito.uscita.empty());
-            EXPECT_NE(esito.errori.find("non è ancora disponibile"), std::string::npos);
+            EXPECT_EQ(esito.codice, kUscitaRiuscita) << finestra.area << " " << tipo;
+            EXPECT_TRUE(esito.errori.empty()) << esito.errori;
+            EXPECT_EQ(esito.uscita.substr(0, 9), "\r\n       ") << finestra.area << " " << tipo;
         }
     }
 }
 
 TEST(Cli, TheSameSeedGivesTheSameSheetAndItsCorrection) {
-    const auto tipo = UnTipoDisponibile();
-    if (!tipo) GTEST_SKIP() << "no exercise kind is registered yet";
-    const std::vector<std::string> base{
-        "--area", tipo->first, "--tipo", std::to_string(tipo->second), "--righe", "3", "--colonne",
-        "4",      "--seme",    "42"};
+    const std::vector<std::string> base{"--area", "addizioni", "--tipo", "5",      "--righe",
+                                        "3",      "--colonne", "4",      "--seme", "42"};
     const Esito primo = Lancia(base);
     const Esito secondo = Lancia(base);
     auto conCorrezione = base;
@@ -121,11 +127,8 @@ TEST(Cli, TheSameSeedGivesTheSameSheetAndItsCorrection) {
 }
 
 TEST(Cli, WithoutASeedTwoRunsDiffer) {
-    const auto tipo = UnTipoDisponibile();
-    if (!tipo) GTEST_SKIP() << "no exercise kind is registered yet";
-    const std::vector<std::string> base{
-        "--area",  tipo->first, "--tipo",    std::to_string(tipo->second),
-        "--righe", "25",        "--colonne", "6"};
+    const std::vector<std::string> base{"--area",  "addizioni", "--tipo",    "5",
+                                        "--righe", "25",        "--colonne", "6"};
     EXPECT_NE(Lancia(base).uscita, Lancia(base).uscita);
 }
 
