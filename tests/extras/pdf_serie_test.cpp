@@ -1,14 +1,13 @@
 // Class sets as PDF files: NOME.pdf with the worksheets and NOME-correzione.pdf with their
 // corrections, as the printer prints them, read back with pdftotext.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,63 +15,23 @@
 #include "exercises/finestre.h"
 #include "tests/cli/lancia.h"
 #include "tests/extras/finestre_di_prova.h"
+#include "tests/extras/serie.h"
+#include "tests/support/leggi_pdf.h"
 #include "tools/cli/riga_di_comando.h"
 
 namespace schede::cli {
 namespace {
 
+using ::testing::Contains;
+using ::testing::HasSubstr;
 using Esito = test::EsitoCli;
-
-Esito Lancia(const std::vector<std::string>& argomenti,
-             std::span<const FinestraStampa> finestre = schede::test::FinestreDiProva()) {
-    return test::LanciaCli(argomenti, finestre);
-}
-
-std::string Esegui(const QString& programma, const QStringList& argomenti) {
-    QProcess processo;
-    processo.start(programma, argomenti);
-    EXPECT_TRUE(processo.waitForFinished(60000)) << programma.toStdString();
-    EXPECT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().toStdString();
-    return processo.readAllStandardOutput().toStdString();
-}
-
-std::string TestoDelPdf(const QString& percorso) {
-    return Esegui(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                   percorso, QStringLiteral("-")});
-}
-
-std::vector<std::string> Dividi(const std::string& testo, char separatore) {
-    std::vector<std::string> parti{""};
-    for (const char c : testo) {
-        if (c == separatore) {
-            parti.emplace_back();
-        } else {
-            parti.back() += c;
-        }
-    }
-    return parti;
-}
-
-std::vector<std::string> Parole(const std::string& testo) {
-    std::istringstream flusso(testo);
-    std::vector<std::string> parole;
-    for (std::string parola; flusso >> parola;) parole.push_back(parola);
-    return parole;
-}
-
-// The non-empty lines of a text, each with its runs of spaces made one: what pdftotext -raw
-// gives back of a drawn line, which keeps the lines as they were drawn.
-std::vector<std::string> Righe(const std::string& testo) {
-    std::vector<std::string> righe;
-    std::istringstream flusso(testo);
-    for (std::string riga; std::getline(flusso, riga);) {
-        std::string unita;
-        for (const std::string& parola : Parole(riga)) unita += (unita.empty() ? "" : " ") + parola;
-        if (!unita.empty()) righe.push_back(unita);
-    }
-    return righe;
-}
+using test::Dividi;
+using test::Lancia;
+using test::Parole;
+using test::RigheDelPdf;
+using test::RigheDelTesto;
+using test::SommeStampate;
+using test::TestoDelPdf;
 
 // The pages of a PDF grouped by sheet: a sheet starts on the page whose first line is
 // "Scheda K di N" and goes on over the pages that follow without one.
@@ -95,22 +54,6 @@ std::vector<std::string> SchedeDelPdf(const QString& percorso, int n) {
         }
     }
     return schede;
-}
-
-struct Somma {
-    int a, b;
-    std::string risultato;
-};
-std::vector<Somma> Somme(const std::string& testo) {
-    static const std::regex cella(R"((\d+) \+ (\d+) = (_+|\d+))");
-    std::string unito;
-    for (const std::string& parola : Parole(testo)) unito += parola + " ";
-    std::vector<Somma> somme;
-    for (auto it = std::sregex_iterator(unito.begin(), unito.end(), cella);
-         it != std::sregex_iterator(); ++it) {
-        somme.push_back({std::stoi((*it)[1]), std::stoi((*it)[2]), (*it)[3]});
-    }
-    return somme;
 }
 
 std::string Percorso(const QTemporaryDir& cartella, const char* nome) {
@@ -150,20 +93,22 @@ TEST_F(PdfSerieTest, ThirtyWorksheetsAndThirtyCorrectionsMatchPairByPair) {
 
     for (std::size_t k = 0; k < 30; ++k) {
         const std::string testa = "Scheda " + std::to_string(k + 1) + " di 30\r\n";
-        EXPECT_EQ(Righe(schede[k]), Righe(testa + SpezzaRighe(testi[k], 100)))
+        EXPECT_EQ(RigheDelTesto(schede[k]), RigheDelTesto(testa + SpezzaRighe(testi[k], 100)))
             << "worksheet " << k + 1;
-        EXPECT_EQ(Righe(correzioni[k]), Righe(testa + SpezzaRighe(testiCorrezione[k], 90)))
+        EXPECT_EQ(RigheDelTesto(correzioni[k]),
+                  RigheDelTesto(testa + SpezzaRighe(testiCorrezione[k], 90)))
             << "correction " << k + 1;
 
-        const auto domande = Somme(schede[k]);
-        const auto risposte = Somme(correzioni[k]);
+        const auto domande = SommeStampate(schede[k]);
+        const auto risposte = SommeStampate(correzioni[k]);
         ASSERT_EQ(domande.size(), 25u * 6u) << "worksheet " << k + 1;
         ASSERT_EQ(risposte.size(), domande.size()) << "correction " << k + 1;
         for (std::size_t i = 0; i < domande.size(); ++i) {
             EXPECT_EQ(domande[i].risultato.find_first_not_of('_'), std::string::npos);
-            EXPECT_EQ(risposte[i].a, domande[i].a) << "sheet " << k + 1 << " cell " << i + 1;
-            EXPECT_EQ(risposte[i].b, domande[i].b) << "sheet " << k + 1 << " cell " << i + 1;
-            EXPECT_EQ(risposte[i].risultato, std::to_string(domande[i].a + domande[i].b))
+            const int a = std::stoi(domande[i].a), b = std::stoi(domande[i].b);
+            EXPECT_EQ(std::stoi(risposte[i].a), a) << "sheet " << k + 1 << " cell " << i + 1;
+            EXPECT_EQ(std::stoi(risposte[i].b), b) << "sheet " << k + 1 << " cell " << i + 1;
+            EXPECT_EQ(risposte[i].risultato, std::to_string(a + b))
                 << "sheet " << k + 1 << " cell " << i + 1;
         }
     }
@@ -199,11 +144,12 @@ TEST_F(PdfSerieTest, ASingleSheetWritesBothFilesWithoutAHeading) {
     const QString scheda = QString::fromStdString(Percorso(m_cartella, "Scheda.PDF"));
     const QString correzione =
         QString::fromStdString(Percorso(m_cartella, "Scheda-correzione.PDF"));
-    EXPECT_EQ(Righe(TestoDelPdf(scheda)), Righe(SpezzaRighe(Lancia(base).uscita, 100)));
-    EXPECT_EQ(Righe(TestoDelPdf(correzione)), Righe(SpezzaRighe(Lancia(conCorrezione).uscita, 90)));
+    EXPECT_EQ(RigheDelPdf(scheda), RigheDelTesto(SpezzaRighe(Lancia(base).uscita, 100)));
+    EXPECT_EQ(RigheDelPdf(correzione),
+              RigheDelTesto(SpezzaRighe(Lancia(conCorrezione).uscita, 90)));
     // 5 columns do not fit in 100 characters: the printout breaks the rows, at other places
     // in the correction.
-    EXPECT_NE(Righe(TestoDelPdf(scheda)).size(), Righe(Lancia(base).uscita).size());
+    EXPECT_NE(RigheDelPdf(scheda).size(), RigheDelTesto(Lancia(base).uscita).size());
 }
 
 TEST_F(PdfSerieTest, ThePdfIsInThePrintersFont) {
@@ -211,9 +157,9 @@ TEST_F(PdfSerieTest, ThePdfIsInThePrintersFont) {
                                 Percorso(m_cartella, "font.pdf")});
     ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
     for (const char* nome : {"font.pdf", "font-correzione.pdf"}) {
-        const std::string caratteri = Esegui(QStringLiteral("pdffonts"),
-                                             {QString::fromStdString(Percorso(m_cartella, nome))});
-        EXPECT_NE(caratteri.find("LiberationSans"), std::string::npos) << caratteri;
+        const auto caratteri = test::CaratteriDi(
+            test::ContenutoDi(QString::fromStdString(Percorso(m_cartella, nome))));
+        EXPECT_THAT(caratteri, Contains(HasSubstr("LiberationSans"))) << nome;
     }
 }
 
@@ -300,8 +246,11 @@ TEST_F(PdfSerieTest, EveryRegisteredKindIsPrintedToPdfAsItsText) {
             ASSERT_EQ(correzioni.size(), 2u) << nome;
             for (std::size_t k = 0; k < 2; ++k) {
                 const std::string testa = "Scheda " + std::to_string(k + 1) + " di 2\r\n";
-                EXPECT_EQ(Righe(schede[k]), Righe(testa + SpezzaRighe(testi[k], 100))) << nome;
-                EXPECT_EQ(Righe(correzioni[k]), Righe(testa + SpezzaRighe(testiCorrezione[k], 90)))
+                EXPECT_EQ(RigheDelTesto(schede[k]),
+                          RigheDelTesto(testa + SpezzaRighe(testi[k], 100)))
+                    << nome;
+                EXPECT_EQ(RigheDelTesto(correzioni[k]),
+                          RigheDelTesto(testa + SpezzaRighe(testiCorrezione[k], 90)))
                     << nome;
             }
         }

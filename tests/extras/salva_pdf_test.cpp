@@ -11,12 +11,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +24,9 @@
 #include "engine/window/messaggi.h"
 #include "engine/window/salva_pdf.h"
 #include "tests/extras/finestre_di_prova.h"
+#include "tests/extras/serie.h"
+#include "tests/screens/aiuti.h"
+#include "tests/support/leggi_pdf.h"
 #include "tests/support/sorgente_scriptata.h"
 
 using namespace schede;
@@ -45,86 +45,36 @@ class SceltaFinta final : public SceltaFilePdf {
     QWidget* ultimoPadre = nullptr;
 };
 
-class MessaggiFinti final : public Messaggi {
-  public:
-    struct Richiesta {
-        bool domanda;
-        QString testo;
-    };
-    void Informazione(QWidget*, const QString&, const QString& testo) override {
-        richieste.push_back({false, testo});
-    }
-    bool Domanda(QWidget*, const QString&, const QString& testo) override {
-        richieste.push_back({true, testo});
-        return risposta;
-    }
-    bool risposta = false;
-    std::vector<Richiesta> richieste;
-};
+using test::MessaggiFinti;
+using test::Premi;
+using test::Q;
+using test::Smaltisci;
 
-void Smaltisci() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-bool Premi(QWidget* finestra, const char* nome) {
-    auto* bottone = finestra->findChild<QAbstractButton*>(QString::fromLatin1(nome));
-    if (!bottone || !bottone->isVisible()) return false;
-    QTest::mouseClick(bottone, Qt::LeftButton, {},
-                      QPoint(qMin(10, bottone->width() / 2), bottone->height() / 2));
-    Smaltisci();
-    return true;
-}
-
-QString Esegui(const QString& programma, const QStringList& argomenti) {
-    QProcess processo;
-    processo.start(programma, argomenti);
-    if (!processo.waitForFinished(60000) || processo.exitCode() != 0) return {};
-    return QString::fromUtf8(processo.readAllStandardOutput());
+// Lines as Qt Test compares and prints them.
+QStringList Lista(const std::vector<std::string>& righe) {
+    QStringList lista;
+    for (const std::string& riga : righe) lista.push_back(Q(riga));
+    return lista;
 }
 
 // The drawn lines of a PDF, or of a text, each with its runs of spaces made one.
-QStringList Righe(const QString& testo) {
-    QStringList righe;
-    for (const QString& riga : testo.split(QRegularExpression(QStringLiteral("[\r\n\f]")))) {
-        const QString unita = riga.simplified();
-        if (!unita.isEmpty()) righe.push_back(unita);
-    }
-    return righe;
-}
-QStringList RigheDelPdf(const QString& percorso) {
-    return Righe(Esegui(QStringLiteral("pdftotext"),
-                        {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                         percorso, QStringLiteral("-")}));
-}
+QStringList Righe(const std::string& testo) { return Lista(test::RigheDelTesto(testo)); }
+QStringList RigheDelPdf(const QString& percorso) { return Lista(test::RigheDelPdf(percorso)); }
 QStringList RigheStampate(const std::string& testo, int larghezza) {
-    return Righe(QString::fromStdString(SpezzaRighe(testo, larghezza)));
+    return Righe(SpezzaRighe(testo, larghezza));
 }
 
-// The height of the first word on the first page, in points: it grows with the font size.
+// The height of the first word in the PDF, in points: it grows with the font size.
 double AltezzaPrimaParola(const QString& percorso) {
-    const QString html = Esegui(QStringLiteral("pdftotext"),
-                                {QStringLiteral("-bbox"), percorso, QStringLiteral("-")});
-    const QRegularExpression parola(QStringLiteral(
-        R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">)re"));
-    const QRegularExpressionMatch trovata = parola.match(html);
-    if (!trovata.hasMatch()) return 0;
-    return trovata.captured(2).toDouble() - trovata.captured(1).toDouble();
+    for (const auto& parole : test::ParoleDi(test::ContenutoDi(percorso))) {
+        if (!parole.empty()) return parole.front().yMax - parole.front().yMin;
+    }
+    return 0;
 }
 
-struct Somma {
-    QString a, b, risultato;
-};
-std::vector<Somma> Somme(const QStringList& righe) {
-    const QRegularExpression cella(QStringLiteral(R"((\d+) \+ (\d+) = (_+|\d+))"));
-    std::vector<Somma> somme;
-    const QString unite = righe.join(QLatin1Char(' '));
-    for (auto it = cella.globalMatch(unite); it.hasNext();) {
-        const auto m = it.next();
-        somme.push_back({m.captured(1), m.captured(2), m.captured(3)});
-    }
-    return somme;
+// The "A + B = R" cells of the printed lines, in order.
+std::vector<test::Somma> Somme(const QStringList& righe) {
+    return test::SommeStampate(righe.join(QLatin1Char(' ')).toStdString());
 }
 
 // The dialog or message box open now, the last one opened first.
@@ -241,16 +191,17 @@ class SalvaPdfTest : public QObject {
         QCOMPARE(righeCorrezione, RigheStampate(correzione, 90));
         QCOMPARE(righeScheda.last(), QStringLiteral("Nome e cognome: ______"));
         // Wrapped: the printout has more lines than the sheet has rows.
-        QVERIFY(righeScheda.size() > Righe(QString::fromStdString(scheda)).size());
+        QVERIFY(righeScheda.size() > Righe(scheda).size());
 
         const auto domande = Somme(righeScheda);
         const auto risposte = Somme(righeCorrezione);
         QCOMPARE(domande.size(), std::size_t{5 * 6});
         QCOMPARE(risposte.size(), domande.size());
         for (std::size_t i = 0; i < domande.size(); ++i) {
-            QCOMPARE(risposte[i].a, domande[i].a);
-            QCOMPARE(risposte[i].b, domande[i].b);
-            QCOMPARE(risposte[i].risultato.toInt(), domande[i].a.toInt() + domande[i].b.toInt());
+            QCOMPARE(Q(risposte[i].a), Q(domande[i].a));
+            QCOMPARE(Q(risposte[i].b), Q(domande[i].b));
+            QCOMPARE(Q(risposte[i].risultato).toInt(),
+                     Q(domande[i].a).toInt() + Q(domande[i].b).toInt());
         }
     }
 

@@ -2,15 +2,14 @@
 // reproducible with --seme; bad values are refused in Italian with exit code 2.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "exercises/finestre.h"
 #include "tests/cli/lancia.h"
 #include "tests/extras/finestre_di_prova.h"
+#include "tests/extras/serie.h"
 #include "tests/support/testo_scheda.h"
 #include "tools/cli/riga_di_comando.h"
 
@@ -18,38 +17,10 @@ namespace schede::cli {
 namespace {
 
 using Esito = test::EsitoCli;
-
-Esito Lancia(const std::vector<std::string>& argomenti,
-             std::span<const FinestraStampa> finestre = schede::test::FinestreDiProva()) {
-    return test::LanciaCli(argomenti, finestre);
-}
-
-std::vector<std::string> Dividi(const std::string& testo, char separatore) {
-    std::vector<std::string> parti{""};
-    for (const char c : testo) {
-        if (c == separatore) {
-            parti.emplace_back();
-        } else {
-            parti.back() += c;
-        }
-    }
-    return parti;
-}
-
-// Every "A + B = ..." cell of a sheet text of the test kind, in order.
-struct Somma {
-    std::string a, b, risultato;
-};
-std::vector<Somma> Somme(const std::string& testo) {
-    static const std::regex cella(R"((\d+) \+ (\d+) = (_+|\d+) +)");
-    std::vector<Somma> somme;
-    for (const std::string& riga : test::Scomponi(testo).righe) {
-        for (const auto& gruppi : test::Celle(riga, cella)) {
-            somme.push_back({gruppi[0], gruppi[1], gruppi[2]});
-        }
-    }
-    return somme;
-}
+using test::Dividi;
+using test::Lancia;
+using test::Somma;
+using test::SommeDellaScheda;
 
 TEST(Serie, CopiesAreDifferentSheetsSeparatedByFormFeeds) {
     const Esito esito = Lancia({"--area", "prova", "--tipo", "1", "--righe", "3", "--colonne", "2",
@@ -61,7 +32,7 @@ TEST(Serie, CopiesAreDifferentSheetsSeparatedByFormFeeds) {
     std::set<std::string> diverse;
     for (const std::string& scheda : schede) {
         EXPECT_EQ(test::Scomponi(scheda).messaggio, "ESEGUI LE ADDIZIONI");
-        const std::vector<Somma> somme = Somme(scheda);
+        const std::vector<Somma> somme = SommeDellaScheda(scheda);
         ASSERT_EQ(somme.size(), 6u);
         for (const Somma& s : somme) EXPECT_EQ(s.risultato, "______");
         diverse.insert(scheda);
@@ -83,8 +54,8 @@ TEST(Serie, TheCorrectionsOfASetAnswerItsSheetsInTheSameOrder) {
     ASSERT_EQ(s.size(), 7u);
     ASSERT_EQ(c.size(), 7u);
     for (std::size_t k = 0; k < s.size(); ++k) {
-        const auto domande = Somme(s[k]);
-        const auto risposte = Somme(c[k]);
+        const auto domande = SommeDellaScheda(s[k]);
+        const auto risposte = SommeDellaScheda(c[k]);
         ASSERT_EQ(domande.size(), risposte.size()) << "sheet " << k + 1;
         for (std::size_t i = 0; i < domande.size(); ++i) {
             EXPECT_EQ(domande[i].a, risposte[i].a) << "sheet " << k + 1 << " cell " << i + 1;

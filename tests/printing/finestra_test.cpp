@@ -21,6 +21,7 @@
 #include "engine/window/form_stampa.h"
 #include "tests/printing/banco_stampa.h"
 #include "tests/printing/supporto_stampa.h"
+#include "tests/support/leggi_pdf.h"
 #include "tests/support/testo_scheda.h"
 
 namespace schede::test {

@@ -18,6 +18,7 @@
 #include "engine/window/caratteri.h"
 #include "exercises/finestre.h"
 #include "tests/printing/supporto_stampa.h"
+#include "tests/support/leggi_pdf.h"
 #include "tests/support/testo_scheda.h"
 
 namespace schede::test {

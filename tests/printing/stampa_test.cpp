@@ -20,6 +20,7 @@
 #include "engine/window/caratteri.h"
 #include "tests/printing/banco_stampa.h"
 #include "tests/printing/supporto_stampa.h"
+#include "tests/support/leggi_pdf.h"
 
 namespace schede::test {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
-// What the printing tests share: a Qt application for fonts and widgets, reading a PDF back
-// (its words with their boxes, its fonts, its pages), the message boxes answered by a
-// recorder, and the test print server (its queue, the folder where its jobs arrive, and the
-// faults put on it for one test at a time).
+// What the printing tests share: a Qt application for fonts and widgets, the message boxes
+// answered by a recorder, and the test print server (its queue, the folder where its jobs
+// arrive, and the faults put on it for one test at a time). Reading a PDF back is in
+// tests/support/leggi_pdf.h.
 
 #include <cstdint>
 
@@ -20,42 +20,13 @@
 
 #include "engine/core/scheda.h"
 #include "engine/window/messaggi.h"
+#include "tests/support/leggi_pdf.h"
 
 namespace schede::test {
 
 /// The one QApplication of the test process (offscreen), made on first use, with the pinned
 /// font substitutes.
 void ApplicazioneQt();
-
-// ---------------------------------------------------------------- reading a PDF back
-
-/// A printed line as pdftotext finds it: its words joined by one space, and its box.
-struct RigaStampata {
-    std::string testo;
-    double yMin = 0, yMax = 0, xMin = 0, xMax = 0;
-};
-
-/// The pages of a PDF, each the lines found on it from top to bottom (`pdftotext -bbox`,
-/// words grouped by their top edge and sorted from left to right).
-std::vector<std::vector<RigaStampata>> PagineDi(const QByteArray& pdf);
-
-/// The fonts of a PDF as `pdffonts` names them, without the subset prefix ("ABCDEF+").
-std::vector<std::string> CaratteriDi(const QByteArray& pdf);
-
-/// What pdftotext should find for a wrapped text: its lines (split at CR LF, a lone CR or LF),
-/// each with its runs of spaces squeezed to one and its ends trimmed, with the line's index
-/// in the text. Blank lines leave only a gap in the index.
-struct RigaAttesa {
-    std::string testo;
-    int indice;
-};
-std::vector<RigaAttesa> RigheAttese(const std::string& testoSpezzato);
-
-/// Empty when the lines of `pagine` are `attese`, in order, page after page, each at the
-/// height its index asks for (one line spacing per line, blank ones included). Otherwise a
-/// description of the first difference.
-std::string ConfrontaRighe(const std::vector<std::vector<RigaStampata>>& pagine,
-                           const std::vector<RigaAttesa>& attese);
 
 // ---------------------------------------------------------------- message boxes
 
@@ -81,15 +52,6 @@ class MessaggiRegistrati final : public Messaggi {
 
 inline constexpr const char* kCodaDiProva = "schede-prova";
 inline constexpr const char* kCartellaLavori = "/var/spool/schede-stampe";
-
-/// Runs a program (never through a shell) and gives its exit code and output; throws
-/// std::runtime_error when it cannot be started or does not end within 20 s.
-struct Uscita {
-    int codice;
-    std::string testo;   // standard output
-    std::string errori;  // standard error
-};
-Uscita Esegui(const QString& programma, const QStringList& argomenti);
 
 /// Empty when the shared print server runs with the test queue as its default, idle,
 /// accepting and enabled; otherwise what is wrong and how to mend it.

@@ -25,7 +25,16 @@ using schede::test::SchermiEsistenti;
 using schede::test::SchermiVisibili;
 using schede::test::Smaltisci;
 
-namespace {}  // namespace
+namespace {
+
+// A new screen of the program by its name: the start, the main menu or an area's menu.
+Schermo* CreaSchermo(const QString& nome) {
+    if (nome == "FormAvvio") return new FormAvvio;
+    if (nome == "FormMenu") return new FormMenu;
+    return CreaMenuArea(nome.toStdString());
+}
+
+}  // namespace
 
 class NavigazioneTest : public QObject {
     Q_OBJECT
@@ -140,8 +149,8 @@ class NavigazioneTest : public QObject {
     void tabellaDelleTransizioni() {
         QFETCH(QString, inizio);
         QFETCH(QStringList, passi);
-        Schermo* primo = inizio == "FormAvvio" ? static_cast<Schermo*>(new FormAvvio)
-                                               : static_cast<Schermo*>(new FormMenu);
+        Schermo* primo = CreaSchermo(inizio);
+        QVERIFY(primo);
         primo->Mostra();
         Smaltisci();
         for (const QString& passo : passi) {
@@ -303,9 +312,7 @@ class NavigazioneTest : public QObject {
         QFETCH(double, punti);
         QFETCH(bool, grassetto);
         QFETCH(bool, corsivo);
-        Schermo* s = schermo == "FormAvvio"  ? new FormAvvio
-                     : schermo == "FormMenu" ? new FormMenu
-                                             : CreaMenuArea(schermo.toStdString());
+        Schermo* s = CreaSchermo(schermo);
         QVERIFY(s);
         s->Mostra();
         Smaltisci();
@@ -344,9 +351,7 @@ class NavigazioneTest : public QObject {
     void iColoriDegliSchermi() {
         QFETCH(QString, schermo);
         QFETCH(QColor, sfondo);
-        Schermo* s = schermo == "FormAvvio"  ? new FormAvvio
-                     : schermo == "FormMenu" ? new FormMenu
-                                             : CreaMenuArea(schermo.toStdString());
+        Schermo* s = CreaSchermo(schermo);
         QVERIFY(s);
         s->Mostra();
         Smaltisci();
