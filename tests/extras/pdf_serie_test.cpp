@@ -255,7 +255,7 @@ TEST_F(PdfSerieTest, EveryRegisteredKindIsPrintedToPdfAsItsText) {
             }
         }
     }
-    if (provati == 0) GTEST_SKIP() << "no exercise kind is registered yet";
+    EXPECT_EQ(provati, 23) << "all 23 kinds of the five windows are tried";
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST(Serie, EveryRegisteredKindGivesADifferentSetWhoseFirstSheetIsTheSingleOne) 
             EXPECT_EQ(schede.front(), Lancia(base, FinestreStampa()).uscita);
         }
     }
-    if (provati == 0) GTEST_SKIP() << "no exercise kind is registered yet";
+    EXPECT_EQ(provati, 23) << "all 23 kinds of the five windows are tried";
 }
 
 }  // namespace
