@@ -5,6 +5,7 @@
 # printing tests fail with their own message.
 set -euo pipefail
 export PATH="$PATH:/usr/sbin:/sbin"
+export LC_ALL=C  # lpstat is read by its English words
 qui=$(cd "$(dirname "$0")" && pwd)
 coda=schede-prova
 backend=schede-cattura
