@@ -37,8 +37,8 @@ void BM_PdfSchedaPiuGrande(benchmark::State& stato) {
 }
 BENCHMARK(BM_PdfSchedaPiuGrande)->Unit(benchmark::kMillisecond);
 
-// The whole print, up to the server's answer. Runs only when the default printer is the test
-// queue of tests/printing (its backend keeps the jobs instead of printing them).
+// The whole print, up to the server's answer. Runs only when the default printer (or LPDEST) is the
+// test queue of tests/printing (its backend keeps the jobs instead of printing them).
 void BM_StampaSchedaPiuGrande(benchmark::State& stato) {
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
     const char* uri =

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Prepares the print server that the printing tests print to: starts cupsd when it is not
 # running, installs the tests' backend (it keeps every job's document in a known folder) and
-# makes a raw queue on it the default printer. Needs root; without it, it says so and the
-# printing tests fail with their own message.
+# adds a raw queue on it, which the tests name in LPDEST. Needs root; without it, it says so
+# and the printing tests fail with their own message.
 set -euo pipefail
 export PATH="$PATH:/usr/sbin:/sbin"
 export LC_ALL=C  # lpstat is read by its English words
@@ -50,5 +50,9 @@ lpstat -p "$coda" >/dev/null
 cancel -a "$coda" 2>/dev/null || true
 cupsaccept "$coda"
 cupsenable "$coda"
-lpadmin -d "$coda"
-echo "prepara-cups.sh: coda $coda pronta e predefinita; i lavori arrivano in $cartella"
+# The tests find the queue through LPDEST. It becomes the system's default printer only where
+# there is none (a fresh machine, CI): a teacher's own default printer is left alone.
+if LC_ALL=C lpstat -d 2>&1 | grep -q 'no system default destination'; then
+  lpadmin -d "$coda"
+fi
+echo "prepara-cups.sh: coda $coda pronta; i lavori arrivano in $cartella"

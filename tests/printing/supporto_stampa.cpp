@@ -45,8 +45,8 @@ bool MessaggiRegistrati::Domanda(QWidget* padre, const QString& titolo, const QS
 
 std::string ServerDiProvaPronto() {
     const std::string rimedio =
-        std::string(". Da root: tests/printing/prepara-cups.sh (avvia cupsd e fa di ") +
-        kCodaDiProva + " la stampante predefinita).";
+        std::string(". Da root: tests/printing/prepara-cups.sh (avvia cupsd e prepara la coda ") +
+        kCodaDiProva + "); i test la trovano con LPDEST=" + kCodaDiProva + ".";
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
     if (!dest) {
         return std::string(
