@@ -219,16 +219,10 @@ TEST(Numeri, WindowDispatchesItsThreeKinds) {
     EXPECT_EQ(finestra->generatori[2], formStampaNumeri::FaiScheda3);
 
     test::SorgenteContata caso(7);
-    StatoCondiviso stato;
-    stato.Righe = 3;
-    stato.Colonne = 1;
-    Scheda testi{"vecchia", "vecchia"};
-    Contesto contesto{caso, stato, testi};
     const char* messaggi[] = {"Scrivi il numero", "Scrivi il numero", "INSERISCI  >  <   ="};
     const int separatori[] = {15, 13, 13};
     for (int tipo = 1; tipo <= 3; ++tipo) {
-        stato.Tipo = static_cast<std::int16_t>(tipo);
-        NuovaScheda(contesto, finestra->generatori);
+        const Scheda testi = test::SchedaDa(finestra->generatori, caso, tipo, 3, 1);
         const auto scheda = test::Scomponi(testi.scheda);
         EXPECT_EQ(scheda.messaggio, messaggi[tipo - 1]);
         ASSERT_EQ(scheda.righe.size(), 3u);
@@ -238,10 +232,9 @@ TEST(Numeri, WindowDispatchesItsThreeKinds) {
                 << tipo << ": '" << riga << "'";
         }
     }
-    stato.Tipo = 4;
-    NuovaScheda(contesto, finestra->generatori);
-    EXPECT_EQ(testi.scheda, "");
-    EXPECT_EQ(testi.correzione, "");
+    const Scheda nessuna = test::SchedaDa(finestra->generatori, caso, 4, 3, 1);
+    EXPECT_EQ(nessuna.scheda, "");
+    EXPECT_EQ(nessuna.correzione, "");
 }
 
 }  // namespace

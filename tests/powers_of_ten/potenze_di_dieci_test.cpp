@@ -181,19 +181,12 @@ TEST(PotenzeDiDieci, WindowsDispatchTheirOneKind) {
         EXPECT_EQ(finestra->generatori[0], caso.generatore);
 
         test::SorgenteContata caso_(1);
-        StatoCondiviso stato;
-        stato.Righe = 3;
-        stato.Colonne = 1;
-        Scheda testi{"vecchia", "vecchia"};
-        Contesto contesto{caso_, stato, testi};
-        stato.Tipo = 1;
-        NuovaScheda(contesto, finestra->generatori);
+        const Scheda testi = test::SchedaDa(finestra->generatori, caso_, 1, 3, 1);
         EXPECT_EQ(test::Scomponi(testi.scheda).messaggio, caso.messaggio);
         EXPECT_EQ(test::Scomponi(testi.correzione).righe.size(), 3u);
-        stato.Tipo = 2;
-        NuovaScheda(contesto, finestra->generatori);
-        EXPECT_EQ(testi.scheda, "");
-        EXPECT_EQ(testi.correzione, "");
+        const Scheda nessuna = test::SchedaDa(finestra->generatori, caso_, 2, 3, 1);
+        EXPECT_EQ(nessuna.scheda, "");
+        EXPECT_EQ(nessuna.correzione, "");
     }
 }
 
