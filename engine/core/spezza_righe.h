@@ -6,6 +6,10 @@
 
 namespace schede {
 
+/// Print widths, in characters: the worksheet and its correction.
+inline constexpr int kLarghezzaScheda = 100;
+inline constexpr int kLarghezzaCorrezione = 90;
+
 /// Breaks `testo` into lines of at most `larghezza` + 1 characters (the limit, the space after
 /// the last word included). Only spaces and CR are break points; a CR that fits ends its line
 /// and the LF after it counts as the first character of the next one. Spaces at both ends of

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/spezza_righe.h"
 #include "engine/window/bottone.h"
 #include "engine/window/caratteri.h"
 #include "engine/window/casella_testo.h"
@@ -38,10 +39,6 @@ QColor SfondoDi(std::string_view nome) {
     }
     return QColor(255, 255, 255);
 }
-
-// Line widths handed to printing: the worksheet and the correction.
-constexpr int kLarghezzaScheda = 100;
-constexpr int kLarghezzaCorrezione = 90;
 
 const QString kDidascalieRighe[] = {"3", "5", "10", "15", "20", "25"};
 const Twips kPostiRighe[] = {{240, 360, 495, 300}, {1080, 360, 735, 300}, {2040, 360, 735, 300},

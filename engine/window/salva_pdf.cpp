@@ -6,11 +6,11 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <vector>
 
 #include "engine/core/spezza_righe.h"
+#include "engine/printing/file_insieme.h"
 #include "engine/printing/impaginazione.h"
 #include "engine/window/messaggi.h"
 
@@ -20,10 +20,6 @@ namespace {
 
 const QString kTitolo = QStringLiteral("Calimoro di matematica - numeri decimali");
 const QString kEstensione = QStringLiteral(".pdf");
-
-// The same widths as the two print buttons.
-constexpr int kLarghezzaScheda = 100;
-constexpr int kLarghezzaCorrezione = 90;
 
 class SceltaConDialogo final : public SceltaFilePdf {
   public:
@@ -48,27 +44,6 @@ QString Motivo(const QString& percorso) {
     }
     if (info.isDir()) return QStringLiteral("Con quel nome c'è già una cartella.");
     return QStringLiteral("La cartella non permette di scrivere, o il disco è pieno.");
-}
-
-// Both files or neither: each is written beside its place first, then both are put there.
-QString ScriviEntrambi(const std::vector<std::pair<QString, QByteArray>>& file) {
-    std::vector<std::unique_ptr<QSaveFile>> salvati;
-    for (const auto& [percorso, contenuto] : file) {
-        auto salvato = std::make_unique<QSaveFile>(percorso);
-        if (contenuto.isEmpty() || !salvato->open(QIODevice::WriteOnly) ||
-            salvato->write(contenuto) != contenuto.size()) {
-            return percorso;
-        }
-        salvati.push_back(std::move(salvato));
-    }
-    for (std::size_t i = 0; i < salvati.size(); ++i) {
-        if (!salvati[i]->commit()) {
-            // No worksheet without its correction.
-            for (std::size_t j = 0; j < i; ++j) QFile::remove(salvati[j]->fileName());
-            return salvati[i]->fileName();
-        }
-    }
-    return {};
 }
 
 }  // namespace
@@ -143,10 +118,13 @@ void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& c
         if (!MessaggiInUso().Domanda(finestra, kTitolo, domanda)) return;
     }
 
-    const QString mancato = ScriviEntrambi({
-        {nomeScheda, PdfDi({SpezzaRighe(scheda, kLarghezzaScheda)}, punti)},
-        {nomeCorrezione, PdfDi({SpezzaRighe(correzione, kLarghezzaCorrezione)}, punti)},
-    });
+    const QString mancato =
+        ScriviInsieme(
+            {
+                {nomeScheda, PdfDi({SpezzaRighe(scheda, kLarghezzaScheda)}, punti)},
+                {nomeCorrezione, PdfDi({SpezzaRighe(correzione, kLarghezzaCorrezione)}, punti)},
+            })
+            .percorso;
     if (!mancato.isEmpty()) {
         MessaggiInUso().Informazione(
             finestra, kTitolo,

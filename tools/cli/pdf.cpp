@@ -7,11 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QString>
 #include <cstdio>
 #include <memory>
 
+#include "engine/printing/file_insieme.h"
 #include "engine/printing/impaginazione.h"
 #include "engine/window/caratteri.h"
 
@@ -74,31 +74,19 @@ bool PdfDisponibile() { return true; }
 std::string ScriviPdf(const std::vector<FilePdf>& file, int punti) {
     const ApplicazioneQt applicazione;
 
-    std::vector<std::unique_ptr<QSaveFile>> salvati;
+    std::vector<std::pair<QString, QByteArray>> contenuti;
     for (const FilePdf& f : file) {
         const QString percorso = QFile::decodeName(QByteArray::fromStdString(f.percorso));
-        const QByteArray pdf = PdfDi(f.testi, punti);
+        QByteArray pdf = PdfDi(f.testi, punti);
         if (pdf.isEmpty()) {
             return QStringLiteral("non è stato possibile preparare il PDF di %1")
                 .arg(percorso)
                 .toStdString();
         }
-        auto salvato = std::make_unique<QSaveFile>(percorso);
-        if (!salvato->open(QIODevice::WriteOnly) || salvato->write(pdf) != pdf.size()) {
-            return Messaggio(percorso, salvato->errorString());
-        }
-        salvati.push_back(std::move(salvato));
+        contenuti.emplace_back(percorso, std::move(pdf));
     }
-    // Every file is written beside its place: only the renames are left.
-    for (std::size_t i = 0; i < salvati.size(); ++i) {
-        if (!salvati[i]->commit()) {
-            const std::string errore = Messaggio(salvati[i]->fileName(), salvati[i]->errorString());
-            // No worksheet without its correction: take back the files already in place.
-            for (std::size_t j = 0; j < i; ++j) QFile::remove(salvati[j]->fileName());
-            return errore;
-        }
-    }
-    return {};
+    const FileNonScritto mancato = ScriviInsieme(contenuti);
+    return mancato.percorso.isEmpty() ? std::string{} : Messaggio(mancato.percorso, mancato.motivo);
 }
 
 }  // namespace schede::cli

@@ -55,9 +55,7 @@ struct Opzioni {
 // would; a sheet equal to an earlier one is drawn again, a bounded number of times.
 constexpr int kTentativiPerScheda = 1000;
 
-// The print widths and the size the tool prints at.
-constexpr int kLarghezzaScheda = 100;
-constexpr int kLarghezzaCorrezione = 90;
+// The size the tool prints at.
 constexpr int kPuntiPdf = 12;
 
 constexpr std::string_view kEstensionePdf = ".pdf";
