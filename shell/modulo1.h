@@ -4,15 +4,14 @@
 
 #include <QString>
 
+#include "engine/window/messaggi.h"
+
 class QWidget;
 
 namespace schede {
 
 class SorgenteCasuale;
 class ServizioStampa;
-
-/// The title of the about box and of the exit question.
-inline const QString kTitoloProgramma = QStringLiteral("Calimoro di matematica - numeri decimali");
 
 /// Seeds the program's random source from the clock and shows the start screen.
 void AvviaProgramma();

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "engine/window/caratteri.h"
+#include "engine/window/messaggi.h"
 
 namespace schede {
 
@@ -125,7 +126,7 @@ QByteArray PdfDi(const std::vector<std::string>& testi, int punti) {
     if (!buffer.open(QIODevice::WriteOnly)) return {};
     {
         QPdfWriter scrittore(&buffer);
-        scrittore.setCreator(QStringLiteral("Calimoro di matematica - numeri decimali"));
+        scrittore.setCreator(kTitoloProgramma);
         scrittore.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                             QMarginsF(10, 15, 10, 15), QPageLayout::Millimeter));
         DisegnaPagine(scrittore, testi, punti);

@@ -15,7 +15,6 @@ namespace schede {
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Calimoro di matematica - numeri decimali");
 constexpr const char* kTitoloLavoro = "Scheda di matematica";
 
 // The printer-state attribute of IPP: 3 idle, 4 processing, 5 stopped (paused by hand or by
@@ -116,7 +115,7 @@ void StampanteDiSistema::Stampa(const std::string& testo, int larghezza, int pun
                                 QWidget* finestra) {
     const Risultato risultato = Invia(testo, larghezza, punti);
     if (risultato.esito == EsitoStampa::Stampata) return;
-    MessaggiInUso().Informazione(finestra, kTitolo,
+    MessaggiInUso().Informazione(finestra, kTitoloProgramma,
                                  MessaggioDiStampa(risultato.esito, risultato.stampante));
 }
 

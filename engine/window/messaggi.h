@@ -9,6 +9,9 @@ class QWidget;
 
 namespace schede {
 
+/// The title of every message box of the program.
+inline const QString kTitoloProgramma = QStringLiteral("Calimoro di matematica - numeri decimali");
+
 /// The program's message boxes.
 class Messaggi {
   public:

@@ -18,7 +18,6 @@ namespace schede {
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Calimoro di matematica - numeri decimali");
 const QString kEstensione = QStringLiteral(".pdf");
 
 class SceltaConDialogo final : public SceltaFilePdf {
@@ -115,7 +114,7 @@ void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& c
         if (nome == scelto || !QFileInfo(nome).isFile()) continue;
         const QString domanda =
             QStringLiteral("Il file %1 esiste già.\nSostituirlo?").arg(QFileInfo(nome).fileName());
-        if (!MessaggiInUso().Domanda(finestra, kTitolo, domanda)) return;
+        if (!MessaggiInUso().Domanda(finestra, kTitoloProgramma, domanda)) return;
     }
 
     const QString mancato =
@@ -127,7 +126,7 @@ void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& c
             .percorso;
     if (!mancato.isEmpty()) {
         MessaggiInUso().Informazione(
-            finestra, kTitolo,
+            finestra, kTitoloProgramma,
             QStringLiteral("Non è stato possibile salvare il file %1.\n%2\nNon è stato salvato "
                            "nessun file.")
                 .arg(QDir::toNativeSeparators(mancato), Motivo(mancato)));
