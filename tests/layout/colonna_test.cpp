@@ -298,8 +298,8 @@ TEST_P(Colonna, OgniTipoSuiQuadretti) {
                 EXPECT_EQ(a.testo, b.testo.starts_with("Nome ") ? "CORREZIONE" : b.testo);
             }
 
-            // Nothing near the paper's edge; digits as large as the font, never larger
-            // than their square.
+            // Nothing near the paper's edge; digits and signs as large as the font, never
+            // larger than their square; the comma a little smaller.
             for (const Scritta& s : risposte.scritte) {
                 const double em = s.punti * kMmPerPunto;
                 const double w = misura.Larghezza(s.testo, s.punti);
@@ -307,7 +307,10 @@ TEST_P(Colonna, OgniTipoSuiQuadretti) {
                 EXPECT_LE(s.x + w, kLarghezzaA4 - kMargineCarta);
                 EXPECT_GE(s.y - em, kMargineCarta);
                 EXPECT_LE(s.y, kAltezzaA4 - kMargineCarta);
-                if (UnGlifo(s)) {
+                if (s.testo == ",") {
+                    EXPECT_LT(s.punti, g.punti);
+                    EXPECT_GE(s.punti, 0.7 * g.punti);
+                } else if (UnGlifo(s)) {
                     EXPECT_EQ(s.punti, g.punti);
                     EXPECT_LE(em, kQuadretto);
                     EXPECT_LE(w, kQuadretto);
