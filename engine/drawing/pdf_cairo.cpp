@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <future>
 #include <vector>
@@ -26,6 +27,76 @@ cairo_status_t Accoda(void* destinazione, const unsigned char* dati, unsigned in
 void Colore(cairo_t* cr, std::uint32_t rgb) {
     cairo_set_source_rgb(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
                          (rgb & 0xff) / 255.0);
+}
+
+bool Simili(const Linea& a, const Linea& b) {
+    return a.colore == b.colore && a.spessore == b.spessore;
+}
+
+// How many lines from `da` on are copies of the first one moved by the same step across
+// themselves (the lines of a grid); `passo` receives the step.
+std::size_t Ripetute(const std::vector<Linea>& tutte, const std::vector<std::size_t>& indici,
+                     std::size_t da, double& passo) {
+    const Linea& prima = tutte[indici[da]];
+    const bool verticale = prima.x1 == prima.x2;
+    if (!verticale && prima.y1 != prima.y2) return 1;
+    std::size_t n = 1;
+    for (; da + n < indici.size(); ++n) {
+        const Linea& l = tutte[indici[da + n]];
+        const Linea& prima_di = tutte[indici[da + n - 1]];
+        if (!Simili(l, prima)) break;
+        const bool parallela = verticale ? l.x1 == l.x2 && l.y1 == prima.y1 && l.y2 == prima.y2
+                                         : l.y1 == l.y2 && l.x1 == prima.x1 && l.x2 == prima.x2;
+        if (!parallela) break;
+        const double d = verticale ? l.x1 - prima_di.x1 : l.y1 - prima_di.y1;
+        if (n == 1) passo = d;
+        if (d <= prima.spessore || std::abs(d - passo) > 1e-9) break;
+    }
+    return n;
+}
+
+// The lines of a page. Lines of one colour and width in a row go in one stroke; a run of
+// evenly spaced parallel lines, such as a grid, is one dashed stroke across them.
+void DisegnaLinee(cairo_t* cr, const std::vector<Linea>& tutte,
+                  const std::vector<std::size_t>& indici) {
+    constexpr std::size_t kRipetizioneMinima = 3;
+    for (std::size_t j = 0; j < indici.size();) {
+        const Linea& linea = tutte[indici[j]];
+        double passo = 0;
+        const std::size_t n = Ripetute(tutte, indici, j, passo);
+        Colore(cr, linea.colore);
+        if (n >= kRipetizioneMinima) {
+            const double w = linea.spessore;
+            const double ultimo = (static_cast<double>(n) - 1) * passo;
+            const double trattini[2] = {w, passo - w};
+            cairo_set_dash(cr, trattini, 2, 0);
+            if (linea.x1 == linea.x2) {
+                const double y = (linea.y1 + linea.y2) / 2;
+                cairo_set_line_width(cr, std::abs(linea.y2 - linea.y1));
+                cairo_move_to(cr, linea.x1 - w / 2, y);
+                cairo_line_to(cr, linea.x1 + ultimo + w / 2, y);
+            } else {
+                const double x = (linea.x1 + linea.x2) / 2;
+                cairo_set_line_width(cr, std::abs(linea.x2 - linea.x1));
+                cairo_move_to(cr, x, linea.y1 - w / 2);
+                cairo_line_to(cr, x, linea.y1 + ultimo + w / 2);
+            }
+            cairo_stroke(cr);
+            cairo_set_dash(cr, nullptr, 0, 0);
+            j += n;
+            continue;
+        }
+        for (; j < indici.size(); ++j) {
+            const Linea& l = tutte[indici[j]];
+            if (!Simili(l, linea)) break;
+            double p = 0;
+            if (&l != &linea && Ripetute(tutte, indici, j, p) >= kRipetizioneMinima) break;
+            cairo_move_to(cr, l.x1, l.y1);
+            cairo_line_to(cr, l.x2, l.y2);
+        }
+        cairo_set_line_width(cr, linea.spessore);
+        cairo_stroke(cr);
+    }
 }
 
 // The indices of the lines and texts of each page, in their order.
@@ -77,14 +148,7 @@ std::string PdfDi(const Pagine& pagine, const std::string& creato) {
     const auto scrittePerPagina = PerPagina(pagine.scritte, pagine.quante);
     for (int p = 0; p < pagine.quante; ++p) {
         const auto indice = static_cast<std::size_t>(p);
-        for (std::size_t i : lineePerPagina[indice]) {
-            const Linea& linea = pagine.linee[i];
-            Colore(cr, linea.colore);
-            cairo_set_line_width(cr, linea.spessore);
-            cairo_move_to(cr, linea.x1, linea.y1);
-            cairo_line_to(cr, linea.x2, linea.y2);
-            cairo_stroke(cr);
-        }
+        DisegnaLinee(cr, pagine.linee, lineePerPagina[indice]);
         cairo_set_source_rgb(cr, 0, 0, 0);
         // The texts of a page in as few calls as the changes of font allow.
         Glifi* faccia = nullptr;

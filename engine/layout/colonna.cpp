@@ -6,6 +6,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "engine/layout/colonna.h"
 #include "engine/layout/impaginazioni.h"
@@ -172,6 +173,19 @@ std::vector<Operazione> Operazioni(const Scheda& scheda) {
     return operazioni;
 }
 
+// The drawing order of a page: the grid under the rules; the digits line by line across the
+// page and the smaller commas after them, so that whoever draws the page changes size once
+// and sets out each line of digits in one go.
+void Riordina(Pagine& pagine, std::size_t scritte, std::size_t linee, std::size_t rule) {
+    std::rotate(pagine.linee.begin() + static_cast<std::ptrdiff_t>(linee),
+                pagine.linee.begin() + static_cast<std::ptrdiff_t>(rule), pagine.linee.end());
+    std::sort(pagine.scritte.begin() + static_cast<std::ptrdiff_t>(scritte), pagine.scritte.end(),
+              [](const Scritta& a, const Scritta& b) {
+                  return std::tuple(a.testo == ",", a.y, a.x) <
+                         std::tuple(b.testo == ",", b.y, b.x);
+              });
+}
+
 // The grid's last row, below the last exercises, is empty as the rows between them.
 void ImpaginaScheda(Pagine& pagine, const Scheda& scheda, const Apertura& apertura, Lato lato,
                     int punti, const Glifi& glifi) {
@@ -191,6 +205,8 @@ void ImpaginaScheda(Pagine& pagine, const Scheda& scheda, const Apertura& apertu
         const double alto =
             prima ? ScriviIntestazione(pagine, pagina, apertura, punti) : kMargineAlto;
         prima = false;
+        const std::size_t scritte = pagine.scritte.size();
+        const std::size_t linee = pagine.linee.size();
         const int blocchi =
             std::max(1, static_cast<int>((kFondo - alto) / kQuadretto - 1) / forma.Altezza());
         int righe = 0;
@@ -201,7 +217,9 @@ void ImpaginaScheda(Pagine& pagine, const Scheda& scheda, const Apertura& apertu
             }
             righe = (b + 1) * forma.Altezza() + 1;
         }
+        const std::size_t rule = pagine.linee.size();
         disegno.Griglia(pagina, alto, std::max(righe, 1));
+        Riordina(pagine, scritte, linee, rule);
     } while (prossima < operazioni.size());
 }
 
