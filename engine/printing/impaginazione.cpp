@@ -86,10 +86,10 @@ bool SoloVuote(const QStringList& righe, qsizetype da) {
 
 }  // namespace
 
-void DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string>& testi,
+bool DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string>& testi,
                    int punti) {
     QPainter pittore;
-    if (!pittore.begin(&dispositivo)) return;
+    if (!pittore.begin(&dispositivo)) return false;
     pittore.setFont(CarattereDiStampa(punti));
     pittore.setPen(Qt::black);
 
@@ -117,20 +117,21 @@ void DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string
             y += interlinea;
         }
     }
-    pittore.end();
+    return pittore.end();
+}
+
+bool PdfIn(QIODevice& uscita, const std::vector<std::string>& testi, int punti) {
+    QPdfWriter scrittore(&uscita);
+    scrittore.setCreator(kTitoloProgramma);
+    scrittore.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                        QMarginsF(10, 15, 10, 15), QPageLayout::Millimeter));
+    return DisegnaPagine(scrittore, testi, punti);
 }
 
 QByteArray PdfDi(const std::vector<std::string>& testi, int punti) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
-    if (!buffer.open(QIODevice::WriteOnly)) return {};
-    {
-        QPdfWriter scrittore(&buffer);
-        scrittore.setCreator(kTitoloProgramma);
-        scrittore.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                            QMarginsF(10, 15, 10, 15), QPageLayout::Millimeter));
-        DisegnaPagine(scrittore, testi, punti);
-    }
+    if (!buffer.open(QIODevice::WriteOnly) || !PdfIn(buffer, testi, punti)) return {};
     buffer.close();
     return pdf;
 }
