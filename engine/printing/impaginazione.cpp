@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -120,18 +121,25 @@ bool DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string
     return pittore.end();
 }
 
-bool PdfIn(QIODevice& uscita, const std::vector<std::string>& testi, int punti) {
+QString PdfIn(QIODevice& uscita, const std::vector<std::string>& testi, int punti) {
+    // With no font at all Qt still draws, but the PDF holds no text.
+    if (QFontInfo(CarattereDiStampa(punti)).family().isEmpty()) {
+        return QStringLiteral("non c'è nessun carattere installato con cui scrivere il testo");
+    }
     QPdfWriter scrittore(&uscita);
     scrittore.setCreator(kTitoloProgramma);
     scrittore.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                         QMarginsF(10, 15, 10, 15), QPageLayout::Millimeter));
-    return DisegnaPagine(scrittore, testi, punti);
+    if (!DisegnaPagine(scrittore, testi, punti)) {
+        return QStringLiteral("il PDF non si è potuto preparare");
+    }
+    return {};
 }
 
 QByteArray PdfDi(const std::vector<std::string>& testi, int punti) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
-    if (!buffer.open(QIODevice::WriteOnly) || !PdfIn(buffer, testi, punti)) return {};
+    if (!buffer.open(QIODevice::WriteOnly) || !PdfIn(buffer, testi, punti).isEmpty()) return {};
     buffer.close();
     return pdf;
 }

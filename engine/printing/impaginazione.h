@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QPagedPaintDevice>
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,10 @@ bool DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string
 
 /// The PDF of DisegnaPagine on A4 paper, with margins of 15 mm above and below and 10 mm at
 /// the sides (a line of 100 characters at 14 points needs the width), written into `uscita`
-/// (open for writing); false when the pages could not be drawn. Errors of `uscita` itself are
-/// for its owner to see.
-bool PdfIn(QIODevice& uscita, const std::vector<std::string>& testi, int punti);
+/// (open for writing). Returns "" or, when it cannot be made, why in Italian: no font to
+/// draw the text with (it would hold no text), or pages that cannot be drawn. Errors of
+/// `uscita` itself are for its owner to see.
+QString PdfIn(QIODevice& uscita, const std::vector<std::string>& testi, int punti);
 
 /// The same PDF in memory; empty on failure.
 QByteArray PdfDi(const std::vector<std::string>& testi, int punti);

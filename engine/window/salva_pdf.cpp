@@ -111,9 +111,7 @@ void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& c
 
     const auto pdf = [punti](std::string testo) {
         return [punti, testo = std::move(testo)](QIODevice& uscita) {
-            return PdfIn(uscita, {testo}, punti)
-                       ? QString()
-                       : QStringLiteral("il PDF non si è potuto preparare");
+            return PdfIn(uscita, {testo}, punti);
         };
     };
     const FileNonScritto mancato = ScriviInsieme({

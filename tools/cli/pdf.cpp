@@ -63,11 +63,8 @@ std::string ScriviPdf(const std::vector<FilePdf>& file, int punti) {
     std::vector<FileDaScrivere> daScrivere;
     for (const FilePdf& f : file) {
         daScrivere.push_back(
-            {QByteArray::fromStdString(f.percorso), [&f, punti](QIODevice& uscita) {
-                 return PdfIn(uscita, f.testi, punti)
-                            ? QString()
-                            : QStringLiteral("il PDF non si è potuto preparare");
-             }});
+            {QByteArray::fromStdString(f.percorso),
+             [&f, punti](QIODevice& uscita) { return PdfIn(uscita, f.testi, punti); }});
     }
     const FileNonScritto mancato = ScriviInsieme(daScrivere);
     if (mancato.motivo.isEmpty()) return {};
