@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: `cpack -G DEB` in a build folder makes schede_VERSION_amd64.deb with both
 # programs, the menu entry and the icon, installed under /usr.
 set(CPACK_PACKAGE_NAME "schede")

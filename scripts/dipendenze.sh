@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs from Debian's packages whatever of the project's needs is missing.
 # Usage: scripts/dipendenze.sh [programma|test]
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from a build folder, unpacks it into a scratch root and checks that every file
 # lands where a Debian desktop looks for it and that the package declares what it needs.
 # Usage: controlla_pacchetto.sh BUILD_DIR SCRATCH_DIR VERSION GUI(0|1)
