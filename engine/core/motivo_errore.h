@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Why a file could not be written, in Italian, from the system's error code. Every message
 // that reports a fault of a file or of standard output takes its reason from here.

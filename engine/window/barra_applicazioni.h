@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Windows that the desktop's task bar and pager should not list: the area menus and the
 // worksheet windows open one at a time over the program, which keeps a single entry.

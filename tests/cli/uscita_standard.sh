@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Standard output that cannot be written (a full device, a closed descriptor): for every kind
 # of output the tool says so in Italian on standard error and exits with 1.
 # Usage: uscita_standard.sh SCHEDE-CLI SCRATCH-FOLDER

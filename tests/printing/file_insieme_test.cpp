@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The both-or-neither writer under attack: each of its steps failing, a real full disk, a
 // name too long for the disk, a writer killed at any moment, and two writers at once. In none
 // may one file be new and the other old, or a temporary of the writer be left behind.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the task-bar test under Xvfb with openbox as the window manager.
 # Usage: barra.sh TEST-BINARY
 set -eu

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Under a real X server and window manager: the area menus and the worksheet windows are left
 // out of the task bar and the pager, the start screen and the main menu are not. Each
 // window's _NET_WM_STATE is read back with xprop, as the desktop's task bar reads it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The tool as a shell runs it: its arguments as given, its text on file descriptor 1, and a
 // failure to write that text (a full disk, a closed output) reported, not ignored.
