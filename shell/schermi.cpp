@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/schermi.h"
 
 #include <QApplication>
@@ -89,6 +91,7 @@ void FormMenu::ChiusuraRichiesta() {
 
 FormMenuArea::FormMenuArea(const MenuArea& menu)
     : Schermo(Testo(menu.nome), Colore(menu.sfondo)), m_menu(menu) {
+    TogliDallaBarra();
     QLabel* titolo = Etichetta(QStringLiteral("Label1"), Testo(menu.titolo), menu.postoTitolo,
                                Carattere(kComicSans, menu.puntiTitolo, true, true));
     titolo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/window/form_stampa.h"
 
 #include <QButtonGroup>
@@ -83,6 +85,7 @@ FormStampa::FormStampa(const ConfigurazioneStampa& configurazione, SorgenteCasua
       m_stampa(stampa),
       m_tornaAlMenu(std::move(tornaAlMenu)),
       m_generatori(configurazione.generatori) {
+    TogliDallaBarra();
     setFont(Carattere(kMsSansSerif, 12, true));
 
     m_txtCD = new CasellaTesto(QStringLiteral("txtCD"), kLimiteTesto, this);

@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/window/salva_pdf.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QPainter>
 #include <QPixmap>
 #include <QStandardPaths>
@@ -33,16 +37,6 @@ SceltaFilePdf* g_sceltaInUso = nullptr;
 
 QString ConEstensione(const QString& nome) {
     return nome.endsWith(kEstensione, Qt::CaseInsensitive) ? nome : nome + kEstensione;
-}
-
-QString Motivo(const QString& percorso) {
-    const QFileInfo info(percorso);
-    if (!info.absoluteDir().exists()) {
-        return QStringLiteral("La cartella %1 non esiste.")
-            .arg(QDir::toNativeSeparators(info.absolutePath()));
-    }
-    if (info.isDir()) return QStringLiteral("Con quel nome c'è già una cartella.");
-    return QStringLiteral("La cartella non permette di scrivere, o il disco è pieno.");
 }
 
 }  // namespace
@@ -117,19 +111,23 @@ void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& c
         if (!MessaggiInUso().Domanda(finestra, kTitoloProgramma, domanda)) return;
     }
 
-    const QString mancato =
-        ScriviInsieme(
-            {
-                {nomeScheda, PdfDi({SpezzaRighe(scheda, kLarghezzaScheda)}, punti)},
-                {nomeCorrezione, PdfDi({SpezzaRighe(correzione, kLarghezzaCorrezione)}, punti)},
-            })
-            .percorso;
-    if (!mancato.isEmpty()) {
+    const auto pdf = [punti](std::string testo) {
+        return [punti, testo = std::move(testo)](QIODevice& uscita) {
+            return PdfIn(uscita, {testo}, punti);
+        };
+    };
+    const FileNonScritto mancato = ScriviInsieme({
+        {QFile::encodeName(nomeScheda), pdf(SpezzaRighe(scheda, kLarghezzaScheda))},
+        {QFile::encodeName(nomeCorrezione), pdf(SpezzaRighe(correzione, kLarghezzaCorrezione))},
+    });
+    if (!mancato.motivo.isEmpty()) {
+        QString motivo = mancato.motivo;
+        motivo[0] = motivo[0].toUpper();
         MessaggiInUso().Informazione(
             finestra, kTitoloProgramma,
-            QStringLiteral("Non è stato possibile salvare il file %1.\n%2\nNon è stato salvato "
+            QStringLiteral("Non è stato possibile salvare il file %1.\n%2.\nNon è stato salvato "
                            "nessun file.")
-                .arg(QDir::toNativeSeparators(mancato), Motivo(mancato)));
+                .arg(QDir::toNativeSeparators(mancato.percorso), motivo));
     }
 }
 

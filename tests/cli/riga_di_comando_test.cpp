@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tools/cli/riga_di_comando.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--area", "moltiplicazioni", "--tipo", "2"},
                    "ha i tipi da 1 a 1"},
         CasoErrato{"TipoZero", {"--area", "sottrazioni", "--tipo", "0"}, "ha i tipi da 1 a 10"},
+        CasoErrato{"TipoBeyondAnyWholeNumberType",
+                   {"--area", "addizioni", "--tipo", "2147483648"},
+                   "l'area addizioni ha i tipi da 1 a 8, non 2147483648"},
+        CasoErrato{"TipoFarBelowZero",
+                   {"--area", "numeri", "--tipo", "-99999999999999999999"},
+                   "l'area numeri ha i tipi da 1 a 3, non -99999999999999999999"},
+        CasoErrato{"SeedTooLarge",
+                   {"--area", "numeri", "--tipo", "1", "--seme", "18446744073709551616"},
+                   "il seme è troppo grande (al massimo 18446744073709551615)"},
         CasoErrato{"RowsNotAChoice",
                    {"--area", "numeri", "--tipo", "1", "--righe", "7"},
                    "le righe possono essere 3, 5, 10, 15, 20 o 25"},

@@ -1,12 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PDF files through the printer's own page layout, with Qt on the offscreen platform: the tool
 // needs no display.
 #include "tools/cli/pdf.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QString>
 #include <cstdio>
 #include <memory>
@@ -57,23 +57,6 @@ class ApplicazioneQt {
     std::unique_ptr<QGuiApplication> m_propria;
 };
 
-QString Percorso(const std::string& percorso) {
-    return QFile::decodeName(QByteArray::fromStdString(percorso));
-}
-
-std::string Messaggio(const QString& percorso, const QString& motivo) {
-    const QFileInfo info(percorso);
-    QString testo = QStringLiteral("non è stato possibile scrivere il file %1").arg(percorso);
-    if (!info.absoluteDir().exists()) {
-        testo += QStringLiteral(": la cartella %1 non esiste").arg(info.absolutePath());
-    } else if (info.isDir()) {
-        testo += QStringLiteral(": è una cartella");
-    } else {
-        testo += QStringLiteral(" (%1)").arg(motivo);
-    }
-    return testo.toStdString();
-}
-
 }  // namespace
 
 bool PdfDisponibile() { return true; }
@@ -81,19 +64,17 @@ bool PdfDisponibile() { return true; }
 std::string ScriviPdf(const std::vector<FilePdf>& file, int punti) {
     const ApplicazioneQt applicazione;
 
-    std::vector<std::pair<QString, QByteArray>> contenuti;
+    // The paths keep the bytes they were given: a name in another encoding is still its name.
+    std::vector<FileDaScrivere> daScrivere;
     for (const FilePdf& f : file) {
-        const QString percorso = Percorso(f.percorso);
-        QByteArray pdf = PdfDi(f.testi, punti);
-        if (pdf.isEmpty()) {
-            return QStringLiteral("non è stato possibile preparare il PDF di %1")
-                .arg(percorso)
-                .toStdString();
-        }
-        contenuti.emplace_back(percorso, std::move(pdf));
+        daScrivere.push_back(
+            {QByteArray::fromStdString(f.percorso),
+             [&f, punti](QIODevice& uscita) { return PdfIn(uscita, f.testi, punti); }});
     }
-    const FileNonScritto mancato = ScriviInsieme(contenuti);
-    return mancato.percorso.isEmpty() ? std::string{} : Messaggio(mancato.percorso, mancato.motivo);
+    const FileNonScritto mancato = ScriviInsieme(daScrivere);
+    if (mancato.motivo.isEmpty()) return {};
+    return "non è stato possibile scrivere il file " + file[mancato.indice].percorso + ": " +
+           mancato.motivo.toStdString();
 }
 
 }  // namespace schede::cli
@@ -111,18 +92,18 @@ std::string ScriviPdfImpaginati(const std::string& scheda, const std::string& co
     const Pagine risposte = impagina(serie, Lato::Correzione, punti, misura);
     const auto [pdfFogli, pdfCorrezione] = PdfDellaCoppia(fogli, risposte);
 
-    const std::vector<std::pair<QString, QByteArray>> contenuti{
-        {Percorso(scheda), QByteArray::fromStdString(pdfFogli)},
-        {Percorso(correzione), QByteArray::fromStdString(pdfCorrezione)}};
-    for (const auto& [percorso, pdf] : contenuti) {
-        if (pdf.isEmpty()) {
-            return QStringLiteral("non è stato possibile preparare il PDF di %1")
-                .arg(percorso)
-                .toStdString();
-        }
+    const std::pair<const std::string&, const std::string&> file[] = {{scheda, pdfFogli},
+                                                                      {correzione, pdfCorrezione}};
+    std::vector<FileDaScrivere> daScrivere;
+    for (const auto& [percorso, pdf] : file) {
+        if (pdf.empty()) return "non è stato possibile preparare il PDF di " + percorso;
+        daScrivere.push_back(
+            FileCon(QByteArray::fromStdString(percorso), QByteArray::fromStdString(pdf)));
     }
-    const FileNonScritto mancato = ScriviInsieme(contenuti);
-    return mancato.percorso.isEmpty() ? std::string{} : Messaggio(mancato.percorso, mancato.motivo);
+    const FileNonScritto mancato = ScriviInsieme(daScrivere);
+    if (mancato.motivo.isEmpty()) return {};
+    return "non è stato possibile scrivere il file " + file[mancato.indice].first + ": " +
+           mancato.motivo.toStdString();
 }
 
 }  // namespace schede::cli
