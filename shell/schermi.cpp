@@ -11,6 +11,7 @@
 #include "engine/window/figure.h"
 #include "engine/window/form_stampa.h"
 #include "engine/window/messaggi.h"
+#include "engine/preview/form_anteprima.h"
 #include "shell/modulo1.h"
 
 namespace schede {
@@ -120,8 +121,17 @@ FormStampa* CreaFinestraStampa(const MenuArea& menu) {
     const ConfigurazioneStampa* configurazione = ConfigurazioneStampaDi(menu.finestra);
     Q_ASSERT(configurazione);
     const std::string_view area = menu.nome;
-    return new FormStampa(*configurazione, CasoInUso(), Modulo1(), StampaInUso(),
-                          [area] { CreaMenuArea(area)->Mostra(); });
+    auto* finestra = new FormStampa(*configurazione, CasoInUso(), Modulo1(), StampaInUso(),
+                                    [area] { CreaMenuArea(area)->Mostra(); });
+    finestra->ImpostaAnteprima(ApriAnteprima);
+    return finestra;
+}
+
+void ApriAnteprima(FormStampa& finestra) {
+    auto* anteprima = new FormAnteprima({finestra.Testi(), finestra.TestoScheda(),
+                                         finestra.Generatori(), finestra.Stato(), finestra.Caso()},
+                                        &finestra);
+    anteprima->show();
 }
 
 }  // namespace schede

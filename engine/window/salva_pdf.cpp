@@ -102,10 +102,10 @@ QString NomeCorrezionePdf(const QString& scheda) {
            nome.right(kEstensione.size());
 }
 
-void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& correzione,
-              int punti) {
+std::optional<PdfSalvati> SalvaDuePdf(
+    QWidget* finestra, const std::function<std::pair<QByteArray, QByteArray>()>& documenti) {
     const QString scelto = SceltaFilePdfInUso().NomeScheda(finestra);
-    if (scelto.isEmpty()) return;
+    if (scelto.isEmpty()) return std::nullopt;
     const QString nomeScheda = ConEstensione(scelto);
     const QString nomeCorrezione = NomeCorrezionePdf(scelto);
 
@@ -114,15 +114,12 @@ void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& c
         if (nome == scelto || !QFileInfo(nome).isFile()) continue;
         const QString domanda =
             QStringLiteral("Il file %1 esiste già.\nSostituirlo?").arg(QFileInfo(nome).fileName());
-        if (!MessaggiInUso().Domanda(finestra, kTitoloProgramma, domanda)) return;
+        if (!MessaggiInUso().Domanda(finestra, kTitoloProgramma, domanda)) return std::nullopt;
     }
 
+    auto [pdfScheda, pdfCorrezione] = documenti();
     const QString mancato =
-        ScriviInsieme(
-            {
-                {nomeScheda, PdfDi({SpezzaRighe(scheda, kLarghezzaScheda)}, punti)},
-                {nomeCorrezione, PdfDi({SpezzaRighe(correzione, kLarghezzaCorrezione)}, punti)},
-            })
+        ScriviInsieme({{nomeScheda, std::move(pdfScheda)}, {nomeCorrezione, std::move(pdfCorrezione)}})
             .percorso;
     if (!mancato.isEmpty()) {
         MessaggiInUso().Informazione(
@@ -130,7 +127,17 @@ void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& c
             QStringLiteral("Non è stato possibile salvare il file %1.\n%2\nNon è stato salvato "
                            "nessun file.")
                 .arg(QDir::toNativeSeparators(mancato), Motivo(mancato)));
+        return std::nullopt;
     }
+    return PdfSalvati{nomeScheda, nomeCorrezione};
+}
+
+void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& correzione,
+              int punti) {
+    SalvaDuePdf(finestra, [&] {
+        return std::pair{PdfDi({SpezzaRighe(scheda, kLarghezzaScheda)}, punti),
+                         PdfDi({SpezzaRighe(correzione, kLarghezzaCorrezione)}, punti)};
+    });
 }
 
 }  // namespace schede
