@@ -9,8 +9,12 @@
 #include <QGuiApplication>
 #include <QString>
 #include <cstdio>
+#include <future>
 #include <memory>
 
+#include "engine/drawing/misura_cairo.h"
+#include "engine/drawing/pdf_cairo.h"
+#include "engine/layout/impaginazioni.h"
 #include "engine/printing/file_insieme.h"
 #include "engine/printing/impaginazione.h"
 #include "engine/window/caratteri.h"
@@ -54,6 +58,10 @@ class ApplicazioneQt {
     std::unique_ptr<QGuiApplication> m_propria;
 };
 
+QString Percorso(const std::string& percorso) {
+    return QFile::decodeName(QByteArray::fromStdString(percorso));
+}
+
 std::string Messaggio(const QString& percorso, const QString& motivo) {
     const QFileInfo info(percorso);
     QString testo = QStringLiteral("non è stato possibile scrivere il file %1").arg(percorso);
@@ -76,7 +84,7 @@ std::string ScriviPdf(const std::vector<FilePdf>& file, int punti) {
 
     std::vector<std::pair<QString, QByteArray>> contenuti;
     for (const FilePdf& f : file) {
-        const QString percorso = QFile::decodeName(QByteArray::fromStdString(f.percorso));
+        const QString percorso = Percorso(f.percorso);
         QByteArray pdf = PdfDi(f.testi, punti);
         if (pdf.isEmpty()) {
             return QStringLiteral("non è stato possibile preparare il PDF di %1")
@@ -84,6 +92,39 @@ std::string ScriviPdf(const std::vector<FilePdf>& file, int punti) {
                 .toStdString();
         }
         contenuti.emplace_back(percorso, std::move(pdf));
+    }
+    const FileNonScritto mancato = ScriviInsieme(contenuti);
+    return mancato.percorso.isEmpty() ? std::string{} : Messaggio(mancato.percorso, mancato.motivo);
+}
+
+}  // namespace schede::cli
+
+namespace schede::cli {
+
+std::string ScriviPdfImpaginati(const std::string& scheda, const std::string& correzione,
+                                std::span<const Scheda> serie, Impaginazione impaginazione,
+                                int punti) {
+    using namespace pagine;
+    const MisuraCairo misura;
+    const auto impagina =
+        impaginazione == Impaginazione::Colonna ? ImpaginaColonna : ImpaginaTabella;
+    const Pagine fogli = impagina(serie, Lato::Scheda, punti, misura);
+    const Pagine risposte = impagina(serie, Lato::Correzione, punti, misura);
+    // The two files are independent documents: cairo writes them side by side.
+    std::future<std::string> pdfRisposte =
+        std::async(std::launch::async, [&risposte] { return PdfDi(risposte); });
+    const std::string pdfFogli = PdfDi(fogli);
+    const std::string pdfCorrezione = pdfRisposte.get();
+
+    const std::vector<std::pair<QString, QByteArray>> contenuti{
+        {Percorso(scheda), QByteArray::fromStdString(pdfFogli)},
+        {Percorso(correzione), QByteArray::fromStdString(pdfCorrezione)}};
+    for (const auto& [percorso, pdf] : contenuti) {
+        if (pdf.isEmpty()) {
+            return QStringLiteral("non è stato possibile preparare il PDF di %1")
+                .arg(percorso)
+                .toStdString();
+        }
     }
     const FileNonScritto mancato = ScriviInsieme(contenuti);
     return mancato.percorso.isEmpty() ? std::string{} : Messaggio(mancato.percorso, mancato.motivo);

@@ -1,0 +1,29 @@
+#pragma once
+// Text widths as the PDF writer draws them: the same font through cairo and FreeType, with
+// the same unhinted metrics, so that a blank measured here covers its answer on paper.
+
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "engine/layout/misura.h"
+
+namespace schede::pagine {
+
+/// Measures in kCarattereStampa (regular). Keeps one scaled font per size: use one object per
+/// thread.
+class MisuraCairo final : public MisuraTesto {
+  public:
+    MisuraCairo();
+    ~MisuraCairo() override;
+    MisuraCairo(const MisuraCairo&) = delete;
+    MisuraCairo& operator=(const MisuraCairo&) = delete;
+
+    double Larghezza(std::string_view testo, double punti) const override;
+
+  private:
+    struct Caratteri;
+    std::unique_ptr<Caratteri> m_caratteri;
+};
+
+}  // namespace schede::pagine

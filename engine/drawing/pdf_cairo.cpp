@@ -1,0 +1,94 @@
+#include "engine/drawing/pdf_cairo.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <vector>
+
+#include "engine/drawing/cairo_comune.h"
+#include "engine/layout/intestazione.h"
+
+namespace schede::pagine {
+
+namespace {
+
+constexpr double kPuntiPerMm = 72.0 / 25.4;
+
+cairo_status_t Accoda(void* destinazione, const unsigned char* dati, unsigned int quanti) {
+    static_cast<std::string*>(destinazione)->append(reinterpret_cast<const char*>(dati), quanti);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+void Colore(cairo_t* cr, std::uint32_t rgb) {
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
+                         (rgb & 0xff) / 255.0);
+}
+
+// The indices of the lines and texts of each page, in their order.
+template <typename T>
+std::vector<std::vector<std::size_t>> PerPagina(const std::vector<T>& cose, int pagine) {
+    std::vector<std::vector<std::size_t>> indici(static_cast<std::size_t>(pagine));
+    for (std::size_t i = 0; i < cose.size(); ++i) {
+        if (cose[i].pagina >= 0 && cose[i].pagina < pagine)
+            indici[static_cast<std::size_t>(cose[i].pagina)].push_back(i);
+    }
+    return indici;
+}
+
+}  // namespace
+
+std::string PdfDi(const Pagine& pagine) {
+    std::string pdf;
+    cairo_surface_t* superficie = cairo_pdf_surface_create_for_stream(
+        Accoda, &pdf, kLarghezzaA4 * kPuntiPerMm, kAltezzaA4 * kPuntiPerMm);
+    cairo_t* cr = cairo_create(superficie);
+    cairo_scale(cr, kPuntiPerMm, kPuntiPerMm);  // draw in millimetres
+    cairo_font_options_t* opzioni = cairo_comune::Opzioni();
+    cairo_set_font_options(cr, opzioni);
+    cairo_font_face_t* facce[2] = {cairo_comune::Faccia(false), cairo_comune::Faccia(true)};
+
+    const auto lineePerPagina = PerPagina(pagine.linee, pagine.quante);
+    const auto scrittePerPagina = PerPagina(pagine.scritte, pagine.quante);
+    for (int p = 0; p < pagine.quante; ++p) {
+        const auto indice = static_cast<std::size_t>(p);
+        for (std::size_t i : lineePerPagina[indice]) {
+            const Linea& linea = pagine.linee[i];
+            Colore(cr, linea.colore);
+            cairo_set_line_width(cr, linea.spessore);
+            cairo_move_to(cr, linea.x1, linea.y1);
+            cairo_line_to(cr, linea.x2, linea.y2);
+            cairo_stroke(cr);
+        }
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_font_face_t* faccia = nullptr;
+        double punti = -1;
+        for (std::size_t i : scrittePerPagina[indice]) {
+            const Scritta& scritta = pagine.scritte[i];
+            if (facce[scritta.grassetto ? 1 : 0] != faccia) {
+                faccia = facce[scritta.grassetto ? 1 : 0];
+                cairo_set_font_face(cr, faccia);
+                punti = -1;
+            }
+            if (scritta.punti != punti) {
+                punti = scritta.punti;
+                cairo_set_font_size(cr, punti * kMmPerPunto);
+            }
+            cairo_move_to(cr, scritta.x, scritta.y);
+            cairo_show_text(cr, scritta.testo.c_str());
+        }
+        cairo_show_page(cr);
+    }
+
+    cairo_font_face_destroy(facce[0]);
+    cairo_font_face_destroy(facce[1]);
+    cairo_font_options_destroy(opzioni);
+    const bool riuscito = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_finish(superficie);
+    const bool finito = cairo_surface_status(superficie) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(superficie);
+    if (!riuscito || !finito) return {};
+    return pdf;
+}
+
+}  // namespace schede::pagine
