@@ -6,12 +6,12 @@
 #include <QPixmap>
 
 #include "engine/core/stato_condiviso.h"
+#include "engine/preview/form_anteprima.h"
 #include "engine/window/bottone.h"
 #include "engine/window/caratteri.h"
 #include "engine/window/figure.h"
 #include "engine/window/form_stampa.h"
 #include "engine/window/messaggi.h"
-#include "engine/preview/form_anteprima.h"
 #include "shell/modulo1.h"
 
 namespace schede {

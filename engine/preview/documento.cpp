@@ -20,8 +20,8 @@ const pagine::MisuraTesto& Misura() {
 
 }  // namespace
 
-Documento::Documento(Impaginazione impaginazione, pagine::Lato lato,
-                     std::span<const Scheda> schede, const std::string& testoPrima, int punti)
+Documento::Documento(Impaginazione impaginazione, pagine::Lato lato, std::span<const Scheda> schede,
+                     const std::string& testoPrima, int punti)
     : m_impaginazione(impaginazione), m_punti(punti) {
     switch (impaginazione) {
         case Impaginazione::Tabella:

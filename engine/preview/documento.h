@@ -40,7 +40,7 @@ class Documento {
   private:
     Impaginazione m_impaginazione;
     int m_punti;
-    pagine::Pagine m_pagine;          // the tidy layouts
+    pagine::Pagine m_pagine;           // the tidy layouts
     std::vector<std::string> m_testi;  // "come la stampa": each sheet's text, wrapped
 };
 

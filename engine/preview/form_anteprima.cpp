@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "engine/printing/stampante_di_sistema.h"
 #include "engine/preview/scelta_stampante.h"
+#include "engine/printing/stampante_di_sistema.h"
 #include "engine/window/figure.h"
 #include "engine/window/messaggi.h"
 #include "engine/window/salva_pdf.h"
@@ -135,9 +135,9 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     modifiche->setWordWrap(true);
     modifiche->setVisible(m_modificata);
 
-    QPushButton* stampaSchede = Bottone(QStringLiteral("BottoneStampaSchede"),
-                                        QStringLiteral("Stampa schede"),
-                                        Figura("document-print", "stampa_scheda"));
+    QPushButton* stampaSchede =
+        Bottone(QStringLiteral("BottoneStampaSchede"), QStringLiteral("Stampa schede"),
+                Figura("document-print", "stampa_scheda"));
     QPushButton* stampaCorrezioni =
         Bottone(QStringLiteral("BottoneStampaCorrezioni"), QStringLiteral("Stampa correzioni"),
                 FiguraPropria("stampa_correzione"));

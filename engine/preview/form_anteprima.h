@@ -32,7 +32,7 @@ struct SchedaDellaFinestra {
     Scheda scheda;            ///< as the window made it
     std::string testoScheda;  ///< the worksheet text as it stands, the teacher's edits included
     TabellaGeneratori generatori;
-    StatoCondiviso stato;  ///< kind, rows, columns and size of the sheet
+    StatoCondiviso stato;   ///< kind, rows, columns and size of the sheet
     SorgenteCasuale& caso;  ///< where the other sheets of a set are drawn from
 };
 

@@ -13,7 +13,7 @@ class QWidget;
 namespace schede {
 
 struct StampanteScelta {
-    QString nome;   ///< the CUPS destination; empty for the default one
+    QString nome;  ///< the CUPS destination; empty for the default one
     int copie = 1;
 };
 

@@ -21,8 +21,7 @@ namespace schede {
 /// page area, going on to a new page when a line no longer fits. Each text starts on a new
 /// page. Lines are never wrapped or shrunk here. Gives the number of pages drawn; does nothing
 /// (and gives 0) if the device cannot be painted.
-int DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string>& testi,
-                  int punti);
+int DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string>& testi, int punti);
 
 /// The paper of the printed sheets: A4 portrait, with margins of 15 mm above and below and
 /// 10 mm at the sides (a line of 100 characters at 14 points needs the width).

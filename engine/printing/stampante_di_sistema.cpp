@@ -66,8 +66,7 @@ QString MessaggioDiStampa(EsitoStampa esito, const QString& stampante) {
             return QStringLiteral(
                 "Non c'è una stampante predefinita: la scheda non è stata stampata.");
         case EsitoStampa::StampanteAssente:
-            return QStringLiteral(
-                       "La stampante «%1» non c'è più: la scheda non è stata stampata.")
+            return QStringLiteral("La stampante «%1» non c'è più: la scheda non è stata stampata.")
                 .arg(stampante);
         case EsitoStampa::ServizioIrraggiungibile:
             return QStringLiteral(
@@ -98,7 +97,8 @@ StampanteDiSistema::Risultato StampanteDiSistema::InviaPdf(const QByteArray& pdf
     Destinazione destinazione(cupsGetNamedDest(
         server.http, stampante.isEmpty() ? nullptr : chiesta.constData(), nullptr));
     if (!destinazione.dest) {
-        if (ServerAssente(cupsLastError())) return {EsitoStampa::ServizioIrraggiungibile, stampante};
+        if (ServerAssente(cupsLastError()))
+            return {EsitoStampa::ServizioIrraggiungibile, stampante};
         return {stampante.isEmpty() ? EsitoStampa::NessunaStampante : EsitoStampa::StampanteAssente,
                 stampante};
     }
@@ -116,8 +116,8 @@ StampanteDiSistema::Risultato StampanteDiSistema::InviaPdf(const QByteArray& pdf
     cups_option_t* opzioni = nullptr;
     if (copie > 1) {
         // Each copy whole, one after the other: a set of sheets stays a set.
-        numeroOpzioni = cupsAddOption("copies", std::to_string(copie).c_str(), numeroOpzioni,
-                                      &opzioni);
+        numeroOpzioni =
+            cupsAddOption("copies", std::to_string(copie).c_str(), numeroOpzioni, &opzioni);
         numeroOpzioni = cupsAddOption("collate", "true", numeroOpzioni, &opzioni);
     }
     const int lavoro = cupsPrintFile2(server.http, destinazione.dest->name, percorso.constData(),
@@ -125,9 +125,9 @@ StampanteDiSistema::Risultato StampanteDiSistema::InviaPdf(const QByteArray& pdf
     const ipp_status_t errore = cupsLastError();
     cupsFreeOptions(numeroOpzioni, opzioni);
     if (lavoro <= 0) {
-        return {ServerAssente(errore) ? EsitoStampa::ServizioIrraggiungibile
-                                      : EsitoStampa::Rifiutata,
-                nome};
+        return {
+            ServerAssente(errore) ? EsitoStampa::ServizioIrraggiungibile : EsitoStampa::Rifiutata,
+            nome};
     }
     return {ferma ? EsitoStampa::InCoda : EsitoStampa::Stampata, nome};
 }

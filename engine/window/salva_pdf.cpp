@@ -118,9 +118,9 @@ std::optional<PdfSalvati> SalvaDuePdf(
     }
 
     auto [pdfScheda, pdfCorrezione] = documenti();
-    const QString mancato =
-        ScriviInsieme({{nomeScheda, std::move(pdfScheda)}, {nomeCorrezione, std::move(pdfCorrezione)}})
-            .percorso;
+    const QString mancato = ScriviInsieme({{nomeScheda, std::move(pdfScheda)},
+                                           {nomeCorrezione, std::move(pdfCorrezione)}})
+                                .percorso;
     if (!mancato.isEmpty()) {
         MessaggiInUso().Informazione(
             finestra, kTitoloProgramma,
