@@ -103,9 +103,8 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
                 QStringLiteral("in colonna"), static_cast<int>(Impaginazione::Colonna));
     Opzione(m_impaginazione, colonnaImpaginazione, QStringLiteral("OpzioneStampa"),
             QStringLiteral("come la stampa"), static_cast<int>(Impaginazione::Stampa));
-    // Offered only where every exercise is a sum or a difference; the other sheets of a set
-    // are of the same kind.
-    inColonna->setEnabled(pagine::AdattaAllaColonna(finestra.scheda));
+    // Offered only where every exercise of the set is a sum or a difference (see Aggiorna).
+    inColonna->setEnabled(false);
 
     QGroupBox* mostra = cornice(QStringLiteral("CorniceMostra"), QStringLiteral("Mostra"));
     auto* colonnaMostra = new QVBoxLayout(mostra);
@@ -218,6 +217,15 @@ Documento FormAnteprima::DocumentoDi(pagine::Lato lato) {
 
 void FormAnteprima::Aggiorna() {
     Attesa attesa;
+    const std::span<const Scheda> schede = Schede();
+    const bool colonna = std::all_of(schede.begin(), schede.end(), pagine::AdattaAllaColonna);
+    QAbstractButton* inColonna = m_impaginazione->button(static_cast<int>(Impaginazione::Colonna));
+    inColonna->setEnabled(colonna);
+    if (!colonna && inColonna->isChecked()) {
+        // Choosing "in tabella" lays the pages out again.
+        m_impaginazione->button(static_cast<int>(Impaginazione::Tabella))->setChecked(true);
+        return;
+    }
     m_mostrato.emplace(DocumentoDi(Mostrato()));
     m_pagine->updatePreview();
 }
