@@ -5,13 +5,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
 #include <set>
 
 #include "engine/core/spezza_righe.h"
@@ -314,6 +321,45 @@ TEST_F(Anteprima, ChiudiTornaAllaSchedaComEra) {
     EXPECT_NE(m_finestra->Testi().scheda, testi.scheda);
     ApriAnteprima();
     EXPECT_EQ(m_anteprima->Schede()[0].scheda, m_finestra->Testi().scheda);
+}
+
+TEST_F(Anteprima, IlDialogoDiStampaInItalianoDaStampanteECopie) {
+    // Qt's own dialogs speak Italian as the program has them do.
+    QTranslator traduzioni;
+    ASSERT_TRUE(traduzioni.load(QStringLiteral("qtbase_it"),
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&traduzioni);
+
+    // The teacher picks the test queue and 3 copies, then presses the dialog's print button.
+    QString titolo;
+    QString stampa;
+    bool versoFile = true;
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialogo) return;
+        titolo = dialogo->windowTitle();
+        auto* stampanti = dialogo->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* copie = dialogo->findChild<QSpinBox*>(QStringLiteral("copies"));
+        auto* bottoni = dialogo->findChild<QDialogButtonBox*>();
+        if (!stampanti || !copie || !bottoni) {
+            dialogo->reject();
+            return;
+        }
+        versoFile = stampanti->findText(QStringLiteral("PDF"), Qt::MatchContains) >= 0;
+        stampanti->setCurrentIndex(stampanti->findText(QString(kCodaDiProva)));
+        copie->setValue(3);
+        stampa = bottoni->button(QDialogButtonBox::Ok)->text().remove(u'&');
+        dialogo->accept();
+    });
+    const std::optional<StampanteScelta> scelta =
+        SceltaStampanteInUso().Scegli(nullptr, QStringLiteral("Stampa schede"));
+    QCoreApplication::removeTranslator(&traduzioni);
+    ASSERT_TRUE(scelta.has_value()) << "il dialogo non è stato accettato";
+    EXPECT_EQ(scelta->nome, QString(kCodaDiProva));
+    EXPECT_EQ(scelta->copie, 3);
+    EXPECT_EQ(titolo, QStringLiteral("Stampa schede"));
+    EXPECT_EQ(stampa, QStringLiteral("Stampa"));
+    EXPECT_FALSE(versoFile) << "i PDF si fanno con Salva PDF";
 }
 
 }  // namespace
