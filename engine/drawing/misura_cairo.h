@@ -2,7 +2,6 @@
 // Text widths as the PDF writer draws them: the same font through cairo and FreeType, with
 // the same unhinted metrics, so that a blank measured here covers its answer on paper.
 
-#include <map>
 #include <memory>
 #include <string_view>
 
@@ -10,8 +9,10 @@
 
 namespace schede::pagine {
 
-/// Measures in kCarattereStampa (regular). Keeps one scaled font per size: use one object per
-/// thread.
+class Glifi;
+
+/// Measures in kCarattereStampa (regular). Learns the glyphs as it meets them: use one object
+/// per thread.
 class MisuraCairo final : public MisuraTesto {
   public:
     MisuraCairo();
@@ -22,8 +23,7 @@ class MisuraCairo final : public MisuraTesto {
     double Larghezza(std::string_view testo, double punti) const override;
 
   private:
-    struct Caratteri;
-    std::unique_ptr<Caratteri> m_caratteri;
+    std::unique_ptr<Glifi> m_glifi;
 };
 
 }  // namespace schede::pagine

@@ -3,9 +3,13 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <chrono>
+#include <ctime>
+#include <future>
 #include <vector>
 
 #include "engine/drawing/cairo_comune.h"
+#include "engine/drawing/glifi.h"
 #include "engine/layout/intestazione.h"
 
 namespace schede::pagine {
@@ -35,17 +39,39 @@ std::vector<std::vector<std::size_t>> PerPagina(const std::vector<T>& cose, int 
     return indici;
 }
 
+std::string Adesso() {
+    const std::time_t ora = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&ora, &utc);
+    char testo[32];
+    std::strftime(testo, sizeof testo, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return testo;
+}
+
 }  // namespace
 
-std::string PdfDi(const Pagine& pagine) {
+std::pair<std::string, std::string> PdfDellaCoppia(const Pagine& fogli, const Pagine& risposte,
+                                                   const std::string& creato) {
+    const std::string data = creato.empty() ? Adesso() : creato;
+    std::future<std::string> secondo =
+        std::async(std::launch::async, [&risposte, &data] { return PdfDi(risposte, data); });
+    std::string primo = PdfDi(fogli, data);
+    return {std::move(primo), secondo.get()};
+}
+
+std::string PdfDi(const Pagine& pagine, const std::string& creato) {
     std::string pdf;
     cairo_surface_t* superficie = cairo_pdf_surface_create_for_stream(
         Accoda, &pdf, kLarghezzaA4 * kPuntiPerMm, kAltezzaA4 * kPuntiPerMm);
+    cairo_pdf_surface_set_metadata(superficie, CAIRO_PDF_METADATA_CREATOR, "schede");
+    cairo_pdf_surface_set_metadata(superficie, CAIRO_PDF_METADATA_CREATE_DATE,
+                                   creato.empty() ? Adesso().c_str() : creato.c_str());
     cairo_t* cr = cairo_create(superficie);
     cairo_scale(cr, kPuntiPerMm, kPuntiPerMm);  // draw in millimetres
     cairo_font_options_t* opzioni = cairo_comune::Opzioni();
     cairo_set_font_options(cr, opzioni);
-    cairo_font_face_t* facce[2] = {cairo_comune::Faccia(false), cairo_comune::Faccia(true)};
+    Glifi facce[2] = {Glifi(false), Glifi(true)};
+    std::vector<cairo_glyph_t> glifi;
 
     const auto lineePerPagina = PerPagina(pagine.linee, pagine.quante);
     const auto scrittePerPagina = PerPagina(pagine.scritte, pagine.quante);
@@ -60,27 +86,29 @@ std::string PdfDi(const Pagine& pagine) {
             cairo_stroke(cr);
         }
         cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_font_face_t* faccia = nullptr;
+        // The texts of a page in as few calls as the changes of font allow.
+        Glifi* faccia = nullptr;
         double punti = -1;
+        const auto posa = [&] {
+            if (!glifi.empty()) cairo_show_glyphs(cr, glifi.data(), static_cast<int>(glifi.size()));
+            glifi.clear();
+        };
         for (std::size_t i : scrittePerPagina[indice]) {
             const Scritta& scritta = pagine.scritte[i];
-            if (facce[scritta.grassetto ? 1 : 0] != faccia) {
-                faccia = facce[scritta.grassetto ? 1 : 0];
-                cairo_set_font_face(cr, faccia);
-                punti = -1;
-            }
-            if (scritta.punti != punti) {
+            Glifi* serve = &facce[scritta.grassetto ? 1 : 0];
+            if (serve != faccia || scritta.punti != punti) {
+                posa();
+                faccia = serve;
                 punti = scritta.punti;
+                cairo_set_font_face(cr, faccia->Faccia());
                 cairo_set_font_size(cr, punti * kMmPerPunto);
             }
-            cairo_move_to(cr, scritta.x, scritta.y);
-            cairo_show_text(cr, scritta.testo.c_str());
+            faccia->Posa(scritta.testo, scritta.x, scritta.y, punti * kMmPerPunto, glifi);
         }
+        posa();
         cairo_show_page(cr);
     }
 
-    cairo_font_face_destroy(facce[0]);
-    cairo_font_face_destroy(facce[1]);
     cairo_font_options_destroy(opzioni);
     const bool riuscito = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);

@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QString>
 #include <cstdio>
-#include <future>
 #include <memory>
 
 #include "engine/drawing/misura_cairo.h"
@@ -110,11 +109,7 @@ std::string ScriviPdfImpaginati(const std::string& scheda, const std::string& co
         impaginazione == Impaginazione::Colonna ? ImpaginaColonna : ImpaginaTabella;
     const Pagine fogli = impagina(serie, Lato::Scheda, punti, misura);
     const Pagine risposte = impagina(serie, Lato::Correzione, punti, misura);
-    // The two files are independent documents: cairo writes them side by side.
-    std::future<std::string> pdfRisposte =
-        std::async(std::launch::async, [&risposte] { return PdfDi(risposte); });
-    const std::string pdfFogli = PdfDi(fogli);
-    const std::string pdfCorrezione = pdfRisposte.get();
+    const auto [pdfFogli, pdfCorrezione] = PdfDellaCoppia(fogli, risposte);
 
     const std::vector<std::pair<QString, QByteArray>> contenuti{
         {Percorso(scheda), QByteArray::fromStdString(pdfFogli)},
