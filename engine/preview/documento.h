@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One side of a set of sheets in one of the preview's layouts, laid out once: the preview
 // draws it and the printer and the PDF files get the same pages.

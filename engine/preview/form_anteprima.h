@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The preview window: the pages of a worksheet window's sheet, or of a set of different
 // sheets of its kind, as they will print, with the choice of layout, the printer and copies,

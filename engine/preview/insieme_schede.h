@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sheets of a set as the preview grows and shrinks it: the first is the worksheet
 // window's own, the others are drawn on demand, of the same kind, rows, columns and size, and

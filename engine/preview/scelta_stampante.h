@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Choosing the printer and the number of copies: the system's print dialog, behind an
 // interface so that tests answer without a person.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Printing from the preview on the test print server: the printer and copies come from the
 // print dialog (answered by a script here), the set reaches the printer as one document and is
 // read back, and each fault is told with the direct print's own words, nothing said sent.

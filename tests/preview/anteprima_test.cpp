@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The preview window on its own (no printing): its controls and their first states, the
 // layouts offered, the sets of sheets it draws and keeps, the line about the teacher's edits,
 // "Salva PDF" of a set read back, and "Chiudi" leaving the worksheet window as it was.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the preview tests share: a worksheet window opened as the program opens it (through
 // the shell, with a seeded random source), its preview opened with its "Anteprima" button,
