@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -127,6 +128,8 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     m_quante->setAccessibleName(schedeDiverse);
     m_quante->setRange(1, kMassimoSchede);
     m_quante->setValue(1);
+    // A number typed in is taken whole ("40", not "4" and then "40").
+    m_quante->setKeyboardTracking(false);
     etichetta->setBuddy(m_quante);
     const QString avviso = QStringLiteral(
         "La scheda è stata modificata: le modifiche si vedono solo in «come la stampa».");
@@ -189,6 +192,8 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
             [this] { Stampa(pagine::Lato::Correzione); });
     connect(salva, &QPushButton::clicked, this, &FormAnteprima::Salva);
     connect(chiudi, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
+            &QWidget::close);
 
     // Most of the screen, over the worksheet window.
     const QScreen* schermo = sopra ? sopra->screen() : QApplication::primaryScreen();
@@ -243,7 +248,8 @@ void FormAnteprima::Stampa(pagine::Lato lato) {
     Documento::Pdf pdf;
     {
         Attesa attesa;
-        pdf = DocumentoDi(lato).InPdf();
+        // The pages on show are the ones that print.
+        pdf = lato == Mostrato() && m_mostrato ? m_mostrato->InPdf() : DocumentoDi(lato).InPdf();
         risultato = StampanteDiSistema::InviaPdf(pdf.dati, scelta->nome, scelta->copie);
     }
     if (risultato.esito != EsitoStampa::Stampata) {

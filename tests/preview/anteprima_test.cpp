@@ -323,6 +323,12 @@ TEST_F(Anteprima, ChiudiTornaAllaSchedaComEra) {
     EXPECT_NE(m_finestra->Testi().scheda, testi.scheda);
     ApriAnteprima();
     EXPECT_EQ(m_anteprima->Schede()[0].scheda, m_finestra->Testi().scheda);
+    // Esc closes it as "Chiudi" does.
+    const std::string nuova = txtCD->TestoScheda();
+    QTest::keyClick(m_anteprima, Qt::Key_Escape);
+    Smaltisci();
+    EXPECT_TRUE(m_anteprima.isNull());
+    EXPECT_EQ(txtCD->TestoScheda(), nuova);
 }
 
 TEST_F(Anteprima, IlDialogoDiStampaInItalianoDaStampanteECopie) {
