@@ -53,7 +53,7 @@ QRadioButton* Opzione(QButtonGroup* gruppo, QVBoxLayout* colonna, const QString&
     return opzione;
 }
 
-QPushButton* Bottone(const QString& nome, const QString& didascalia, const QIcon& figura = {}) {
+QPushButton* Comando(const QString& nome, const QString& didascalia, const QIcon& figura = {}) {
     auto* bottone = new QPushButton(figura, didascalia);
     bottone->setObjectName(nome);
     bottone->setAccessibleName(didascalia);
@@ -140,14 +140,14 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     modifiche->setVisible(m_modificata);
 
     QPushButton* stampaSchede =
-        Bottone(QStringLiteral("BottoneStampaSchede"), QStringLiteral("Stampa schede"),
+        Comando(QStringLiteral("BottoneStampaSchede"), QStringLiteral("Stampa schede"),
                 Figura("document-print", "stampa_scheda"));
     QPushButton* stampaCorrezioni =
-        Bottone(QStringLiteral("BottoneStampaCorrezioni"), QStringLiteral("Stampa correzioni"),
+        Comando(QStringLiteral("BottoneStampaCorrezioni"), QStringLiteral("Stampa correzioni"),
                 FiguraPropria("stampa_correzione"));
     QPushButton* salva =
-        Bottone(QStringLiteral("BottoneSalvaPdf"), QStringLiteral("Salva PDF"), FiguraSalvaPdf());
-    QPushButton* chiudi = Bottone(QStringLiteral("BottoneChiudi"), QStringLiteral("Chiudi"));
+        Comando(QStringLiteral("BottoneSalvaPdf"), QStringLiteral("Salva PDF"), FiguraSalvaPdf());
+    QPushButton* chiudi = Comando(QStringLiteral("BottoneChiudi"), QStringLiteral("Chiudi"));
 
     m_esito = new QLabel;
     m_esito->setObjectName(QStringLiteral("Esito"));
