@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A sheet is two texts with CR LF line breaks: the worksheet (with blanks) and its correction
 // (with the answers). Every generator writes the same header and lays its exercises out on

@@ -24,17 +24,21 @@ constexpr std::uint32_t kGrigio = 0xBBBBBB;
 constexpr double kSpessoreRiga = 0.4;
 // A digit's height above its baseline, in font heights: centres it in its square.
 constexpr double kMezzaCifra = 0.36;
+// The comma sits between two digits, nearer to them than they are to each other; a size of
+// its own keeps it a word of its own for whoever reads the text back.
+constexpr double kVirgola = 0.8;
 
 // The widths of the few texts the squares hold, measured once.
 class Glifi {
   public:
     Glifi(const MisuraTesto& misura, double punti) : m_punti(punti) {
         for (int c = 0; c < 10; ++c) m_cifre[c] = misura.Larghezza(std::string(1, '0' + c), punti);
-        m_virgola = misura.Larghezza(",", punti);
+        m_virgola = misura.Larghezza(",", PuntiDi(','));
         m_piu = misura.Larghezza("+", punti);
         m_meno = misura.Larghezza("-", punti);
     }
     double Punti() const { return m_punti; }
+    double PuntiDi(char c) const { return c == ',' ? kVirgola * m_punti : m_punti; }
     double Larghezza(char c) const {
         if (c >= '0' && c <= '9') return m_cifre[c - '0'];
         if (c == ',') return m_virgola;
@@ -131,7 +135,7 @@ class Disegno {
     }
     void Scrivi(int pagina, double centro, double base, char c) const {
         m_pagine.scritte.push_back(Scritta{pagina, centro - m_glifi.Larghezza(c) / 2, base,
-                                           m_glifi.Punti(), std::string(1, c), false});
+                                           m_glifi.PuntiDi(c), std::string(1, c), false});
     }
 
     Pagine& m_pagine;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One exercise as parts: the fixed text and the blanks with their answers, found by setting
 // the worksheet form of a cell beside its correction word by word.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The page layouts of a set of sheets. Each takes the sheets as the grid made them and gives
 // every run of text and line with its place; the worksheet and the correction of a set come

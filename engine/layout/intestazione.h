@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The lines that open every sheet in the page layouts, the same height on the worksheet and
 // on its correction, so that the exercises below stand at the same place on both.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How wide a run of text is in the printer's font: the layouts ask, the code that draws the
 // text answers with the same font it draws with.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Laid-out pages: every run of text and every line with its page and its place on the paper.
 // A layout function computes them once; the PDF writer, the printer and the preview only draw

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/printing/impaginazione.h"
 
 #include <QBuffer>
@@ -86,10 +88,10 @@ bool SoloVuote(const QStringList& righe, qsizetype da) {
 
 }  // namespace
 
-void DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string>& testi,
-                   int punti) {
+int DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string>& testi,
+                  int punti) {
     QPainter pittore;
-    if (!pittore.begin(&dispositivo)) return;
+    if (!pittore.begin(&dispositivo)) return 0;
     pittore.setFont(CarattereDiStampa(punti));
     pittore.setPen(Qt::black);
 
@@ -99,9 +101,13 @@ void DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string
     const qreal altezza = dispositivo.height();
     const qreal larghezza = dispositivo.width();
 
+    int pagine = 1;
     bool primaPagina = true;
     for (const std::string& testo : testi) {
-        if (!primaPagina) dispositivo.newPage();
+        if (!primaPagina) {
+            dispositivo.newPage();
+            ++pagine;
+        }
         primaPagina = false;
         QStringList righe;
         for (const QString& riga : Righe(testo)) righe += Piega(riga, metriche, larghezza);
@@ -111,6 +117,7 @@ void DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string
                 // Blank lines left over at the end would only waste a sheet of paper.
                 if (SoloVuote(righe, i)) break;
                 dispositivo.newPage();
+                ++pagine;
                 y = 0;
             }
             if (!righe[i].isEmpty()) pittore.drawText(QPointF(0, y + salita), righe[i]);
@@ -118,18 +125,24 @@ void DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string
         }
     }
     pittore.end();
+    return pagine;
 }
 
-QByteArray PdfDi(const std::vector<std::string>& testi, int punti) {
+QPageLayout PaginaDiStampa() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 15, 10, 15),
+                       QPageLayout::Millimeter);
+}
+
+QByteArray PdfDi(const std::vector<std::string>& testi, int punti, int* pagine) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     if (!buffer.open(QIODevice::WriteOnly)) return {};
     {
         QPdfWriter scrittore(&buffer);
         scrittore.setCreator(kTitoloProgramma);
-        scrittore.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                            QMarginsF(10, 15, 10, 15), QPageLayout::Millimeter));
-        DisegnaPagine(scrittore, testi, punti);
+        scrittore.setPageLayout(PaginaDiStampa());
+        const int disegnate = DisegnaPagine(scrittore, testi, punti);
+        if (pagine) *pagine = disegnate;
     }
     buffer.close();
     return pdf;

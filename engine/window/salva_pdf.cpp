@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/window/salva_pdf.h"
 
 #include <QByteArray>
@@ -102,10 +104,10 @@ QString NomeCorrezionePdf(const QString& scheda) {
            nome.right(kEstensione.size());
 }
 
-void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& correzione,
-              int punti) {
+std::optional<PdfSalvati> SalvaDuePdf(
+    QWidget* finestra, const std::function<std::pair<QByteArray, QByteArray>()>& documenti) {
     const QString scelto = SceltaFilePdfInUso().NomeScheda(finestra);
-    if (scelto.isEmpty()) return;
+    if (scelto.isEmpty()) return std::nullopt;
     const QString nomeScheda = ConEstensione(scelto);
     const QString nomeCorrezione = NomeCorrezionePdf(scelto);
 
@@ -114,23 +116,30 @@ void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& c
         if (nome == scelto || !QFileInfo(nome).isFile()) continue;
         const QString domanda =
             QStringLiteral("Il file %1 esiste già.\nSostituirlo?").arg(QFileInfo(nome).fileName());
-        if (!MessaggiInUso().Domanda(finestra, kTitoloProgramma, domanda)) return;
+        if (!MessaggiInUso().Domanda(finestra, kTitoloProgramma, domanda)) return std::nullopt;
     }
 
-    const QString mancato =
-        ScriviInsieme(
-            {
-                {nomeScheda, PdfDi({SpezzaRighe(scheda, kLarghezzaScheda)}, punti)},
-                {nomeCorrezione, PdfDi({SpezzaRighe(correzione, kLarghezzaCorrezione)}, punti)},
-            })
-            .percorso;
+    auto [pdfScheda, pdfCorrezione] = documenti();
+    const QString mancato = ScriviInsieme({{nomeScheda, std::move(pdfScheda)},
+                                           {nomeCorrezione, std::move(pdfCorrezione)}})
+                                .percorso;
     if (!mancato.isEmpty()) {
         MessaggiInUso().Informazione(
             finestra, kTitoloProgramma,
             QStringLiteral("Non è stato possibile salvare il file %1.\n%2\nNon è stato salvato "
                            "nessun file.")
                 .arg(QDir::toNativeSeparators(mancato), Motivo(mancato)));
+        return std::nullopt;
     }
+    return PdfSalvati{nomeScheda, nomeCorrezione};
+}
+
+void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& correzione,
+              int punti) {
+    SalvaDuePdf(finestra, [&] {
+        return std::pair{PdfDi({SpezzaRighe(scheda, kLarghezzaScheda)}, punti),
+                         PdfDi({SpezzaRighe(correzione, kLarghezzaCorrezione)}, punti)};
+    });
 }
 
 }  // namespace schede

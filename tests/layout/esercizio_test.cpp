@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The parts of every exercise of every kind, as the page layouts read them.
 
 #include "engine/layout/esercizio.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the printing tests share: a Qt application for fonts and widgets, the message boxes
 // answered by a recorder, and the test print server (its queue, the folder where its jobs
@@ -77,6 +79,18 @@ std::set<std::string> LavoriArrivati();
 /// arrived within `attesa`.
 std::optional<QByteArray> AttendiLavoro(const std::set<std::string>& prima,
                                         std::chrono::milliseconds attesa);
+
+/// A job as it reached the printer: its number on the print server and its document.
+struct LavoroArrivato {
+    int numero;
+    QByteArray documento;
+};
+/// AttendiLavoro, with the job's number.
+std::optional<LavoroArrivato> AttendiLavoroNumerato(const std::set<std::string>& prima,
+                                                    std::chrono::milliseconds attesa);
+
+/// The copies the print server was asked for in job `numero` (0 when it does not say).
+int CopieDelLavoro(int numero);
 
 /// The jobs still waiting in the test queue.
 int LavoriInCoda();
