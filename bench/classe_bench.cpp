@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A class set, 40 sheets of 25 x 6 with their corrections, in the tidy layout as PDF files:
 // the whole tool against a teacher's own script with a common PDF library (the peer), timed
 // side by side, and the parts of our time with the other way of drawing (Qt's PDF writer).

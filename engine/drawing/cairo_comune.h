@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the cairo measure and the cairo writer must share so that widths match what is drawn:
 // the font face and the font options. Private to this room.

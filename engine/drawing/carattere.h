@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The font the laid-out pages are drawn in: the pinned stand-in of the printer's
 // "MS Sans Serif" (engine/window/caratteri.cpp), named here once for the drawers that do not

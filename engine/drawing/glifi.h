@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The glyphs of the printer's font as cairo draws them, one table per face: each character's
 // glyph and its unhinted advance. The measure and the PDF writer both place text with these

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/drawing/misura_cairo.h"
 
 #include "engine/drawing/glifi.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Text widths as the PDF writer draws them: the same font through cairo and FreeType, with
 // the same unhinted metrics, so that a blank measured here covers its answer on paper.

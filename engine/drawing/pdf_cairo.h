@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Laid-out pages as a PDF file, written with cairo: A4 portrait, the text real (selectable,
 // read back by pdftotext) in kCarattereStampa, embedded as a subset. Plain C++: safe to call

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Laid-out pages drawn with a QPainter: the preview (QPrintPreviewWidget's paintRequested),
 // a printer or any paged device. The places are the layout's, exactly; only the glyphs'

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "in colonna": sums and differences as in an exercise book. Every sheet lays its exercises in
 // cells of the same squares, so that the units digits of a column of exercises stand in one
 // vertical; the grid of a page is drawn once, whole rows and columns of squares at a time.

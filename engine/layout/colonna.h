@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A sum or a difference of given numbers, read from an exercise so that it can be written in
 // columns on squared paper: each number's digits as the sheet writes them, its value exact,

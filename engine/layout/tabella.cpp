@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "in tabella": each sheet's exercises in a grid of aligned columns. The geometry is worked
 // out from both texts at once, so that the worksheet and its correction come out as twins.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawers put every run of text exactly where the layout placed it: the PDF writer, and
 // the preview's painter on a Qt paged device.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tidy layout on every kind, read back from the PDF as a teacher's reader would find it
 // (pdftotext -bbox): every exercise in order and whole on its line, aligned columns, evenly
 // spaced lines, the margins, the correction as the worksheet's twin, blanks that cover their

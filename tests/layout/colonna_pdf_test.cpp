@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // schede-cli --impaginazione colonna: the two PDF files read back with pdftotext -bbox, every
 // digit a word of its own at its square; and the refusal for the sheets not written so.
 

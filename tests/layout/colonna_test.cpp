@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sums and differences in columns on squared paper: which sheets are written so, the exact
 // numbers, and where every digit, sign, rule and grid line of the laid-out pages stands.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Exercises written in columns, read back from their glyphs wherever those come from (a
 // laid-out document or a PDF read with pdftotext -bbox), and checked against their cells.
