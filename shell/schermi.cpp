@@ -92,6 +92,7 @@ void FormMenu::ChiusuraRichiesta() {
 
 FormMenuArea::FormMenuArea(const MenuArea& menu)
     : Schermo(Testo(menu.nome), Colore(menu.sfondo)), m_menu(menu) {
+    TogliDallaBarra();
     QLabel* titolo = Etichetta(QStringLiteral("Label1"), Testo(menu.titolo), menu.postoTitolo,
                                Carattere(kComicSans, menu.puntiTitolo, true, true));
     titolo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIODevice>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -269,11 +270,17 @@ void FormAnteprima::Stampa(pagine::Lato lato) {
 
 void FormAnteprima::Salva() {
     m_esito->clear();
-    const std::optional<PdfSalvati> salvati = SalvaDuePdf(this, [this] {
-        Attesa attesa;
-        return std::pair{DocumentoDi(pagine::Lato::Scheda).InPdf().dati,
-                         DocumentoDi(pagine::Lato::Correzione).InPdf().dati};
-    });
+    const auto pdf = [this](pagine::Lato lato) {
+        return [this, lato](QIODevice& uscita) {
+            Attesa attesa;
+            const QByteArray dati = DocumentoDi(lato).InPdf().dati;
+            if (dati.isEmpty()) return QStringLiteral("il PDF non si è potuto preparare");
+            uscita.write(dati);
+            return QString();
+        };
+    };
+    const std::optional<PdfSalvati> salvati =
+        SalvaDuePdf(this, pdf(pagine::Lato::Scheda), pdf(pagine::Lato::Correzione));
     if (!salvati) return;
     const QFileInfo scheda(salvati->scheda);
     m_esito->setText(QStringLiteral("Salvati %1 e %2 in %3")

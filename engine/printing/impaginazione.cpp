@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -124,8 +125,21 @@ int DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string>
             y += interlinea;
         }
     }
-    pittore.end();
-    return pagine;
+    return pittore.end() ? pagine : 0;
+}
+
+QString PdfIn(QIODevice& uscita, const std::vector<std::string>& testi, int punti, int* pagine) {
+    // With no font at all Qt still draws, but the PDF holds no text.
+    if (QFontInfo(CarattereDiStampa(punti)).family().isEmpty()) {
+        return QStringLiteral("non c'è nessun carattere installato con cui scrivere il testo");
+    }
+    QPdfWriter scrittore(&uscita);
+    scrittore.setCreator(kTitoloProgramma);
+    scrittore.setPageLayout(PaginaDiStampa());
+    const int disegnate = DisegnaPagine(scrittore, testi, punti);
+    if (pagine) *pagine = disegnate;
+    if (disegnate == 0) return QStringLiteral("il PDF non si è potuto preparare");
+    return {};
 }
 
 QPageLayout PaginaDiStampa() {
@@ -136,14 +150,8 @@ QPageLayout PaginaDiStampa() {
 QByteArray PdfDi(const std::vector<std::string>& testi, int punti, int* pagine) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
-    if (!buffer.open(QIODevice::WriteOnly)) return {};
-    {
-        QPdfWriter scrittore(&buffer);
-        scrittore.setCreator(kTitoloProgramma);
-        scrittore.setPageLayout(PaginaDiStampa());
-        const int disegnate = DisegnaPagine(scrittore, testi, punti);
-        if (pagine) *pagine = disegnate;
-    }
+    if (!buffer.open(QIODevice::WriteOnly) || !PdfIn(buffer, testi, punti, pagine).isEmpty())
+        return {};
     buffer.close();
     return pdf;
 }

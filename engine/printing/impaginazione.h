@@ -11,8 +11,10 @@
 // first in the program; the font falls back to the pinned substitute even if it was not called.
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,14 @@ int DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string>
 /// 10 mm at the sides (a line of 100 characters at 14 points needs the width).
 QPageLayout PaginaDiStampa();
 
-/// The PDF of DisegnaPagine on PaginaDiStampa(); empty on failure. `pagine`, when given, gets
-/// the number of its pages.
+/// The PDF of DisegnaPagine on PaginaDiStampa(), written into `uscita` (open for writing).
+/// Returns "" or, when it cannot be made, why in Italian: no font to draw the text with (it
+/// would hold no text), or pages that cannot be drawn. Errors of `uscita` itself are for its
+/// owner to see. `pagine`, when given, gets the number of its pages.
+QString PdfIn(QIODevice& uscita, const std::vector<std::string>& testi, int punti,
+              int* pagine = nullptr);
+
+/// The same PDF in memory; empty on failure.
 QByteArray PdfDi(const std::vector<std::string>& testi, int punti, int* pagine = nullptr);
 
 }  // namespace schede

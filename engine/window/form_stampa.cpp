@@ -85,6 +85,7 @@ FormStampa::FormStampa(const ConfigurazioneStampa& configurazione, SorgenteCasua
       m_stampa(stampa),
       m_tornaAlMenu(std::move(tornaAlMenu)),
       m_generatori(configurazione.generatori) {
+    TogliDallaBarra();
     setFont(Carattere(kMsSansSerif, 12, true));
 
     m_txtCD = new CasellaTesto(QStringLiteral("txtCD"), kLimiteTesto, this);

@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QPainter>
 #include <QPixmap>
 #include <QStandardPaths>
@@ -35,16 +37,6 @@ SceltaFilePdf* g_sceltaInUso = nullptr;
 
 QString ConEstensione(const QString& nome) {
     return nome.endsWith(kEstensione, Qt::CaseInsensitive) ? nome : nome + kEstensione;
-}
-
-QString Motivo(const QString& percorso) {
-    const QFileInfo info(percorso);
-    if (!info.absoluteDir().exists()) {
-        return QStringLiteral("La cartella %1 non esiste.")
-            .arg(QDir::toNativeSeparators(info.absolutePath()));
-    }
-    if (info.isDir()) return QStringLiteral("Con quel nome c'è già una cartella.");
-    return QStringLiteral("La cartella non permette di scrivere, o il disco è pieno.");
 }
 
 }  // namespace
@@ -104,8 +96,8 @@ QString NomeCorrezionePdf(const QString& scheda) {
            nome.right(kEstensione.size());
 }
 
-std::optional<PdfSalvati> SalvaDuePdf(
-    QWidget* finestra, const std::function<std::pair<QByteArray, QByteArray>()>& documenti) {
+std::optional<PdfSalvati> SalvaDuePdf(QWidget* finestra, const ScriviPdf& scheda,
+                                      const ScriviPdf& correzione) {
     const QString scelto = SceltaFilePdfInUso().NomeScheda(finestra);
     if (scelto.isEmpty()) return std::nullopt;
     const QString nomeScheda = ConEstensione(scelto);
@@ -119,16 +111,18 @@ std::optional<PdfSalvati> SalvaDuePdf(
         if (!MessaggiInUso().Domanda(finestra, kTitoloProgramma, domanda)) return std::nullopt;
     }
 
-    auto [pdfScheda, pdfCorrezione] = documenti();
-    const QString mancato = ScriviInsieme({{nomeScheda, std::move(pdfScheda)},
-                                           {nomeCorrezione, std::move(pdfCorrezione)}})
-                                .percorso;
-    if (!mancato.isEmpty()) {
+    const FileNonScritto mancato = ScriviInsieme({
+        {QFile::encodeName(nomeScheda), scheda},
+        {QFile::encodeName(nomeCorrezione), correzione},
+    });
+    if (!mancato.motivo.isEmpty()) {
+        QString motivo = mancato.motivo;
+        motivo[0] = motivo[0].toUpper();
         MessaggiInUso().Informazione(
             finestra, kTitoloProgramma,
-            QStringLiteral("Non è stato possibile salvare il file %1.\n%2\nNon è stato salvato "
+            QStringLiteral("Non è stato possibile salvare il file %1.\n%2.\nNon è stato salvato "
                            "nessun file.")
-                .arg(QDir::toNativeSeparators(mancato), Motivo(mancato)));
+                .arg(QDir::toNativeSeparators(mancato.percorso), motivo));
         return std::nullopt;
     }
     return PdfSalvati{nomeScheda, nomeCorrezione};
@@ -136,10 +130,13 @@ std::optional<PdfSalvati> SalvaDuePdf(
 
 void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& correzione,
               int punti) {
-    SalvaDuePdf(finestra, [&] {
-        return std::pair{PdfDi({SpezzaRighe(scheda, kLarghezzaScheda)}, punti),
-                         PdfDi({SpezzaRighe(correzione, kLarghezzaCorrezione)}, punti)};
-    });
+    const auto pdf = [punti](std::string testo) {
+        return [punti, testo = std::move(testo)](QIODevice& uscita) {
+            return PdfIn(uscita, {testo}, punti);
+        };
+    };
+    SalvaDuePdf(finestra, pdf(SpezzaRighe(scheda, kLarghezzaScheda)),
+                pdf(SpezzaRighe(correzione, kLarghezzaCorrezione)));
 }
 
 }  // namespace schede

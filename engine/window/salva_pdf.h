@@ -15,6 +15,7 @@
 #include <QIcon>
 
 class QFileDialog;
+class QIODevice;
 class QWidget;
 
 namespace schede {
@@ -48,13 +49,17 @@ struct PdfSalvati {
     QString correzione;
 };
 
-/// Asks where to save, then writes NAME.pdf and NAME-correzione.pdf with what `documenti`
-/// renders (the worksheets, the corrections), called only once the names are settled. A
-/// correction file that already exists is replaced only if the teacher says so. Gives the two
-/// files written; nothing when the teacher cancelled or a file could not be written (the
-/// teacher has been told, and neither file was written or changed).
-std::optional<PdfSalvati> SalvaDuePdf(
-    QWidget* finestra, const std::function<std::pair<QByteArray, QByteArray>()>& documenti);
+/// Writes one file's content into `uscita`; returns "" or, when it cannot make it, why
+/// (Italian, lower case).
+using ScriviPdf = std::function<QString(QIODevice& uscita)>;
+
+/// Asks where to save, then writes NAME.pdf and NAME-correzione.pdf with `scheda` and
+/// `correzione`, called only once the names are settled, through the both-or-neither writer.
+/// A correction file that already exists is replaced only if the teacher says so. Gives the
+/// two files written; nothing when the teacher cancelled or a file could not be written (the
+/// teacher has been told why, and neither file was written or changed).
+std::optional<PdfSalvati> SalvaDuePdf(QWidget* finestra, const ScriviPdf& scheda,
+                                      const ScriviPdf& correzione);
 
 /// Asks where to save, then writes the worksheet (CR LF text, wrapped at 100) and the
 /// correction (wrapped at 90) at `punti` points. A correction file that already exists is

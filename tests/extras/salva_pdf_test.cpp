@@ -268,6 +268,30 @@ class SalvaPdfTest : public QObject {
         QVERIFY(Voci().isEmpty());
     }
 
+    // The reason comes from the system's error code, in Italian, whatever the fault.
+    void aFileFaultIsToldWithItsReasonInItalian_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("not a folder")
+            << QStringLiteral("/dev/null/classe.pdf")
+            << QStringLiteral("Una parte del percorso non è una cartella.");
+        QTest::newRow("name too long")
+            << QString(300, u'n') + ".pdf" << QStringLiteral("Il nome è troppo lungo.");
+        QTest::newRow("a folder") << QStringLiteral("cartella.pdf")
+                                  << QStringLiteral("Con quel nome c'è già una cartella.");
+    }
+    void aFileFaultIsToldWithItsReasonInItalian() {
+        QFETCH(QString, nome);
+        QFETCH(QString, motivo);
+        QVERIFY(QDir(m_cartella->path()).mkdir("cartella.pdf"));
+        m_scelta.risposta = nome.startsWith('/') ? nome : In(nome.toUtf8().constData());
+        QVERIFY(Premi(m_finestra, "BottoneSalvaPdf"));
+        QCOMPARE(m_messaggi.richieste.size(), std::size_t{1});
+        const QString testo = m_messaggi.richieste[0].testo;
+        QVERIFY2(testo.contains("\n" + motivo + "\n") && !testo.contains('('), qPrintable(testo));
+        QCOMPARE(Voci(), QStringList{"cartella.pdf"});
+    }
+
     void whenTheCorrectionCannotBeWrittenTheWorksheetIsLeftAsItWas() {
         QVERIFY(QDir(m_cartella->path()).mkdir("classe-correzione.pdf"));
         QVERIFY(Scrivi(In("classe.pdf"), "scheda di ieri"));

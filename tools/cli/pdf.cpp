@@ -5,10 +5,8 @@
 #include "tools/cli/pdf.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QString>
 #include <cstdio>
 #include <memory>
@@ -59,21 +57,9 @@ class ApplicazioneQt {
     std::unique_ptr<QGuiApplication> m_propria;
 };
 
-QString Percorso(const std::string& percorso) {
-    return QFile::decodeName(QByteArray::fromStdString(percorso));
-}
-
-std::string Messaggio(const QString& percorso, const QString& motivo) {
-    const QFileInfo info(percorso);
-    QString testo = QStringLiteral("non è stato possibile scrivere il file %1").arg(percorso);
-    if (!info.absoluteDir().exists()) {
-        testo += QStringLiteral(": la cartella %1 non esiste").arg(info.absolutePath());
-    } else if (info.isDir()) {
-        testo += QStringLiteral(": è una cartella");
-    } else {
-        testo += QStringLiteral(" (%1)").arg(motivo);
-    }
-    return testo.toStdString();
+std::string NonScritto(const std::string& percorso, const FileNonScritto& mancato) {
+    return "non è stato possibile scrivere il file " + percorso + ": " +
+           mancato.motivo.toStdString();
 }
 
 }  // namespace
@@ -83,24 +69,17 @@ bool PdfDisponibile() { return true; }
 std::string ScriviPdf(const std::vector<FilePdf>& file, int punti) {
     const ApplicazioneQt applicazione;
 
-    std::vector<std::pair<QString, QByteArray>> contenuti;
+    // The paths keep the bytes they were given: a name in another encoding is still its name.
+    std::vector<FileDaScrivere> daScrivere;
     for (const FilePdf& f : file) {
-        const QString percorso = Percorso(f.percorso);
-        QByteArray pdf = PdfDi(f.testi, punti);
-        if (pdf.isEmpty()) {
-            return QStringLiteral("non è stato possibile preparare il PDF di %1")
-                .arg(percorso)
-                .toStdString();
-        }
-        contenuti.emplace_back(percorso, std::move(pdf));
+        daScrivere.push_back(
+            {QByteArray::fromStdString(f.percorso),
+             [&f, punti](QIODevice& uscita) { return PdfIn(uscita, f.testi, punti); }});
     }
-    const FileNonScritto mancato = ScriviInsieme(contenuti);
-    return mancato.percorso.isEmpty() ? std::string{} : Messaggio(mancato.percorso, mancato.motivo);
+    const FileNonScritto mancato = ScriviInsieme(daScrivere);
+    return mancato.motivo.isEmpty() ? std::string{}
+                                    : NonScritto(file[mancato.indice].percorso, mancato);
 }
-
-}  // namespace schede::cli
-
-namespace schede::cli {
 
 std::string ScriviPdfImpaginati(const std::string& scheda, const std::string& correzione,
                                 std::span<const Scheda> serie, Impaginazione impaginazione,
@@ -113,18 +92,17 @@ std::string ScriviPdfImpaginati(const std::string& scheda, const std::string& co
     const Pagine risposte = impagina(serie, Lato::Correzione, punti, misura);
     const auto [pdfFogli, pdfCorrezione] = PdfDellaCoppia(fogli, risposte);
 
-    const std::vector<std::pair<QString, QByteArray>> contenuti{
-        {Percorso(scheda), QByteArray::fromStdString(pdfFogli)},
-        {Percorso(correzione), QByteArray::fromStdString(pdfCorrezione)}};
-    for (const auto& [percorso, pdf] : contenuti) {
-        if (pdf.isEmpty()) {
-            return QStringLiteral("non è stato possibile preparare il PDF di %1")
-                .arg(percorso)
-                .toStdString();
-        }
+    const std::string* percorsi[] = {&scheda, &correzione};
+    const std::string* pdf[] = {&pdfFogli, &pdfCorrezione};
+    std::vector<FileDaScrivere> daScrivere;
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (pdf[i]->empty()) return "non è stato possibile preparare il PDF di " + *percorsi[i];
+        daScrivere.push_back(
+            FileCon(QByteArray::fromStdString(*percorsi[i]), QByteArray::fromStdString(*pdf[i])));
     }
-    const FileNonScritto mancato = ScriviInsieme(contenuti);
-    return mancato.percorso.isEmpty() ? std::string{} : Messaggio(mancato.percorso, mancato.motivo);
+    const FileNonScritto mancato = ScriviInsieme(daScrivere);
+    return mancato.motivo.isEmpty() ? std::string{}
+                                    : NonScritto(*percorsi[mancato.indice], mancato);
 }
 
 }  // namespace schede::cli

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,7 @@ constexpr std::string_view kUso =
 struct Opzioni {
     std::string area;
     std::optional<int> tipo;
+    std::string tipoScritto;  // as given: a number too large for `tipo` is told as it was
     int righe = 5;
     int colonne = 2;
     std::optional<std::uint64_t> seme;
@@ -94,10 +96,12 @@ std::string NomeCorrezione(const std::string& nome) {
 }
 
 template <typename T>
-std::optional<T> LeggiIntero(std::string_view testo) {
+std::optional<T> LeggiIntero(std::string_view testo, bool* fuoriLimiti = nullptr) {
     T valore{};
     const char* fine = testo.data() + testo.size();
     const auto [ptr, errore] = std::from_chars(testo.data(), fine, valore);
+    // A whole number too large for the type is still a whole number, only out of range.
+    if (fuoriLimiti) *fuoriLimiti = errore == std::errc::result_out_of_range && ptr == fine;
     if (testo.empty() || errore != std::errc{} || ptr != fine) return std::nullopt;
     return valore;
 }
@@ -138,7 +142,11 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
         if (nome == "--area") {
             opzioni.area = std::string(valore);
         } else if (nome == "--tipo") {
-            opzioni.tipo = LeggiIntero<int>(valore);
+            bool fuoriLimiti = false;
+            opzioni.tipo = LeggiIntero<int>(valore, &fuoriLimiti);
+            opzioni.tipoScritto = std::string(valore);
+            // Out of range is told with the area's own range, once the area is known.
+            if (fuoriLimiti) opzioni.tipo = 0;
             if (!opzioni.tipo)
                 return "il tipo deve essere un numero intero: " + std::string(valore);
         } else if (nome == "--righe") {
@@ -182,7 +190,13 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
             }
             opzioni.punti = trovato->punti;
         } else {
-            opzioni.seme = LeggiIntero<std::uint64_t>(valore);
+            bool fuoriLimiti = false;
+            opzioni.seme = LeggiIntero<std::uint64_t>(valore, &fuoriLimiti);
+            if (fuoriLimiti) {
+                return "il seme è troppo grande (al massimo " +
+                       std::to_string(std::numeric_limits<std::uint64_t>::max()) +
+                       "): " + std::string(valore);
+            }
             if (!opzioni.seme) {
                 return "il seme deve essere un numero intero non negativo: " + std::string(valore);
             }
@@ -279,7 +293,7 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
     const int tipo = *opzioni.tipo;
     if (tipo < 1 || tipo > finestra->tipiPrevisti) {
         errori << "schede-cli: l'area " << finestra->area << " ha i tipi da 1 a "
-               << finestra->tipiPrevisti << ", non " << tipo << "\n";
+               << finestra->tipiPrevisti << ", non " << opzioni.tipoScritto << "\n";
         return kUscitaUsoErrato;
     }
     if (static_cast<std::size_t>(tipo) > finestra->generatori.size() ||
