@@ -200,7 +200,8 @@ Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, int punti,
         const Geometria geometria = Griglia(esercizi, scheda.colonne, misure);
 
         int pagina = pagine.quante++;
-        const Apertura apertura{k + 1, n, lato == Lato::Correzione, scheda.messaggio};
+        const Apertura apertura{k + 1, n, lato == Lato::Correzione, scheda.messaggio,
+                                geometria.margine};
         double y = ScriviIntestazione(pagine, pagina, apertura, punti) + (passo - altezza) / 2;
         const auto colonne = static_cast<std::size_t>(geometria.colonne);
         for (std::size_t i = 0; i < esercizi.size(); ++i) {

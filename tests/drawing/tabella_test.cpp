@@ -27,7 +27,7 @@ namespace {
 
 using test::ParolaStampata;
 
-constexpr double kPt = 72.0 / 25.4;   // points per mm
+constexpr double kPt = 72.0 / 25.4;  // points per mm
 // pt (0.035 mm): a PDF rounds glyph widths and kerns to thousandths of the font size
 constexpr double kTolleranza = 0.1;
 
@@ -100,8 +100,10 @@ std::vector<std::vector<Trovato>> Leggi(const std::vector<Scheda>& schede, Lato 
                                         const std::vector<Posta>& parole) {
     std::vector<std::vector<Trovato>> risultato;
     std::size_t i = 0;
+    std::vector<double> aperture;  // where each opening line of the sheet starts
     auto riga = [&](const std::vector<std::string>& attese, const char* cosa) {
         ASSERT_LE(i + attese.size(), parole.size()) << cosa;
+        aperture.push_back(parole[i].parola.xMin);
         for (std::size_t j = 0; j < attese.size(); ++j) {
             EXPECT_EQ(parole[i + j].parola.testo, attese[j]) << cosa;
             EXPECT_EQ(parole[i + j].riga, parole[i].riga) << cosa << ": one line";
@@ -120,6 +122,7 @@ std::vector<std::vector<Trovato>> Leggi(const std::vector<Scheda>& schede, Lato 
             ADD_FAILURE() << "the sheet is missing";
             return risultato;
         }
+        aperture.clear();
         EXPECT_GT(parole[i].pagina, paginaPrecedente) << "each sheet begins on a new page";
         EXPECT_EQ(parole[i].riga, 0) << "the sheet opens its page";
         if (lato == Lato::Scheda) {
@@ -157,6 +160,10 @@ std::vector<std::vector<Trovato>> Leggi(const std::vector<Scheda>& schede, Lato 
             }
             i += moduli.size();
             esercizi.push_back(std::move(trovato));
+        }
+        // The opening lines stand over the first column, however wide the grid.
+        if (!esercizi.empty()) {
+            for (const double x : aperture) EXPECT_NEAR(x, esercizi.front().Inizio(), kTolleranza);
         }
         paginaPrecedente = esercizi.empty() ? parole[i - 1].pagina : esercizi.back().pagina;
         risultato.push_back(std::move(esercizi));
