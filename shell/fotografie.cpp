@@ -135,6 +135,16 @@ bool ScattaFotografie(const QString& cartella) {
     fotografo.Premi(QStringLiteral("formStampaAddizioni"), QStringLiteral("OptionColonne5"));
     fotografo.Premi(QStringLiteral("formStampaAddizioni"), QStringLiteral("OptionCarattere2"));
     fotografo.ScattaAperto(QStringLiteral("formStampaAddizioni"));
+    // Its preview, over it.
+    fotografo.Premi(QStringLiteral("formStampaAddizioni"), QStringLiteral("BottoneAnteprima"));
+    QWidget* anteprima = nullptr;
+    for (QWidget* finestra : QApplication::topLevelWidgets()) {
+        if (finestra->isVisible() && finestra->objectName() == QStringLiteral("FormAnteprima")) {
+            anteprima = finestra;
+        }
+    }
+    fotografo.Scatta(anteprima, QStringLiteral("FormAnteprima"));
+    if (anteprima) anteprima->close();
     fotografo.Premi(QStringLiteral("formStampaAddizioni"), QStringLiteral("BottoneEsci"));
     fotografo.Premi(QStringLiteral("FormMenuAddizioni"), QStringLiteral("Command1"));
 

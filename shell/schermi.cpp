@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "engine/core/stato_condiviso.h"
+#include "engine/preview/form_anteprima.h"
 #include "engine/window/bottone.h"
 #include "engine/window/caratteri.h"
 #include "engine/window/figure.h"
@@ -123,8 +124,17 @@ FormStampa* CreaFinestraStampa(const MenuArea& menu) {
     const ConfigurazioneStampa* configurazione = ConfigurazioneStampaDi(menu.finestra);
     Q_ASSERT(configurazione);
     const std::string_view area = menu.nome;
-    return new FormStampa(*configurazione, CasoInUso(), Modulo1(), StampaInUso(),
-                          [area] { CreaMenuArea(area)->Mostra(); });
+    auto* finestra = new FormStampa(*configurazione, CasoInUso(), Modulo1(), StampaInUso(),
+                                    [area] { CreaMenuArea(area)->Mostra(); });
+    finestra->ImpostaAnteprima(ApriAnteprima);
+    return finestra;
+}
+
+void ApriAnteprima(FormStampa& finestra) {
+    auto* anteprima = new FormAnteprima({finestra.Testi(), finestra.TestoScheda(),
+                                         finestra.Generatori(), finestra.Stato(), finestra.Caso()},
+                                        &finestra);
+    anteprima->show();
 }
 
 }  // namespace schede

@@ -51,6 +51,8 @@ class FormMenuArea : public Schermo {
 Schermo* CreaMenuArea(std::string_view nome);
 /// The worksheet window the exercise buttons of `menu` open; its "Esci" goes back to `menu`.
 FormStampa* CreaFinestraStampa(const MenuArea& menu);
+/// What "Anteprima" of a worksheet window does: opens the preview of its sheet over it.
+void ApriAnteprima(FormStampa& finestra);
 
 }  // namespace schede
 

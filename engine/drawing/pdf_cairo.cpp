@@ -20,6 +20,8 @@ namespace schede::pagine {
 namespace {
 
 constexpr double kPuntiPerMm = 72.0 / 25.4;
+// In ems: just over the baseline shift at which cairo places a glyph afresh (see below).
+constexpr double kRiallineamento = 0.0015;
 
 cairo_status_t Accoda(void* destinazione, const unsigned char* dati, unsigned int quanti) {
     static_cast<std::string*>(destinazione)->append(reinterpret_cast<const char*>(dati), quanti);
@@ -152,24 +154,34 @@ std::string PdfDi(const Pagine& pagine, const std::string& creato) {
         const auto indice = static_cast<std::size_t>(p);
         DisegnaLinee(cr, pagine.linee, lineePerPagina[indice]);
         cairo_set_source_rgb(cr, 0, 0, 0);
-        // The texts of a page in as few calls as the changes of font allow.
-        Glifi* faccia = nullptr;
-        double punti = -1;
+        // cairo 1.16 writes the font's widths cut to thousandths of an em but goes on from
+        // a glyph to the next with the exact advance, so a reader drifts along a line by up
+        // to a third of a point. It places a glyph afresh, from the line's origin, whenever
+        // the baseline moves by more than a thousandth of an em: every other run is lowered
+        // by a little more than that (0.02 pt at 14 points, far below what ink shows), so each
+        // run of the layout starts where it should and any drift stays within its run. The
+        // whole page then goes in one call per font.
+        cairo_font_face_t* faccia = nullptr;
+        double dimensione = -1;
+        bool abbassata = false;
         const auto posa = [&] {
             if (!glifi.empty()) cairo_show_glyphs(cr, glifi.data(), static_cast<int>(glifi.size()));
             glifi.clear();
         };
         for (std::size_t i : scrittePerPagina[indice]) {
             const Scritta& scritta = pagine.scritte[i];
-            Glifi* serve = &facce[scritta.grassetto ? 1 : 0];
-            if (serve != faccia || scritta.punti != punti) {
+            Glifi& serve = facce[scritta.grassetto ? 1 : 0];
+            const double misura = scritta.punti * kMmPerPunto;
+            if (serve.Faccia() != faccia || misura != dimensione) {
                 posa();
-                faccia = serve;
-                punti = scritta.punti;
-                cairo_set_font_face(cr, faccia->Faccia());
-                cairo_set_font_size(cr, punti * kMmPerPunto);
+                faccia = serve.Faccia();
+                dimensione = misura;
+                cairo_set_font_face(cr, faccia);
+                cairo_set_font_size(cr, dimensione);
             }
-            faccia->Posa(scritta.testo, scritta.x, scritta.y, punti * kMmPerPunto, glifi);
+            abbassata = !abbassata;
+            const double y = scritta.y + (abbassata ? kRiallineamento * dimensione : 0.0);
+            serve.Posa(scritta.testo, scritta.x, y, dimensione, glifi);
         }
         posa();
         cairo_show_page(cr);

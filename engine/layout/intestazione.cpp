@@ -18,7 +18,7 @@ double ScriviIntestazione(Pagine& pagine, int pagina, const Apertura& apertura, 
     double y = kMargineAlto + punti * kMmPerPunto;
     auto scrivi = [&](std::string testo, bool grassetto) {
         pagine.scritte.push_back(
-            Scritta{pagina, kMargineLato, y, punti, std::move(testo), grassetto});
+            Scritta{pagina, apertura.sinistra, y, punti, std::move(testo), grassetto});
         y += riga;
     };
     scrivi(std::string(apertura.correzione ? kCorrezione : kRigaNome), apertura.correzione);

@@ -17,8 +17,10 @@ namespace schede::pagine {
 namespace {
 
 constexpr double kMargineMinimo = 10.0;  // nothing nearer the paper's edge
-constexpr double kSpazioMinimo = 4.0;    // between columns
-constexpr double kSpazioMassimo = 8.0;
+// Between columns. A reader that rounds glyph widths down sees runs a hair shorter, so gaps a
+// hair wider: the widest stays clear of 8 mm.
+constexpr double kSpazioMinimo = 4.0;
+constexpr double kSpazioMassimo = 7.5;
 constexpr double kPasso = 2.0;     // exercise lines, in font heights: room to write by hand
 constexpr double kDiscesa = 0.25;  // below the baseline, in font heights
 constexpr int kTrattiMinimi = 4;   // the shortest blank, in underscores
@@ -150,22 +152,33 @@ Geometria Griglia(const std::vector<Esercizio>& esercizi, int scelte, const Misu
     return geometria;
 }
 
+// Parts that follow one another with no gap are one run of text: on the worksheet the whole
+// exercise, on the correction up to an answer narrower than its blank.
 void ScriviEsercizio(Pagine& pagine, int pagina, double x, double y, double punti,
                      const Esercizio& esercizio, int tratti, Lato lato, const Misure& misure) {
+    Scritta corsa{pagina, x, y, punti, {}, false};
+    double penna = x;  // where the run's text ends
     const std::size_t quanti = esercizio.pezzi.size();
     for (std::size_t j = 0; j < quanti; ++j) {
         const Pezzo& pezzo = esercizio.pezzi[j];
-        std::string testo = lato == Lato::Correzione ? pezzo.correzione
-                            : pezzo.daRiempire ? std::string(static_cast<std::size_t>(tratti), '_')
-                                               : pezzo.scheda;
-        const double larghezza =
-            pezzo.daRiempire ? tratti * misure.Tratto() : esercizio.larghezze[j];
-        const bool ultimo = j + 1 == quanti;
-        if (!ultimo) testo += ' ';  // a real space, so that the text reads back whole
-        if (!testo.empty() && testo != " ")
-            pagine.scritte.push_back(Scritta{pagina, x, y, punti, std::move(testo), false});
-        x += larghezza + misure.Spazio();
+        const std::string bianco(static_cast<std::size_t>(tratti), '_');
+        const std::string& testo = lato == Lato::Correzione ? pezzo.correzione
+                                   : pezzo.daRiempire       ? bianco
+                                                            : pezzo.scheda;
+        const double spazio = pezzo.daRiempire ? tratti * misure.Tratto() : esercizio.larghezze[j];
+        if (std::abs(x - penna) > 1e-9) {
+            if (!corsa.testo.empty()) pagine.scritte.push_back(corsa);
+            corsa = Scritta{pagina, x, y, punti, {}, false};
+        }
+        corsa.testo += testo;
+        penna = x + misure.Di(testo);
+        if (j + 1 < quanti) {
+            corsa.testo += ' ';  // a real space, so that the text reads back whole
+            penna += misure.Spazio();
+        }
+        x += spazio + misure.Spazio();
     }
+    if (!corsa.testo.empty()) pagine.scritte.push_back(std::move(corsa));
 }
 
 }  // namespace
@@ -187,7 +200,8 @@ Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, int punti,
         const Geometria geometria = Griglia(esercizi, scheda.colonne, misure);
 
         int pagina = pagine.quante++;
-        const Apertura apertura{k + 1, n, lato == Lato::Correzione, scheda.messaggio};
+        const Apertura apertura{k + 1, n, lato == Lato::Correzione, scheda.messaggio,
+                                geometria.margine};
         double y = ScriviIntestazione(pagine, pagina, apertura, punti) + (passo - altezza) / 2;
         const auto colonne = static_cast<std::size_t>(geometria.colonne);
         for (std::size_t i = 0; i < esercizi.size(); ++i) {

@@ -57,6 +57,11 @@ class ApplicazioneQt {
     std::unique_ptr<QGuiApplication> m_propria;
 };
 
+std::string NonScritto(const std::string& percorso, const FileNonScritto& mancato) {
+    return "non è stato possibile scrivere il file " + percorso + ": " +
+           mancato.motivo.toStdString();
+}
+
 }  // namespace
 
 bool PdfDisponibile() { return true; }
@@ -72,14 +77,9 @@ std::string ScriviPdf(const std::vector<FilePdf>& file, int punti) {
              [&f, punti](QIODevice& uscita) { return PdfIn(uscita, f.testi, punti); }});
     }
     const FileNonScritto mancato = ScriviInsieme(daScrivere);
-    if (mancato.motivo.isEmpty()) return {};
-    return "non è stato possibile scrivere il file " + file[mancato.indice].percorso + ": " +
-           mancato.motivo.toStdString();
+    return mancato.motivo.isEmpty() ? std::string{}
+                                    : NonScritto(file[mancato.indice].percorso, mancato);
 }
-
-}  // namespace schede::cli
-
-namespace schede::cli {
 
 std::string ScriviPdfImpaginati(const std::string& scheda, const std::string& correzione,
                                 std::span<const Scheda> serie, Impaginazione impaginazione,
@@ -92,18 +92,17 @@ std::string ScriviPdfImpaginati(const std::string& scheda, const std::string& co
     const Pagine risposte = impagina(serie, Lato::Correzione, punti, misura);
     const auto [pdfFogli, pdfCorrezione] = PdfDellaCoppia(fogli, risposte);
 
-    const std::pair<const std::string&, const std::string&> file[] = {{scheda, pdfFogli},
-                                                                      {correzione, pdfCorrezione}};
+    const std::string* percorsi[] = {&scheda, &correzione};
+    const std::string* pdf[] = {&pdfFogli, &pdfCorrezione};
     std::vector<FileDaScrivere> daScrivere;
-    for (const auto& [percorso, pdf] : file) {
-        if (pdf.empty()) return "non è stato possibile preparare il PDF di " + percorso;
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (pdf[i]->empty()) return "non è stato possibile preparare il PDF di " + *percorsi[i];
         daScrivere.push_back(
-            FileCon(QByteArray::fromStdString(percorso), QByteArray::fromStdString(pdf)));
+            FileCon(QByteArray::fromStdString(*percorsi[i]), QByteArray::fromStdString(*pdf[i])));
     }
     const FileNonScritto mancato = ScriviInsieme(daScrivere);
-    if (mancato.motivo.isEmpty()) return {};
-    return "non è stato possibile scrivere il file " + file[mancato.indice].first + ": " +
-           mancato.motivo.toStdString();
+    return mancato.motivo.isEmpty() ? std::string{}
+                                    : NonScritto(*percorsi[mancato.indice], mancato);
 }
 
 }  // namespace schede::cli
