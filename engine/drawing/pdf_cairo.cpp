@@ -22,6 +22,8 @@ namespace {
 constexpr double kPuntiPerMm = 72.0 / 25.4;
 // In ems: just over the baseline shift at which cairo places a glyph afresh (see below).
 constexpr double kRiallineamento = 0.0015;
+// In ems: how far behind its place a reader may find a run before it is placed afresh.
+constexpr double kRitardoMassimo = 0.002;
 
 cairo_status_t Accoda(void* destinazione, const unsigned char* dati, unsigned int quanti) {
     static_cast<std::string*>(destinazione)->append(reinterpret_cast<const char*>(dati), quanti);
@@ -31,6 +33,17 @@ cairo_status_t Accoda(void* destinazione, const unsigned char* dati, unsigned in
 void Colore(cairo_t* cr, std::uint32_t rgb) {
     cairo_set_source_rgb(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
                          (rgb & 0xff) / 255.0);
+}
+
+// How far a reader falls behind along `testo`, in ems: it goes from glyph to glyph by the
+// widths cairo wrote, each cut to thousandths.
+double Ritardo(Glifi& faccia, std::string_view testo) {
+    double ritardo = 0;
+    for (std::size_t i = 0; i < testo.size();) {
+        const double avanzamento = faccia.Di(ProssimoCarattere(testo, i)).avanzamento;
+        ritardo += avanzamento - std::floor(avanzamento * 1000) / 1000;
+    }
+    return ritardo;
 }
 
 bool Simili(const Linea& a, const Linea& b) {
@@ -157,13 +170,17 @@ std::string PdfDi(const Pagine& pagine, const std::string& creato) {
         // cairo 1.16 writes the font's widths cut to thousandths of an em but goes on from
         // a glyph to the next with the exact advance, so a reader drifts along a line by up
         // to a third of a point. It places a glyph afresh, from the line's origin, whenever
-        // the baseline moves by more than a thousandth of an em: every other run is lowered
-        // by a little more than that (0.02 pt at 14 points, far below what ink shows), so each
-        // run of the layout starts where it should and any drift stays within its run. The
-        // whole page then goes in one call per font.
+        // the baseline moves by more than a thousandth of an em: a run that a reader would
+        // find more than kRitardoMassimo behind its place moves to the other of two baselines
+        // a little more than that apart (0.02 pt at 14 points, far below what ink shows), so
+        // each run of the layout starts where it should and any drift stays within its run.
+        // Runs of a few glyphs, as the digits on squares, share a placing. The whole page
+        // then goes in one call per font.
         cairo_font_face_t* faccia = nullptr;
         double dimensione = -1;
         bool abbassata = false;
+        double linea = -1;   // the baseline cairo is on
+        double ritardo = 0;  // the reader's, in mm, since cairo last placed a glyph afresh
         const auto posa = [&] {
             if (!glifi.empty()) cairo_show_glyphs(cr, glifi.data(), static_cast<int>(glifi.size()));
             glifi.clear();
@@ -179,9 +196,18 @@ std::string PdfDi(const Pagine& pagine, const std::string& creato) {
                 cairo_set_font_face(cr, faccia);
                 cairo_set_font_size(cr, dimensione);
             }
-            abbassata = !abbassata;
-            const double y = scritta.y + (abbassata ? kRiallineamento * dimensione : 0.0);
+            const double scarto = kRiallineamento * dimensione;
+            double y = scritta.y + (abbassata ? scarto : 0.0);
+            if (std::abs(y - linea) > 2 * scarto) {
+                ritardo = 0;  // another line: cairo goes there afresh
+            } else if (ritardo > kRitardoMassimo * dimensione) {
+                abbassata = !abbassata;
+                y = scritta.y + (abbassata ? scarto : 0.0);
+                ritardo = 0;
+            }
+            linea = y;
             serve.Posa(scritta.testo, scritta.x, y, dimensione, glifi);
+            ritardo += Ritardo(serve, scritta.testo) * dimensione;
         }
         posa();
         cairo_show_page(cr);
