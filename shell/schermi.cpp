@@ -9,7 +9,6 @@
 #include "engine/window/bottone.h"
 #include "engine/window/caratteri.h"
 #include "engine/window/figure.h"
-#include "engine/window/form_stampa.h"
 #include "engine/window/messaggi.h"
 #include "shell/modulo1.h"
 
@@ -62,14 +61,19 @@ FormMenu::FormMenu() : Schermo(QStringLiteral("FormMenu"), QColor(128, 255, 255)
     for (const VoceMenu& voce : VociMenu()) {
         Bottone* bottone = Pulsante(Testo(voce.bottone), Testo(voce.didascalia), voce.posto,
                                     Carattere(kArial, voce.punti, voce.grassetto));
-        if (!voce.apre.empty()) {
-            const std::string_view area = voce.apre;
-            connect(bottone, &QPushButton::clicked, this,
-                    [this, area] { PassaA(CreaMenuArea(area)); });
-        } else if (voce.bottone == "Command9") {
-            connect(bottone, &QPushButton::clicked, this, [this] { MostraInformazioni(this); });
-        } else {
-            connect(bottone, &QPushButton::clicked, this, &FormMenu::Esci);
+        switch (voce.azione) {
+            case AzioneMenu::ApreArea: {
+                const FinestraStampa* area = voce.area;
+                connect(bottone, &QPushButton::clicked, this,
+                        [this, area] { PassaA(new FormMenuArea(*area)); });
+                break;
+            }
+            case AzioneMenu::Informazioni:
+                connect(bottone, &QPushButton::clicked, this, [this] { MostraInformazioni(this); });
+                break;
+            case AzioneMenu::Esci:
+                connect(bottone, &QPushButton::clicked, this, &FormMenu::Esci);
+                break;
         }
     }
 }
@@ -87,8 +91,9 @@ void FormMenu::ChiusuraRichiesta() {
     QMetaObject::invokeMethod(this, &FormMenu::Esci, Qt::QueuedConnection);
 }
 
-FormMenuArea::FormMenuArea(const MenuArea& menu)
-    : Schermo(Testo(menu.nome), Colore(menu.sfondo)), m_menu(menu) {
+FormMenuArea::FormMenuArea(const FinestraStampa& area)
+    : Schermo(Testo(area.menu.nome), Colore(area.menu.sfondo)), m_area(area) {
+    const MenuArea& menu = area.menu;
     QLabel* titolo = Etichetta(QStringLiteral("Label1"), Testo(menu.titolo), menu.postoTitolo,
                                Carattere(kComicSans, menu.puntiTitolo, true, true));
     titolo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -96,7 +101,7 @@ FormMenuArea::FormMenuArea(const MenuArea& menu)
     tavolozza.setColor(QPalette::WindowText, Qt::black);
     titolo->setPalette(tavolozza);
 
-    for (const VoceCatalogo& voce : menu.voci) {
+    for (const VoceCatalogo& voce : area.voci) {
         Bottone* bottone = Pulsante(Testo(voce.bottone), Testo(voce.didascalia), voce.posto,
                                     Carattere(kArial, voce.punti, true));
         connect(bottone, &QPushButton::clicked, this, [this, &voce] { Esercizio(voce); });
@@ -108,20 +113,16 @@ FormMenuArea::FormMenuArea(const MenuArea& menu)
 
 void FormMenuArea::Esercizio(const VoceCatalogo& voce) {
     Modulo1().Tipo = voce.tipo;
-    PassaA(CreaFinestraStampa(m_menu));
+    PassaA(CreaFinestraStampa(m_area));
 }
 
-Schermo* CreaMenuArea(std::string_view nome) {
-    const MenuArea* menu = TrovaMenuArea(nome);
-    return menu ? new FormMenuArea(*menu) : nullptr;
+ConfigurazioneStampa ConfigurazioneDi(const FinestraStampa& area) {
+    return {Testo(area.nome), Colore(area.sfondo), area.generatori};
 }
 
-FormStampa* CreaFinestraStampa(const MenuArea& menu) {
-    const ConfigurazioneStampa* configurazione = ConfigurazioneStampaDi(menu.finestra);
-    Q_ASSERT(configurazione);
-    const std::string_view area = menu.nome;
-    return new FormStampa(*configurazione, CasoInUso(), Modulo1(), StampaInUso(),
-                          [area] { CreaMenuArea(area)->Mostra(); });
+FormStampa* CreaFinestraStampa(const FinestraStampa& area) {
+    return new FormStampa(ConfigurazioneDi(area), CasoInUso(), Modulo1(), StampaInUso(),
+                          [&area] { (new FormMenuArea(area))->Mostra(); });
 }
 
 }  // namespace schede

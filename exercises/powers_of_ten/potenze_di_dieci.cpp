@@ -80,10 +80,6 @@ Cella Esercizio(std::string_view operando, const Operazione& operazione, Decimal
     return Cella{inizio + std::string(kSpazioDaRiempire), inizio + TestoRisposta(risposta)};
 }
 
-constexpr std::array<Generatore, 1> kGeneratoriMoltiplicazioni{
-    formStampaMoltiplicazioni::FaiScheda1};
-constexpr std::array<Generatore, 1> kGeneratoriDivisioni{formStampaDivisioni::FaiScheda1};
-
 }  // namespace
 
 Decimale FattoreCasuale(SorgenteCasuale& caso) {
@@ -106,7 +102,7 @@ Decimale FattoreCasuale(SorgenteCasuale& caso) {
     return Decimale::daMillesimi(k * forma.millesimiPerUnita);
 }
 
-namespace formStampaMoltiplicazioni {
+namespace moltiplicazioni {
 void FaiScheda1(Contesto& c) {
     Griglia(c, "x 10    x100    x 1.000", [&] {
         const Decimale x = FattoreCasuale(c.caso);
@@ -115,9 +111,9 @@ void FaiScheda1(Contesto& c) {
         return Esercizio(a, m, x * m.fattore);
     });
 }
-}  // namespace formStampaMoltiplicazioni
+}  // namespace moltiplicazioni
 
-namespace formStampaDivisioni {
+namespace divisioni {
 void FaiScheda1(Contesto& c) {
     Griglia(c, ":10    :100    :1.000", [&] {
         const Decimale q = FattoreCasuale(c.caso);
@@ -125,10 +121,6 @@ void FaiScheda1(Contesto& c) {
         return Esercizio(TestoOperando(q * d.fattore), d, q);
     });
 }
-}  // namespace formStampaDivisioni
-
-TabellaGeneratori GeneratoriMoltiplicazioni() { return kGeneratoriMoltiplicazioni; }
-
-TabellaGeneratori GeneratoriDivisioni() { return kGeneratoriDivisioni; }
+}  // namespace divisioni
 
 }  // namespace schede

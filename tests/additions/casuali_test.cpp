@@ -13,6 +13,7 @@
 #include "engine/core/maschere.h"
 #include "engine/core/sorgente_casuale.h"
 #include "exercises/additions/addizioni.h"
+#include "exercises/finestre.h"
 #include "tests/support/banco.h"
 #include "tests/support/sorgente_scriptata.h"
 #include "tests/support/testo_scheda.h"
@@ -63,7 +64,7 @@ void VerificaSchede(const Tipo& tipo, const VerificaCella& verifica) {
                      " --righe 25 --colonne 6 --seme " + std::to_string(seme) + ")");
         test::SorgenteContata caso(seme);
         const Scheda testi =
-            test::SchedaDa(GeneratoriAddizioni(), caso, tipo.numero, kRighe, kColonne);
+            test::SchedaDa(Generatori(kAddizioni), caso, tipo.numero, kRighe, kColonne);
         try {
             const test::TestoScheda scheda = test::Scomponi(testi.scheda);
             const test::TestoScheda correzione = test::Scomponi(testi.correzione);

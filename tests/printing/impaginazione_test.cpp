@@ -135,7 +135,7 @@ void PrintTo(const Tipo& t, std::ostream* os) {
 std::vector<Tipo> TuttiITipi() {
     std::vector<Tipo> tipi;
     for (std::size_t f = 0; f < FinestreStampa().size(); ++f) {
-        for (int t = 1; t <= FinestreStampa()[f].tipiPrevisti; ++t) tipi.push_back({f, t});
+        for (int t = 1; t <= FinestreStampa()[f].Tipi(); ++t) tipi.push_back({f, t});
     }
     return tipi;
 }

@@ -12,6 +12,7 @@
 #include "engine/window/messaggi.h"
 #include "engine/window/schermo.h"
 #include "engine/window/servizio_stampa.h"
+#include "exercises/finestre.h"
 
 namespace schede::test {
 
@@ -109,6 +110,21 @@ inline bool Premi(QWidget* schermo, const QString& nome) {
 
 inline QString Q(std::string_view testo) {
     return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
+}
+
+/// The area of the catalogue whose menu is named `menu`, or whose worksheet window is named
+/// `finestra`; nullptr for none.
+inline const FinestraStampa* AreaDelMenu(const QString& menu) {
+    for (const FinestraStampa& area : FinestreStampa()) {
+        if (Q(area.menu.nome) == menu) return &area;
+    }
+    return nullptr;
+}
+inline const FinestraStampa* AreaDellaFinestra(const QString& finestra) {
+    for (const FinestraStampa& area : FinestreStampa()) {
+        if (Q(area.nome) == finestra) return &area;
+    }
+    return nullptr;
 }
 
 }  // namespace schede::test

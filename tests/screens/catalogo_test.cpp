@@ -25,17 +25,6 @@ using schede::test::SchermiEsistenti;
 using schede::test::SchermiVisibili;
 using schede::test::Smaltisci;
 
-namespace {
-
-const FinestraStampa* FinestraDi(const QString& nome) {
-    for (const FinestraStampa& finestra : FinestreStampa()) {
-        if (test::Q(finestra.nome) == nome) return &finestra;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 class CatalogoTest : public QObject {
     Q_OBJECT
 
@@ -165,7 +154,7 @@ class CatalogoTest : public QObject {
         auto* scheda = qobject_cast<FormStampa*>(Aperto());
         QVERIFY(scheda);
         QCOMPARE(scheda->objectName(), finestra);
-        const FinestraStampa* attesa = FinestraDi(finestra);
+        const FinestraStampa* attesa = test::AreaDellaFinestra(finestra);
         QVERIFY(attesa);
         QCOMPARE(scheda->Generatori().data(), attesa->generatori.data());
         QCOMPARE(scheda->Generatori().size(), attesa->generatori.size());
@@ -181,9 +170,8 @@ class CatalogoTest : public QObject {
         QCOMPARE(scheda->findChild<CasellaTesto*>("txtCD")->TestoScheda(), testi.scheda);
         QCOMPARE(scheda->findChild<CasellaTesto*>("TextCor")->TestoScheda(), testi.correzione);
         QCOMPARE(caso.Estratte(), gemello.Estratte());
-        if (tipo <= static_cast<int>(attesa->generatori.size()) && attesa->generatori[tipo - 1]) {
-            QVERIFY(!testi.scheda.empty());  // a kind that has landed fills the sheet
-        }
+        QVERIFY(!testi.scheda.empty());
+        QVERIFY(!testi.correzione.empty());
 
         // "Esci" goes back to the menu it came from; Tipo stays until the next choice.
         QVERIFY(Premi(scheda, "BottoneEsci"));
@@ -206,8 +194,9 @@ class CatalogoTest : public QObject {
     void quantiBottoniPerMenu() {
         QFETCH(QString, menu);
         QFETCH(int, esercizi);
-        Schermo* schermo = CreaMenuArea(menu.toStdString());
-        QVERIFY(schermo);
+        const FinestraStampa* area = test::AreaDelMenu(menu);
+        QVERIFY(area);
+        Schermo* schermo = new FormMenuArea(*area);
         schermo->Mostra();
         Smaltisci();
         QCOMPARE(static_cast<int>(schermo->findChildren<QAbstractButton*>().size()), esercizi + 1);

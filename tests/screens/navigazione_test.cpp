@@ -31,7 +31,8 @@ namespace {
 Schermo* CreaSchermo(const QString& nome) {
     if (nome == "FormAvvio") return new FormAvvio;
     if (nome == "FormMenu") return new FormMenu;
-    return CreaMenuArea(nome.toStdString());
+    const FinestraStampa* area = test::AreaDelMenu(nome);
+    return area ? new FormMenuArea(*area) : nullptr;
 }
 
 }  // namespace
