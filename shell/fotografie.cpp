@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <cstdio>
 
+#include "engine/qt/messaggi.h"
 #include "engine/window/form_stampa.h"
-#include "engine/window/messaggi.h"
 #include "shell/modulo1.h"
 #include "shell/schermi.h"
 

@@ -6,10 +6,10 @@
 #include <QPixmap>
 
 #include "engine/core/stato_condiviso.h"
+#include "engine/qt/caratteri.h"
+#include "engine/qt/messaggi.h"
 #include "engine/window/bottone.h"
-#include "engine/window/caratteri.h"
 #include "engine/window/figure.h"
-#include "engine/window/messaggi.h"
 #include "shell/modulo1.h"
 
 namespace schede {

@@ -6,12 +6,11 @@
 #include <QShowEvent>
 
 #include "engine/core/spezza_righe.h"
+#include "engine/qt/caratteri.h"
+#include "engine/qt/servizio_stampa.h"
 #include "engine/window/bottone.h"
-#include "engine/window/caratteri.h"
 #include "engine/window/casella_testo.h"
 #include "engine/window/figure.h"
-#include "engine/window/salva_pdf.h"
-#include "engine/window/servizio_stampa.h"
 
 namespace schede {
 
@@ -123,7 +122,9 @@ FormStampa::FormStampa(const ConfigurazioneStampa& configurazione, SorgenteCasua
     connect(command2, &QPushButton::clicked, this, &FormStampa::NuovaScheda);
     connect(esci, &QPushButton::clicked, this, &FormStampa::Esci);
     connect(salvaPdf, &QPushButton::clicked, this, [this] {
-        SalvaPdf(this, m_txtCD->TestoScheda(), m_testi.correzione, m_stato.DimensioneCarattere);
+        if (m_stampa)
+            m_stampa->SalvaPdf(m_txtCD->TestoScheda(), m_testi.correzione,
+                               m_stato.DimensioneCarattere, this);
     });
 }
 

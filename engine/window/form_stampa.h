@@ -37,8 +37,8 @@ class FormStampa : public Schermo {
     Q_OBJECT
   public:
     /// `caso` and `stato` are the program's (they outlive the window); `stampa` may be null, and
-    /// then the print buttons do nothing. `tornaAlMenu` shows the area menu that "Esci" returns
-    /// to; the window closes itself right after.
+    /// then the print buttons and "Salva PDF" do nothing. `tornaAlMenu` shows the area menu that
+    /// "Esci" returns to; the window closes itself right after.
     FormStampa(const ConfigurazioneStampa& configurazione, SorgenteCasuale& caso,
                StatoCondiviso& stato, ServizioStampa* stampa, std::function<void()> tornaAlMenu);
     ~FormStampa() override;

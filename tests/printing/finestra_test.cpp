@@ -17,7 +17,7 @@
 
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 #include "engine/window/casella_testo.h"
 #include "engine/window/form_stampa.h"
 #include "exercises/finestre.h"

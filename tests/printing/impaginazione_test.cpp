@@ -15,7 +15,7 @@
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 #include "exercises/finestre.h"
 #include "tests/printing/supporto_stampa.h"
 #include "tests/support/leggi_pdf.h"

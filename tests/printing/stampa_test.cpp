@@ -17,7 +17,7 @@
 
 #include "engine/core/spezza_righe.h"
 #include "engine/printing/stampante_di_sistema.h"
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 #include "tests/printing/banco_stampa.h"
 #include "tests/printing/supporto_stampa.h"
 #include "tests/support/leggi_pdf.h"

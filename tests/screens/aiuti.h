@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/window/messaggi.h"
+#include "engine/qt/messaggi.h"
+#include "engine/qt/servizio_stampa.h"
 #include "engine/window/schermo.h"
-#include "engine/window/servizio_stampa.h"
 #include "exercises/finestre.h"
 
 namespace schede::test {
@@ -50,6 +50,17 @@ class StampaFinta final : public ServizioStampa {
     void Stampa(const std::string& testo, int larghezza, int punti, QWidget* finestra) override {
         lavori.push_back({testo, larghezza, punti, finestra});
     }
+    struct Salvataggio {
+        std::string scheda;
+        std::string correzione;
+        int punti;
+        QWidget* finestra;
+    };
+    void SalvaPdf(const std::string& scheda, const std::string& correzione, int punti,
+                  QWidget* finestra) override {
+        salvataggi.push_back({scheda, correzione, punti, finestra});
+    }
+    std::vector<Salvataggio> salvataggi;
     std::vector<Lavoro> lavori;
 };
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/stato_condiviso.h"
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 #include "engine/window/casella_testo.h"
 #include "engine/window/form_stampa.h"
 #include "exercises/finestre.h"

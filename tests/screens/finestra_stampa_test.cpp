@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "engine/core/nuova_scheda.h"
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 #include "engine/window/casella_testo.h"
 #include "engine/window/form_stampa.h"
 #include "exercises/finestre.h"

@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "engine/core/stato_condiviso.h"
+#include "engine/qt/caratteri.h"
 #include "engine/window/bottone.h"
-#include "engine/window/caratteri.h"
 #include "engine/window/form_stampa.h"
 #include "shell/modulo1.h"
 #include "shell/schermi.h"

@@ -1,4 +1,4 @@
-#include "engine/window/messaggi.h"
+#include "engine/qt/messaggi.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

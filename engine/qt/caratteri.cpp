@@ -1,4 +1,4 @@
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 
 #include <QFont>
 
