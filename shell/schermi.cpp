@@ -31,9 +31,9 @@ FormAvvio::FormAvvio() : Schermo(QStringLiteral("FormAvvio"), QColor(0, 255, 255
                   {1440, 600, 7575, 4575}, Carattere(kComicSans, 50.25, true));
     titolo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     titolo->setWordWrap(true);
-    QLabel* data = Etichetta(QStringLiteral("Label1"), QStringLiteral("14 dicembre 2003"),
-                             {360, 5640, 2055, 615}, Carattere(kComicSans, 12, true));
-    data->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* giorno = Etichetta(QStringLiteral("Label1"), QStringLiteral("14 dicembre 2003"),
+                               {360, 5640, 2055, 615}, Carattere(kComicSans, 12, true));
+    giorno->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     Bottone* avvio =
         Pulsante(QStringLiteral("BottoneAvvio"), QStringLiteral("Avvio"), {2760, 5280, 4425, 1305},

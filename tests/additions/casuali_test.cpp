@@ -74,16 +74,19 @@ void VerificaSchede(const Tipo& tipo, const VerificaCella& verifica) {
             ASSERT_EQ(correzione.righe.size(), static_cast<std::size_t>(kRighe));
             std::size_t interi = 0;
             for (int r = 0; r < kRighe; ++r) {
-                const auto celleScheda = test::Celle(scheda.righe[r], tipo.cellaScheda);
-                const auto celleCorrezione = test::Celle(correzione.righe[r], tipo.cellaCorrezione);
+                const auto celleScheda =
+                    test::Celle(scheda.righe[static_cast<std::size_t>(r)], tipo.cellaScheda);
+                const auto celleCorrezione = test::Celle(
+                    correzione.righe[static_cast<std::size_t>(r)], tipo.cellaCorrezione);
                 ASSERT_EQ(celleScheda.size(), static_cast<std::size_t>(kColonne)) << "row " << r;
                 ASSERT_EQ(celleCorrezione.size(), static_cast<std::size_t>(kColonne))
                     << "row " << r;
                 for (int k = 0; k < kColonne; ++k) {
                     SCOPED_TRACE("row " + std::to_string(r + 1) + ", cell " +
                                  std::to_string(k + 1));
-                    interi +=
-                        static_cast<std::size_t>(verifica(celleScheda[k], celleCorrezione[k]));
+                    interi += static_cast<std::size_t>(
+                        verifica(celleScheda[static_cast<std::size_t>(k)],
+                                 celleCorrezione[static_cast<std::size_t>(k)]));
                 }
             }
             const std::size_t minimo = kEsercizi * tipo.estrazioniPerEsercizio;

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--area", "numeri", "--tipo", "1", "--seme", "-3"},
                    "il seme deve essere un numero intero"},
         CasoErrato{"FlagWithValue", {"--correzione=si"}, "non vuole un valore"}),
-    [](const testing::TestParamInfo<CasoErrato>& info) { return info.param.nome; });
+    [](const testing::TestParamInfo<CasoErrato>& parametro) { return parametro.param.nome; });
 
 TEST(Cli, EveryKindOfEveryAreaPrintsItsSheet) {
     for (const FinestraStampa& finestra : FinestreStampa()) {

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "10"},
         CasoComporre{
             "k2_one_digit_counts", k2, 99, {1, 0, 0, 0, 0, 1}, " h 1    m 1   ", "100,001"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 // Per attempt one draw per absent place and two per present one; an attempt with every
 // place absent is drawn again, all six places in the same order.

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoConfronto{"range_9_extremes", 9, 1, 1000, 9, 10, "0,001", " < ", " 0,9"},
         CasoConfronto{"five_chars_no_pad", 99, 99, 1000, 5, 1000, "0,099", " > ", "0,005"},
         CasoConfronto{"same_digits_other_scale", 99, 7, 1000, 7, 100, "0,007", " < ", "0,07"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 TEST(Confrontare, FiveDrawsPerExercise) {
     std::vector<double> estrazioni;

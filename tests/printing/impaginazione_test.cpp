@@ -81,7 +81,7 @@ TEST_P(LineeStampate, SonoLeRigheDelTestoSpezzato) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, LineeStampate, ::testing::ValuesIn(kTesti),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 TEST_F(Impaginazione, UnaRigaDiSeiColonneSiSpezzaDoveDiceSpezzaRighe) {
     const Scheda scheda = SchedaDiProva(3, 6, 11);
@@ -187,10 +187,11 @@ TEST_P(OgniTipo, A14PuntiNienteEsceDallaCartaENienteSiPerde) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tipi, OgniTipo, ::testing::ValuesIn(TuttiITipi()), [](const auto& info) {
-    return std::string(FinestreStampa()[info.param.finestra].area) + "_" +
-           std::to_string(info.param.tipo);
-});
+INSTANTIATE_TEST_SUITE_P(Tipi, OgniTipo, ::testing::ValuesIn(TuttiITipi()),
+                         [](const auto& parametro) {
+                             return std::string(FinestreStampa()[parametro.param.finestra].area) +
+                                    "_" + std::to_string(parametro.param.tipo);
+                         });
 
 class Dimensione : public Impaginazione, public ::testing::WithParamInterface<int> {};
 
@@ -208,7 +209,9 @@ TEST_P(Dimensione, CarattereSostitutoAllaDimensioneInPunti) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Punti, Dimensione, ::testing::Values(10, 12, 14),
-                         [](const auto& info) { return std::to_string(info.param) + "_punti"; });
+                         [](const auto& parametro) {
+                             return std::to_string(parametro.param) + "_punti";
+                         });
 
 std::string RigheNumerate(int quante) {
     std::string testo;

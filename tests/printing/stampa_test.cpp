@@ -78,7 +78,7 @@ TEST_P(LavoroStampato, ERigaPerRigaIlTestoSpezzato) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, LavoroStampato, ::testing::ValuesIn(kCasi),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 TEST_F(StampaSulServer, SeiColonneSpezzanoLeRigheComeSpezzaRighe) {
     const Scheda scheda = SchedaDiProva(3, 6, 41);
@@ -184,7 +184,7 @@ TEST_P(GuastoDiStampa, LoDiceEPoiSiStampaDiNuovo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Guasti, GuastoDiStampa, ::testing::ValuesIn(kGuasti),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 }  // namespace
 }  // namespace schede::test

@@ -282,7 +282,7 @@ class FinestraStampaTest : public QObject {
         QString lungo;
         for (int i = 0; i < 8000; ++i) lungo += QStringLiteral("riga %1 \r\n").arg(i % 10);
         QTest::newRow("in coda, con CR LF") << lungo << false;
-        QTest::newRow("al posto di tutto, con LF") << QString(lungo).replace("\r\n", "\n") << true;
+        QTest::newRow("al posto di tutto, con LF") << QString{lungo}.replace("\r\n", "\n") << true;
         QTest::newRow("al posto di tutto, senza a capo") << QString(70000, u'x') << true;
     }
     void limiteAlloIncolla() {
@@ -300,7 +300,7 @@ class FinestraStampaTest : public QObject {
         const QString entrato = tuttoSelezionato ? dopo : dopo.mid(prima.size());
         QVERIFY(tuttoSelezionato || dopo.startsWith(prima));
         // A start of the pasted text got in, as much as fits, with its line breaks as LF.
-        QVERIFY(QString(incollato).replace("\r\n", "\n").startsWith(entrato));
+        QVERIFY(QString{incollato}.replace("\r\n", "\n").startsWith(entrato));
         QVERIFY(Txt()->Lunghezza() <= kLimiteTesto);
         QVERIFY2(Txt()->Lunghezza() >= kLimiteTesto - 1,
                  qPrintable(QString::number(Txt()->Lunghezza())));
