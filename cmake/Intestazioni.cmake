@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # schede_intestazioni(TARGET [PRIVATE] [CARTELLE folder...] [SOLO header...])
 #
 # A target's include directory holds its own headers and nothing else. Each header of the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The catalogue: the five areas of the program as data. Each has its command-line word, its
 // worksheet window (name and colour), its menu and, per exercise button, one kind of sheet

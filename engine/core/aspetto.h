@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Places and colours as plain data, so that the catalogue describes the screens without Qt.
 
