@@ -21,10 +21,10 @@
 #include <algorithm>
 
 #include "engine/preview/scelta_stampante.h"
+#include "engine/printing/salva_pdf.h"
 #include "engine/printing/stampante_di_sistema.h"
+#include "engine/qt/messaggi.h"
 #include "engine/window/figure.h"
-#include "engine/window/messaggi.h"
-#include "engine/window/salva_pdf.h"
 
 namespace schede {
 

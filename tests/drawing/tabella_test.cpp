@@ -277,7 +277,7 @@ TEST_P(TabellaTest, OgniTipoAlleTreGrandezze) {
     const auto finestre = FinestreStampa();
     int indice = GetParam();
     std::size_t f = 0;
-    while (indice >= finestre[f].tipiPrevisti) indice -= finestre[f++].tipiPrevisti;
+    while (indice >= finestre[f].Tipi()) indice -= finestre[f++].Tipi();
     const FinestraStampa& finestra = finestre[f];
     const int tipo = indice + 1;
     SCOPED_TRACE(std::string(finestra.area) + " tipo " + std::to_string(tipo));
@@ -369,7 +369,7 @@ TEST(TabellaSpazi, BlanksGrowWhereTheLineHasRoomButNotForASign) {
 
 int QuantiTipi() {
     int quanti = 0;
-    for (const FinestraStampa& finestra : FinestreStampa()) quanti += finestra.tipiPrevisti;
+    for (const FinestraStampa& finestra : FinestreStampa()) quanti += finestra.Tipi();
     return quanti;
 }
 

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         Rifiuto{"ColumnsForAKindNotInColumns",
                 {"--area", "numeri", "--tipo", "1", "--pdf", "@", "--impaginazione", "colonna"},
                 std::string(pagine::kColonnaNonAdatta)}),
-    [](const testing::TestParamInfo<Rifiuto>& info) { return info.param.nome; });
+    [](const testing::TestParamInfo<Rifiuto>& caso) { return caso.param.nome; });
 
 // The two files of one run, word by word.
 struct Coppia {

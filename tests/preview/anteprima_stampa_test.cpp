@@ -172,7 +172,7 @@ TEST_P(GuastoDallAnteprima, LoDiceComeLaStampaDirettaENonDiceInviato) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Guasti, GuastoDallAnteprima, ::testing::ValuesIn(kGuasti),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 }  // namespace
 }  // namespace schede::test

@@ -153,7 +153,7 @@ const CasoColonna kColonne[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Finestre, InColonna, ::testing::ValuesIn(kColonne),
-                         [](const auto& info) { return std::string(info.param.menu + 8); });
+                         [](const auto& caso) { return std::string(caso.param.menu + 8); });
 
 TEST_F(Anteprima, LeSchedeDiUnInsiemeRestanoQuandoSonoDiMenoEPoiDiPiu) {
     ApriFinestra("FormMenuAddizioni", 2);
