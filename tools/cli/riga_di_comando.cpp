@@ -61,7 +61,11 @@ std::string UsoDelleAree(std::span<const FinestraStampa> finestre) {
         const bool ultima = i + 1 == finestre.size();
         aree += (i == 0 ? "" : ultima ? " o " : ", ") + std::string(f.area);
         std::string voce = std::string(f.area) + " 1";
-        if (f.Tipi() > 1) voce += "-" + std::to_string(f.Tipi());
+        // Appended in two steps: GCC 12 at -O3 sees a false overlap in "-" + std::string.
+        if (f.Tipi() > 1) {
+            voce += '-';
+            voce += std::to_string(f.Tipi());
+        }
         voce += ultima ? ")" : ",";
         if (i > 0) {
             if (tipi.size() - inizioRiga + 1 + voce.size() > kLarghezza) {
