@@ -34,7 +34,8 @@ constexpr double kVirgola = 0.8;
 class Glifi {
   public:
     Glifi(const MisuraTesto& misura, double punti) : m_punti(punti) {
-        for (int c = 0; c < 10; ++c) m_cifre[c] = misura.Larghezza(std::string(1, '0' + c), punti);
+        for (std::size_t c = 0; c < 10; ++c)
+            m_cifre[c] = misura.Larghezza(std::string(1, static_cast<char>('0' + c)), punti);
         m_virgola = misura.Larghezza(",", PuntiDi(','));
         m_piu = misura.Larghezza("+", punti);
         m_meno = misura.Larghezza("-", punti);
@@ -42,7 +43,7 @@ class Glifi {
     double Punti() const { return m_punti; }
     double PuntiDi(char c) const { return c == ',' ? kVirgola * m_punti : m_punti; }
     double Larghezza(char c) const {
-        if (c >= '0' && c <= '9') return m_cifre[c - '0'];
+        if (c >= '0' && c <= '9') return m_cifre[static_cast<std::size_t>(c - '0')];
         if (c == ',') return m_virgola;
         return c == '-' ? m_meno : m_piu;
     }

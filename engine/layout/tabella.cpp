@@ -123,15 +123,46 @@ bool Prova(const std::vector<Esercizio>& esercizi, int colonne, const Misure& mi
             std::max(kTrattiMinimi, static_cast<int>(std::ceil(risposta[c] / misure.Tratto())) + 1);
     }
     std::vector<double> larghezze(n, 0.0);
-    for (std::size_t i = 0; i < esercizi.size(); ++i) {
-        larghezze[i % n] =
-            std::max(larghezze[i % n], Larghezza(esercizi[i], geometria.tratti[i % n], misure));
-    }
     double occupato = 0;
-    for (double l : larghezze) occupato += l;
+    const auto misura = [&](const std::vector<int>& tratti) {
+        std::fill(larghezze.begin(), larghezze.end(), 0.0);
+        for (std::size_t i = 0; i < esercizi.size(); ++i) {
+            larghezze[i % n] =
+                std::max(larghezze[i % n], Larghezza(esercizi[i], tratti[i % n], misure));
+        }
+        occupato = 0;
+        for (double l : larghezze) occupato += l;
+    };
+    misura(geometria.tratti);
     const double spazi = static_cast<double>(n - 1);
     const double utile = kLarghezzaA4 - 2 * kMargineLato;
     if (occupato + spazi * kSpazioMinimo > kLarghezzaA4 - 2 * kMargineMinimo) return false;
+
+    // A child writes larger than print: where the line has room, blanks grow up to half as
+    // wide again as their answers, an underscore per column at a time, as long as the widest
+    // gaps still fit. A sign's blank keeps its few underscores.
+    std::vector<int> massimo(n);
+    for (std::size_t c = 0; c < n; ++c) {
+        massimo[c] = std::max(geometria.tratti[c],
+                              static_cast<int>(std::ceil(1.5 * risposta[c] / misure.Tratto())) + 1);
+    }
+    std::vector<int> tratti = geometria.tratti;
+    for (bool cresciuto = true; cresciuto;) {
+        cresciuto = false;
+        for (std::size_t c = 0; c < n; ++c) {
+            if (tratti[c] >= massimo[c]) continue;
+            ++tratti[c];
+            misura(tratti);
+            if (occupato + spazi * kSpazioMassimo > utile) {
+                --tratti[c];
+                misura(tratti);
+                cresciuto = false;
+                break;
+            }
+            cresciuto = true;
+        }
+    }
+    geometria.tratti = tratti;
 
     double spazio = kSpazioMassimo;
     if (n > 1) spazio = std::clamp((utile - occupato) / spazi, kSpazioMinimo, kSpazioMassimo);

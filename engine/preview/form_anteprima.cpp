@@ -21,10 +21,10 @@
 #include <algorithm>
 
 #include "engine/preview/scelta_stampante.h"
+#include "engine/printing/salva_pdf.h"
 #include "engine/printing/stampante_di_sistema.h"
+#include "engine/qt/messaggi.h"
 #include "engine/window/figure.h"
-#include "engine/window/messaggi.h"
-#include "engine/window/salva_pdf.h"
 
 namespace schede {
 
@@ -259,13 +259,11 @@ void FormAnteprima::Stampa(pagine::Lato lato) {
     }
     if (risultato.esito != EsitoStampa::Stampata && risultato.esito != EsitoStampa::InCoda) return;
     const int quante = m_quante->value();
-    QString esito = QStringLiteral("Inviate a %1: %2, %3")
-                        .arg(risultato.stampante,
-                             schede ? Quante(quante, "scheda", "schede")
-                                    : Quante(quante, "correzione", "correzioni"),
-                             Quante(pdf.pagine, "pagina", "pagine"));
-    if (scelta->copie > 1) esito += QStringLiteral(", %1 copie").arg(scelta->copie);
-    m_esito->setText(esito);
+    m_esito->setText(QStringLiteral("Inviate a %1: %2, %3")
+                         .arg(risultato.stampante,
+                              schede ? Quante(quante, "scheda", "schede")
+                                     : Quante(quante, "correzione", "correzioni"),
+                              Quante(pdf.pagine, "pagina", "pagine")));
 }
 
 void FormAnteprima::Salva() {

@@ -12,5 +12,7 @@ namespace schede {
 QIcon Figura(const char* tema, const char* propria);
 /// A bundled picture only, ":/icone/<propria>.png" (where no theme icon says the same).
 QIcon FiguraPropria(const char* propria);
+/// "Salva PDF"'s picture: the theme's "document-save", or else a sheet marked PDF.
+QIcon FiguraSalvaPdf();
 
 }  // namespace schede

@@ -277,7 +277,7 @@ TEST_P(TabellaTest, OgniTipoAlleTreGrandezze) {
     const auto finestre = FinestreStampa();
     int indice = GetParam();
     std::size_t f = 0;
-    while (indice >= finestre[f].tipiPrevisti) indice -= finestre[f++].tipiPrevisti;
+    while (indice >= finestre[f].Tipi()) indice -= finestre[f++].Tipi();
     const FinestraStampa& finestra = finestre[f];
     const int tipo = indice + 1;
     SCOPED_TRACE(std::string(finestra.area) + " tipo " + std::to_string(tipo));
@@ -314,9 +314,62 @@ TEST_P(TabellaTest, OgniTipoAlleTreGrandezze) {
     }
 }
 
+// Where the line has room a blank grows, for a child's handwriting, up to half as wide again
+// as the widest answer of its column; a sign's blank keeps its four underscores.
+TEST(TabellaSpazi, BlanksGrowWhereTheLineHasRoomButNotForASign) {
+    const MisuraCairo misura;
+    const struct {
+        const char* area;
+        int tipo, righe, colonne;
+        double minimo, massimo;  // blank over the widest answer of its column
+        bool segno;
+    } casi[] = {
+        {"addizioni", 1, 5, 1, 1.4, 1.8, false},
+        {"sottrazioni", 5, 10, 2, 1.4, 1.8, false},
+        {"numeri", 3, 5, 3, 0, 0, true},
+    };
+    SorgentePseudoCasuale caso(77);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.area) + " tipo " + std::to_string(c.tipo));
+        const std::vector<Scheda> schede{
+            test::SchedaDa(TrovaFinestra(c.area)->generatori, caso, c.tipo, c.righe, c.colonne)};
+        const auto [pdfFogli, pdfRisposte] =
+            PdfDellaCoppia(ImpaginaTabella(schede, Lato::Scheda, 12, misura),
+                           ImpaginaTabella(schede, Lato::Correzione, 12, misura));
+        const auto fogli = Leggi(schede, Lato::Scheda,
+                                 InOrdine(test::ParoleDi(QByteArray::fromStdString(pdfFogli))));
+        const auto risposte =
+            Leggi(schede, Lato::Correzione,
+                  InOrdine(test::ParoleDi(QByteArray::fromStdString(pdfRisposte))));
+        ASSERT_EQ(fogli.size(), 1u);
+        ASSERT_EQ(risposte.size(), 1u);
+        const std::size_t colonne = static_cast<std::size_t>(c.colonne);
+        std::vector<double> bianco(colonne, 1e9), risposta(colonne, 0);
+        for (std::size_t i = 0; i < fogli[0].size(); ++i) {
+            const auto& parole = fogli[0][i].parole;
+            for (std::size_t j = 0; j < parole.size(); ++j) {
+                if (!Trattini(parole[j].testo)) continue;
+                bianco[i % colonne] =
+                    std::min(bianco[i % colonne], parole[j].xMax - parole[j].xMin);
+                const auto& r = risposte[0][i].parole[j];
+                risposta[i % colonne] = std::max(risposta[i % colonne], r.xMax - r.xMin);
+            }
+        }
+        const double quattro = misura.Larghezza("____", 12) * kPt;
+        for (std::size_t k = 0; k < colonne; ++k) {
+            if (c.segno) {
+                EXPECT_NEAR(bianco[k], quattro, kTolleranza) << "column " << k;
+            } else {
+                EXPECT_GE(bianco[k], c.minimo * risposta[k]) << "column " << k;
+                EXPECT_LE(bianco[k], c.massimo * risposta[k]) << "column " << k;
+            }
+        }
+    }
+}
+
 int QuantiTipi() {
     int quanti = 0;
-    for (const FinestraStampa& finestra : FinestreStampa()) quanti += finestra.tipiPrevisti;
+    for (const FinestraStampa& finestra : FinestreStampa()) quanti += finestra.Tipi();
     return quanti;
 }
 

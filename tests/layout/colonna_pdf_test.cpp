@@ -193,8 +193,8 @@ std::vector<Caso> Casi() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipi, ColonnaPdf, ::testing::ValuesIn(Casi()),
-                         [](const ::testing::TestParamInfo<Caso>& info) {
-                             const Caso& c = info.param;
+                         [](const ::testing::TestParamInfo<Caso>& caso) {
+                             const Caso& c = caso.param;
                              return c.area + std::to_string(c.tipo) + "_" + c.righe + "x" +
                                     c.colonne + "_" + c.carattere + "_" + c.copie;
                          });

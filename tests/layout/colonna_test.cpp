@@ -124,7 +124,7 @@ TEST(AdattaAllaColonna, EsattamenteAddizioniESottrazioniDaUnoAOtto) {
         SCOPED_TRACE("seed " + std::to_string(seme));
         SorgentePseudoCasuale caso(seme);
         for (const FinestraStampa& finestra : FinestreStampa()) {
-            for (int tipo = 1; tipo <= finestra.tipiPrevisti; ++tipo) {
+            for (int tipo = 1; tipo <= finestra.Tipi(); ++tipo) {
                 SCOPED_TRACE(std::string(finestra.area) + " tipo " + std::to_string(tipo));
                 for (int n = 0; n < 8; ++n) {
                     const Scheda scheda = test::SchedaDa(finestra.generatori, caso, tipo, 25, 6);
@@ -225,7 +225,7 @@ TEST_P(Colonna, OgniTipoSuiQuadretti) {
     const MisuraFissa misura;
     SorgentePseudoCasuale caso(7000 + static_cast<std::uint64_t>(g.righe * 10 + g.colonne));
     for (const FinestraStampa& finestra : FinestreStampa()) {
-        for (int tipo = 1; tipo <= finestra.tipiPrevisti; ++tipo) {
+        for (int tipo = 1; tipo <= finestra.Tipi(); ++tipo) {
             if (!InColonnaPerArea(finestra.area, tipo)) continue;
             SCOPED_TRACE(std::string(finestra.area) + " tipo " + std::to_string(tipo));
             std::vector<Scheda> serie;
@@ -263,9 +263,9 @@ TEST_P(Colonna, OgniTipoSuiQuadretti) {
                         EXPECT_TRUE(letti[n].pagina > letti[n - 1].pagina ||
                                     y > letti[n - 1].righe.back().front().y);
                     }
-                    if (i >= static_cast<std::size_t>(perRiga) &&
-                        letti[n - perRiga].pagina == letti[n].pagina) {
-                        EXPECT_NEAR(test::XUnita(letti[n]), test::XUnita(letti[n - perRiga]), 1e-9);
+                    const auto sopra = static_cast<std::size_t>(perRiga);
+                    if (i >= sopra && letti[n - sopra].pagina == letti[n].pagina) {
+                        EXPECT_NEAR(test::XUnita(letti[n]), test::XUnita(letti[n - sopra]), 1e-9);
                     }
                 }
                 ultimaPagina = letti[n - 1].pagina;
@@ -386,8 +386,8 @@ INSTANTIATE_TEST_SUITE_P(Griglie, Colonna,
                          ::testing::Values(Griglia{25, 6, 12, 1}, Griglia{5, 2, 10, 3},
                                            Griglia{10, 4, 14, 2}, Griglia{3, 1, 12, 1},
                                            Griglia{20, 3, 10, 1}),
-                         [](const ::testing::TestParamInfo<Griglia>& info) {
-                             const Griglia& g = info.param;
+                         [](const ::testing::TestParamInfo<Griglia>& caso) {
+                             const Griglia& g = caso.param;
                              return std::to_string(g.righe) + "x" + std::to_string(g.colonne) +
                                     "_" + std::to_string(g.punti) + "pt_" + std::to_string(g.copie);
                          });

@@ -63,7 +63,7 @@ TEST_F(StampaDallAnteprima, UnInsiemeDiTreVaAllaStampanteSceltaConLeCopie) {
     };
     const Caso casi[] = {
         {"BottoneStampaSchede", "Stampa schede", QString(kCodaDiProva), 2, false,
-         "Inviate a schede-prova: 3 schede, 3 pagine, 2 copie"},
+         "Inviate a schede-prova: 3 schede, 3 pagine"},
         {"BottoneStampaCorrezioni", "Stampa correzioni", QString(), 1, true,
          "Inviate a schede-prova: 3 correzioni, 3 pagine"},
     };
@@ -172,7 +172,7 @@ TEST_P(GuastoDallAnteprima, LoDiceComeLaStampaDirettaENonDiceInviato) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Guasti, GuastoDallAnteprima, ::testing::ValuesIn(kGuasti),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 }  // namespace
 }  // namespace schede::test

@@ -26,10 +26,10 @@
 #include "engine/layout/esercizio.h"
 #include "engine/preview/form_anteprima.h"
 #include "engine/preview/scelta_stampante.h"
+#include "engine/printing/salva_pdf.h"
 #include "engine/window/casella_testo.h"
 #include "engine/window/form_stampa.h"
-#include "engine/window/salva_pdf.h"
-#include "shell/catalogo.h"
+#include "exercises/finestre.h"
 #include "shell/modulo1.h"
 #include "shell/schermi.h"
 #include "tests/printing/supporto_stampa.h"
@@ -124,7 +124,10 @@ class BancoAnteprima : public ::testing::Test {
 
     // The worksheet window of kind `tipo` that the area menu `menu` opens.
     void ApriFinestra(const char* menu, int tipo) {
-        const MenuArea* area = TrovaMenuArea(menu);
+        const FinestraStampa* area = nullptr;
+        for (const FinestraStampa& f : FinestreStampa()) {
+            if (f.menu.nome == menu) area = &f;
+        }
         ASSERT_NE(area, nullptr) << menu;
         Modulo1().Tipo = static_cast<std::int16_t>(tipo);
         m_finestra = CreaFinestraStampa(*area);

@@ -16,7 +16,7 @@
 #include "engine/layout/impaginazioni.h"
 #include "engine/printing/file_insieme.h"
 #include "engine/printing/impaginazione.h"
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 
 namespace schede::cli {
 

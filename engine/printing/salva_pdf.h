@@ -12,8 +12,6 @@
 #include <string>
 #include <utility>
 
-#include <QIcon>
-
 class QFileDialog;
 class QIODevice;
 class QWidget;
@@ -33,9 +31,6 @@ class SceltaFilePdf {
 SceltaFilePdf& SceltaFilePdfInUso();
 /// Puts `scelta` in use (nullptr: back to the standard dialog). The caller keeps ownership.
 void ImpostaSceltaFilePdf(SceltaFilePdf* scelta);
-
-/// The button's picture: the theme's "document-save", or else a sheet marked PDF.
-QIcon FiguraSalvaPdf();
 
 /// The standard save dialog as "Salva PDF" opens it.
 std::unique_ptr<QFileDialog> DialogoSalvaPdf(QWidget* padre);
