@@ -154,8 +154,8 @@ const CasoColonna kColonne[] = {
     {"FormMenuNumeri", 1, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Finestre, InColonna, ::testing::ValuesIn(kColonne), [](const auto& info) {
-    return std::string(info.param.menu + 8) + "_tipo" + std::to_string(info.param.tipo);
+INSTANTIATE_TEST_SUITE_P(Finestre, InColonna, ::testing::ValuesIn(kColonne), [](const auto& caso) {
+    return std::string(caso.param.menu + 8) + "_tipo" + std::to_string(caso.param.tipo);
 });
 
 TEST_F(Anteprima, LeSchedeDiUnInsiemeRestanoQuandoSonoDiMenoEPoiDiPiu) {
