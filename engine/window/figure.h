@@ -5,11 +5,15 @@
 // program's own, so a button never shows an empty square.
 
 #include <QIcon>
+#include <functional>
 
 namespace schede {
 
 /// The theme icon `tema`, or else the bundled ":/icone/<propria>.png".
 QIcon Figura(const char* tema, const char* propria);
+/// The icon kept under `nome`, made by `crea` the first time it is asked for: every window
+/// then shows the same icon, not a copy of it.
+QIcon FiguraConservata(const QString& nome, const std::function<QIcon()>& crea);
 /// A bundled picture only, ":/icone/<propria>.png" (where no theme icon says the same).
 QIcon FiguraPropria(const char* propria);
 

@@ -16,6 +16,7 @@
 #include "engine/core/spezza_righe.h"
 #include "engine/printing/file_insieme.h"
 #include "engine/printing/impaginazione.h"
+#include "engine/window/figure.h"
 #include "engine/window/messaggi.h"
 
 namespace schede {
@@ -39,10 +40,8 @@ QString ConEstensione(const QString& nome) {
     return nome.endsWith(kEstensione, Qt::CaseInsensitive) ? nome : nome + kEstensione;
 }
 
-}  // namespace
-
-QIcon FiguraSalvaPdf() {
-    // Drawn rather than bundled: a page with its corner folded and a red "PDF" band.
+// Drawn rather than bundled: a page with its corner folded and a red "PDF" band.
+QIcon DisegnaFiguraSalvaPdf() {
     QPixmap figura(48, 48);
     figura.fill(Qt::transparent);
     QPainter pittore(&figura);
@@ -63,6 +62,12 @@ QIcon FiguraSalvaPdf() {
     pittore.drawText(QRectF(4, 24, 34, 15), Qt::AlignCenter, QStringLiteral("PDF"));
     pittore.end();
     return QIcon::fromTheme(QStringLiteral("document-save"), QIcon(figura));
+}
+
+}  // namespace
+
+QIcon FiguraSalvaPdf() {
+    return FiguraConservata(QStringLiteral("salva-pdf"), DisegnaFiguraSalvaPdf);
 }
 
 SceltaFilePdf& SceltaFilePdfInUso() {
