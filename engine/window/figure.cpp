@@ -38,9 +38,11 @@ QIcon FiguraPropria(const char* propria) {
 }
 
 QIcon Figura(const char* tema, const char* propria) {
-    return FiguraConservata(QLatin1String(tema) + u'|' + QLatin1String(propria), [&] {
-        return QIcon::fromTheme(QLatin1String(tema), FiguraPropria(propria));
-    });
+    // Under the theme's name too: a theme chosen later gets its own icons.
+    const QString nome =
+        QIcon::themeName() + u'|' + QLatin1String(tema) + u'|' + QLatin1String(propria);
+    return FiguraConservata(
+        nome, [&] { return QIcon::fromTheme(QLatin1String(tema), FiguraPropria(propria)); });
 }
 
 }  // namespace schede
