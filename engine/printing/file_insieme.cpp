@@ -189,7 +189,7 @@ class UscitaSuFile final : public QIODevice {
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* dati, qint64 quanti) override {
         if (m_errore != 0) return -1;
-        m_attesa.append(dati, qsizetype(quanti));
+        m_attesa.append(dati, quanti);
         if (m_attesa.size() >= kBlocco && !Svuota()) return -1;
         return quanti;
     }

@@ -15,8 +15,8 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "engine/window/caratteri.h"
-#include "engine/window/messaggi.h"
+#include "engine/qt/caratteri.h"
+#include "engine/qt/messaggi.h"
 
 namespace schede {
 

@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QPainter>
+#include <QPixmap>
+#include <functional>
 
 namespace schede {
 
@@ -19,8 +22,7 @@ void DimenticaFigure() {
     g_figure = nullptr;
 }
 
-}  // namespace
-
+// The icon kept under `nome`, made by `crea` the first time it is asked for.
 QIcon FiguraConservata(const QString& nome, const std::function<QIcon()>& crea) {
     if (!g_figure) {
         g_figure = new QHash<QString, QIcon>;
@@ -31,6 +33,32 @@ QIcon FiguraConservata(const QString& nome, const std::function<QIcon()>& crea) 
     if (trovata == g_figure->cend()) trovata = g_figure->insert(nome, crea());
     return *trovata;
 }
+
+// Drawn rather than bundled: a page with its corner folded and a red "PDF" band.
+QIcon DisegnaFiguraSalvaPdf() {
+    QPixmap figura(48, 48);
+    figura.fill(Qt::transparent);
+    QPainter pittore(&figura);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    pittore.setPen(QPen(QColor(90, 90, 90), 2));
+    pittore.setBrush(Qt::white);
+    const QPolygonF foglio{{10, 3}, {31, 3}, {40, 12}, {40, 45}, {10, 45}};
+    pittore.drawPolygon(foglio);
+    pittore.drawPolyline(QPolygonF{{31, 3}, {31, 12}, {40, 12}});
+    pittore.setPen(Qt::NoPen);
+    pittore.setBrush(QColor(200, 30, 30));
+    pittore.drawRect(QRectF(4, 24, 34, 15));
+    QFont carattere(QStringLiteral("Liberation Sans"));
+    carattere.setPixelSize(12);
+    carattere.setBold(true);
+    pittore.setFont(carattere);
+    pittore.setPen(Qt::white);
+    pittore.drawText(QRectF(4, 24, 34, 15), Qt::AlignCenter, QStringLiteral("PDF"));
+    pittore.end();
+    return QIcon::fromTheme(QStringLiteral("document-save"), QIcon(figura));
+}
+
+}  // namespace
 
 QIcon FiguraPropria(const char* propria) {
     const QString nome = QStringLiteral(":/icone/%1.png").arg(QLatin1String(propria));
@@ -43,6 +71,11 @@ QIcon Figura(const char* tema, const char* propria) {
         QIcon::themeName() + u'|' + QLatin1String(tema) + u'|' + QLatin1String(propria);
     return FiguraConservata(
         nome, [&] { return QIcon::fromTheme(QLatin1String(tema), FiguraPropria(propria)); });
+}
+
+QIcon FiguraSalvaPdf() {
+    return FiguraConservata(QIcon::themeName() + QStringLiteral("|document-save"),
+                            DisegnaFiguraSalvaPdf);
 }
 
 }  // namespace schede

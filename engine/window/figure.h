@@ -2,19 +2,18 @@
 
 #pragma once
 // The pictures of the screens: the desktop theme's icon when the theme has it, otherwise the
-// program's own, so a button never shows an empty square.
+// program's own, so a button never shows an empty square. Each picture is made once and kept
+// for the whole run: every window shows the same icon, not a copy of it.
 
 #include <QIcon>
-#include <functional>
 
 namespace schede {
 
 /// The theme icon `tema`, or else the bundled ":/icone/<propria>.png".
 QIcon Figura(const char* tema, const char* propria);
-/// The icon kept under `nome`, made by `crea` the first time it is asked for: every window
-/// then shows the same icon, not a copy of it.
-QIcon FiguraConservata(const QString& nome, const std::function<QIcon()>& crea);
 /// A bundled picture only, ":/icone/<propria>.png" (where no theme icon says the same).
 QIcon FiguraPropria(const char* propria);
+/// "Salva PDF"'s picture: the theme's "document-save", or else a sheet marked PDF.
+QIcon FiguraSalvaPdf();
 
 }  // namespace schede

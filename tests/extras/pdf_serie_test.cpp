@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
         GuastoDelFile{"NameTooLong", std::string(300, 'n') + ".pdf", "il nome è troppo lungo"},
         GuastoDelFile{"ReadOnlyDisk", "solalettura/classe.pdf", "il disco è di sola lettura",
                       true}),
-    [](const testing::TestParamInfo<GuastoDelFile>& info) { return info.param.nome; });
+    [](const testing::TestParamInfo<GuastoDelFile>& parametro) { return parametro.param.nome; });
 
 // The program's own kinds, as far as they exist yet: each PDF sheet is its text as printed.
 TEST_F(PdfSerieTest, EveryRegisteredKindIsPrintedToPdfAsItsText) {

@@ -20,11 +20,12 @@
 #include <vector>
 
 #include "engine/core/spezza_righe.h"
-#include "engine/window/caratteri.h"
+#include "engine/printing/salva_pdf.h"
+#include "engine/printing/stampante_di_sistema.h"
+#include "engine/qt/caratteri.h"
+#include "engine/qt/messaggi.h"
 #include "engine/window/casella_testo.h"
 #include "engine/window/form_stampa.h"
-#include "engine/window/messaggi.h"
-#include "engine/window/salva_pdf.h"
 #include "tests/extras/finestre_di_prova.h"
 #include "tests/extras/serie.h"
 #include "tests/screens/aiuti.h"
@@ -107,6 +108,7 @@ class SalvaPdfTest : public QObject {
     test::SorgenteContata m_caso{424242};
     StatoCondiviso m_stato;
     QPointer<FormStampa> m_finestra;
+    StampanteDiSistema m_stampa;  // "Salva PDF" goes through the program's printing service
     SceltaFinta m_scelta;
     MessaggiFinti m_messaggi;
     std::unique_ptr<QTemporaryDir> m_cartella;
@@ -136,7 +138,7 @@ class SalvaPdfTest : public QObject {
         ImpostaMessaggi(&m_messaggi);
         m_stato = StatoCondiviso{};
         m_stato.Tipo = 1;
-        m_finestra = new FormStampa(Prova(), m_caso, m_stato, nullptr, [] {});
+        m_finestra = new FormStampa(Prova(), m_caso, m_stato, &m_stampa, [] {});
         m_finestra->Mostra();
         Smaltisci();
     }

@@ -134,7 +134,9 @@ TEST_P(FaseCheFallisceTest, LeavesTheOldPairTellsWhyAndLeavesNoTemporary) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Passi, FaseCheFallisceTest, testing::ValuesIn(kFasi),
-                         [](const testing::TestParamInfo<Fase>& info) { return info.param.nome; });
+                         [](const testing::TestParamInfo<Fase>& parametro) {
+                             return parametro.param.nome;
+                         });
 
 TEST_F(FileInsiemeTest, AContentThatCannotBeMadeLeavesTheOldPair) {
     MettiCoppiaVecchia();

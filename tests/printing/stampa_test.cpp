@@ -19,7 +19,7 @@
 
 #include "engine/core/spezza_righe.h"
 #include "engine/printing/stampante_di_sistema.h"
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 #include "tests/printing/banco_stampa.h"
 #include "tests/printing/supporto_stampa.h"
 #include "tests/support/leggi_pdf.h"
@@ -80,7 +80,7 @@ TEST_P(LavoroStampato, ERigaPerRigaIlTestoSpezzato) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, LavoroStampato, ::testing::ValuesIn(kCasi),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 TEST_F(StampaSulServer, SeiColonneSpezzanoLeRigheComeSpezzaRighe) {
     const Scheda scheda = SchedaDiProva(3, 6, 41);
@@ -186,7 +186,7 @@ TEST_P(GuastoDiStampa, LoDiceEPoiSiStampaDiNuovo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Guasti, GuastoDiStampa, ::testing::ValuesIn(kGuasti),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 }  // namespace
 }  // namespace schede::test

@@ -26,13 +26,9 @@ QString StatoDi(const QWidget& finestra) {
 Schermo* Crea(const QString& nome) {
     if (nome == "FormAvvio") return new FormAvvio;
     if (nome == "FormMenu") return new FormMenu;
-    if (nome.startsWith("FormMenu")) return CreaMenuArea(nome.toStdString());
+    if (nome.startsWith("FormMenu")) return new FormMenuArea(*test::AreaDelMenu(nome));
     // "formStampa" + the area's menu: that menu's worksheet window.
-    auto* menu =
-        static_cast<FormMenuArea*>(CreaMenuArea(("FormMenu" + nome.mid(10)).toStdString()));
-    FormStampa* finestra = CreaFinestraStampa(menu->Menu());
-    delete menu;
-    return finestra;
+    return CreaFinestraStampa(*test::AreaDelMenu("FormMenu" + nome.mid(10)));
 }
 
 }  // namespace

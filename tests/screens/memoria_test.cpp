@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 #include "engine/window/casella_testo.h"
-#include "shell/catalogo.h"
+#include "exercises/finestre.h"
 #include "shell/modulo1.h"
 #include "shell/schermi.h"
 #include "tests/screens/aiuti.h"
@@ -82,20 +82,21 @@ class MemoriaTest : public QObject {
         QVERIFY(ResidenteKiB() > 0);
         (new FormMenu)->Mostra();
         Smaltisci();
-        const auto aree = MenuAree();
+        const auto aree = FinestreStampa();
         std::vector<long> residente(kFinestre / kRiferimento + 1, 0);
         for (int n = 0; n < kFinestre; ++n) {
-            const MenuArea& area = aree[static_cast<std::size_t>(n) % aree.size()];
+            const FinestraStampa& area = aree[static_cast<std::size_t>(n) % aree.size()];
             const VoceCatalogo& voce =
                 area.voci[static_cast<std::size_t>(n) / aree.size() % area.voci.size()];
-            QVERIFY2(Passo(Q(area.bottoneMenu), Q(area.nome)), qPrintable(Q(area.nome)));
-            QVERIFY2(Passo(Q(voce.bottone), Q(area.finestra)), qPrintable(Q(area.finestra)));
+            const QString menu = Q(area.menu.nome);
+            QVERIFY2(Passo(Q(VoceDi(area).bottone), menu), qPrintable(menu));
+            QVERIFY2(Passo(Q(voce.bottone), Q(area.nome)), qPrintable(Q(area.nome)));
             Schermo* finestra = Aperto();
             // Shown and painted like the teacher's, with its sheet in the box.
             QVERIFY(QTest::qWaitForWindowExposed(finestra));
             auto* scheda = finestra->findChild<CasellaTesto*>(QStringLiteral("txtCD"));
             QVERIFY(scheda && !scheda->toPlainText().isEmpty());
-            QVERIFY(Passo(QStringLiteral("BottoneEsci"), Q(area.nome)));
+            QVERIFY(Passo(QStringLiteral("BottoneEsci"), menu));
             QVERIFY(Passo(QStringLiteral("Command1"), QStringLiteral("FormMenu")));
             if ((n + 1) % kRiferimento == 0) {
                 residente[static_cast<std::size_t>((n + 1) / kRiferimento)] = ResidenteKiB();

@@ -13,7 +13,7 @@
 
 #include "engine/printing/file_insieme.h"
 #include "engine/printing/impaginazione.h"
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 
 namespace schede::cli {
 

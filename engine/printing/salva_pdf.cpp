@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/window/salva_pdf.h"
+#include "engine/printing/salva_pdf.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -8,16 +8,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QPainter>
-#include <QPixmap>
 #include <QStandardPaths>
 #include <vector>
 
 #include "engine/core/spezza_righe.h"
 #include "engine/printing/file_insieme.h"
 #include "engine/printing/impaginazione.h"
-#include "engine/window/figure.h"
-#include "engine/window/messaggi.h"
+#include "engine/qt/messaggi.h"
 
 namespace schede {
 
@@ -40,35 +37,7 @@ QString ConEstensione(const QString& nome) {
     return nome.endsWith(kEstensione, Qt::CaseInsensitive) ? nome : nome + kEstensione;
 }
 
-// Drawn rather than bundled: a page with its corner folded and a red "PDF" band.
-QIcon DisegnaFiguraSalvaPdf() {
-    QPixmap figura(48, 48);
-    figura.fill(Qt::transparent);
-    QPainter pittore(&figura);
-    pittore.setRenderHint(QPainter::Antialiasing);
-    pittore.setPen(QPen(QColor(90, 90, 90), 2));
-    pittore.setBrush(Qt::white);
-    const QPolygonF foglio{{10, 3}, {31, 3}, {40, 12}, {40, 45}, {10, 45}};
-    pittore.drawPolygon(foglio);
-    pittore.drawPolyline(QPolygonF{{31, 3}, {31, 12}, {40, 12}});
-    pittore.setPen(Qt::NoPen);
-    pittore.setBrush(QColor(200, 30, 30));
-    pittore.drawRect(QRectF(4, 24, 34, 15));
-    QFont carattere(QStringLiteral("Liberation Sans"));
-    carattere.setPixelSize(12);
-    carattere.setBold(true);
-    pittore.setFont(carattere);
-    pittore.setPen(Qt::white);
-    pittore.drawText(QRectF(4, 24, 34, 15), Qt::AlignCenter, QStringLiteral("PDF"));
-    pittore.end();
-    return QIcon::fromTheme(QStringLiteral("document-save"), QIcon(figura));
-}
-
 }  // namespace
-
-QIcon FiguraSalvaPdf() {
-    return FiguraConservata(QStringLiteral("salva-pdf"), DisegnaFiguraSalvaPdf);
-}
 
 SceltaFilePdf& SceltaFilePdfInUso() {
     static SceltaConDialogo dialogo;
