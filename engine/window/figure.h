@@ -2,7 +2,8 @@
 
 #pragma once
 // The pictures of the screens: the desktop theme's icon when the theme has it, otherwise the
-// program's own, so a button never shows an empty square.
+// program's own, so a button never shows an empty square. Each picture is made once and kept
+// for the whole run: every window shows the same icon, not a copy of it.
 
 #include <QIcon>
 
