@@ -60,8 +60,8 @@ std::vector<Scheda> Classe(int tipo, int righe, int colonne, int copie) {
     SorgentePseudoCasuale caso(99);
     std::vector<Scheda> schede;
     for (int k = 0; k < copie; ++k) {
-        schede.push_back(test::SchedaDa(TrovaFinestra("sottrazioni")->generatori, caso, tipo,
-                                        righe, colonne));
+        schede.push_back(
+            test::SchedaDa(TrovaFinestra("sottrazioni")->generatori, caso, tipo, righe, colonne));
     }
     return schede;
 }
