@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryFile>
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/spezza_righe.h"
 #include "engine/printing/impaginazione.h"
@@ -67,6 +68,9 @@ QString MessaggioDiStampa(EsitoStampa esito, const QString& stampante) {
         case EsitoStampa::NessunaStampante:
             return QStringLiteral(
                 "Non c'è una stampante predefinita: la scheda non è stata stampata.");
+        case EsitoStampa::StampanteAssente:
+            return QStringLiteral("La stampante «%1» non c'è più: la scheda non è stata stampata.")
+                .arg(stampante);
         case EsitoStampa::ServizioIrraggiungibile:
             return QStringLiteral(
                 "Il servizio di stampa non risponde: la scheda non è stata stampata.");
@@ -83,20 +87,27 @@ QString MessaggioDiStampa(EsitoStampa esito, const QString& stampante) {
 
 StampanteDiSistema::Risultato StampanteDiSistema::Invia(const std::string& testo, int larghezza,
                                                         int punti) {
-    const QByteArray pdf = PdfDi({SpezzaRighe(testo, larghezza)}, punti);
-    if (pdf.isEmpty()) return {EsitoStampa::NonPreparata, {}};
+    return InviaPdf(PdfDi({SpezzaRighe(testo, larghezza)}, punti), {}, 1);
+}
+
+StampanteDiSistema::Risultato StampanteDiSistema::InviaPdf(const QByteArray& pdf,
+                                                           const QString& stampante, int copie) {
+    if (pdf.isEmpty()) return {EsitoStampa::NonPreparata, stampante};
 
     Connessione server;
-    if (!server.http) return {EsitoStampa::ServizioIrraggiungibile, {}};
-    Destinazione predefinita(cupsGetNamedDest(server.http, nullptr, nullptr));
-    if (!predefinita.dest) {
-        return {ServerAssente(cupsLastError()) ? EsitoStampa::ServizioIrraggiungibile
-                                               : EsitoStampa::NessunaStampante,
-                {}};
+    if (!server.http) return {EsitoStampa::ServizioIrraggiungibile, stampante};
+    const QByteArray chiesta = stampante.toUtf8();
+    Destinazione destinazione(cupsGetNamedDest(
+        server.http, stampante.isEmpty() ? nullptr : chiesta.constData(), nullptr));
+    if (!destinazione.dest) {
+        if (ServerAssente(cupsLastError()))
+            return {EsitoStampa::ServizioIrraggiungibile, stampante};
+        return {stampante.isEmpty() ? EsitoStampa::NessunaStampante : EsitoStampa::StampanteAssente,
+                stampante};
     }
-    const QString nome = QString::fromUtf8(predefinita.dest->name);
+    const QString nome = QString::fromUtf8(destinazione.dest->name);
     const char* stato =
-        cupsGetOption("printer-state", predefinita.dest->num_options, predefinita.dest->options);
+        cupsGetOption("printer-state", destinazione.dest->num_options, destinazione.dest->options);
     const bool ferma = stato && std::atoi(stato) == kStampanteFerma;
 
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/scheda-XXXXXX.pdf"));
@@ -104,12 +115,22 @@ StampanteDiSistema::Risultato StampanteDiSistema::Invia(const std::string& testo
         return {EsitoStampa::NonPreparata, nome};
     }
     const QByteArray percorso = QFile::encodeName(file.fileName());
-    const int lavoro = cupsPrintFile2(server.http, predefinita.dest->name, percorso.constData(),
-                                      kTitoloLavoro, 0, nullptr);
+    int numeroOpzioni = 0;
+    cups_option_t* opzioni = nullptr;
+    if (copie > 1) {
+        // Each copy whole, one after the other: a set of sheets stays a set.
+        numeroOpzioni =
+            cupsAddOption("copies", std::to_string(copie).c_str(), numeroOpzioni, &opzioni);
+        numeroOpzioni = cupsAddOption("collate", "true", numeroOpzioni, &opzioni);
+    }
+    const int lavoro = cupsPrintFile2(server.http, destinazione.dest->name, percorso.constData(),
+                                      kTitoloLavoro, numeroOpzioni, opzioni);
+    const ipp_status_t errore = cupsLastError();
+    cupsFreeOptions(numeroOpzioni, opzioni);
     if (lavoro <= 0) {
-        return {ServerAssente(cupsLastError()) ? EsitoStampa::ServizioIrraggiungibile
-                                               : EsitoStampa::Rifiutata,
-                nome};
+        return {
+            ServerAssente(errore) ? EsitoStampa::ServizioIrraggiungibile : EsitoStampa::Rifiutata,
+            nome};
     }
     return {ferma ? EsitoStampa::InCoda : EsitoStampa::Stampata, nome};
 }
