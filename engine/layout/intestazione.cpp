@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/core/spezza_righe.h"
+
 namespace schede::pagine {
 
 namespace {
@@ -23,8 +25,7 @@ double ScriviIntestazione(Pagine& pagine, int pagina, const Apertura& apertura, 
     };
     scrivi(std::string(apertura.correzione ? kCorrezione : kRigaNome), apertura.correzione);
     if (apertura.di > 1) {
-        scrivi("Scheda " + std::to_string(apertura.numero) + " di " + std::to_string(apertura.di),
-               false);
+        scrivi(SchedaDi(apertura.numero, apertura.di), false);
     }
     scrivi(std::string(apertura.messaggio), true);
     return y;

@@ -34,10 +34,12 @@ Documento::Documento(Impaginazione impaginazione, pagine::Lato lato, std::span<c
             break;
         case Impaginazione::Stampa:
             for (std::size_t i = 0; i < schede.size(); ++i) {
+                const int k = static_cast<int>(i) + 1;
+                const int n = static_cast<int>(schede.size());
                 m_testi.push_back(
                     lato == pagine::Lato::Scheda
-                        ? SpezzaRighe(i == 0 ? testoPrima : schede[i].scheda, kLarghezzaScheda)
-                        : SpezzaRighe(schede[i].correzione, kLarghezzaCorrezione));
+                        ? InSerie(i == 0 ? testoPrima : schede[i].scheda, kLarghezzaScheda, k, n)
+                        : InSerie(schede[i].correzione, kLarghezzaCorrezione, k, n));
             }
             break;
     }

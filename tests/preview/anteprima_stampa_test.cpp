@@ -113,6 +113,20 @@ TEST_F(StampaDallAnteprima, ComeLaStampaMandaLaSchedaModificata) {
     ASSERT_EQ(pagine.size(), 1u);
     EXPECT_TRUE(HaLeParole(pagine[0], "Bravissimo"));
     EXPECT_EQ(Esito(), QStringLiteral("Inviate a schede-prova: 1 scheda, 1 pagina"));
+
+    // In a set each sheet and its correction are headed as the command line heads them.
+    SchedeDiverse(2);
+    for (const auto& [bottone, correzione] :
+         {std::pair{"BottoneStampaSchede", false}, std::pair{"BottoneStampaCorrezioni", true}}) {
+        SCOPED_TRACE(bottone);
+        ASSERT_TRUE(Premi(bottone));
+        const auto serie = ParolePerPagina(Lavoro().documento);
+        ASSERT_EQ(serie.size(), 2u);
+        for (std::size_t k = 0; k < 2; ++k) {
+            EXPECT_TRUE(HaLeParole(serie[k], "Scheda " + std::to_string(k + 1) + " di 2"));
+            EXPECT_EQ(HaLeParole(serie[k], "Bravissimo"), k == 0 && !correzione);
+        }
+    }
 }
 
 struct CasoGuasto {

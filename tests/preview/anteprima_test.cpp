@@ -40,24 +40,30 @@ class Anteprima : public BancoAnteprima {
 };
 
 TEST_F(Anteprima, IlBottoneStaAccantoASalvaPdfComeLui) {
-    ApriFinestra("FormMenuAddizioni", 1);
-    auto* anteprima = m_finestra->findChild<QAbstractButton*>("BottoneAnteprima");
-    auto* salva = m_finestra->findChild<QAbstractButton*>("BottoneSalvaPdf");
-    ASSERT_TRUE(anteprima && salva);
-    EXPECT_EQ(anteprima->text(), QStringLiteral("Anteprima"));
-    EXPECT_EQ(anteprima->accessibleName(), QStringLiteral("Anteprima"));
-    EXPECT_EQ(anteprima->size(), salva->size());
-    EXPECT_EQ(anteprima->font(), salva->font());
-    EXPECT_EQ(anteprima->iconSize(), salva->iconSize());
-    EXPECT_FALSE(anteprima->icon().isNull());
-    EXPECT_EQ(anteprima->geometry().top(), salva->geometry().top());
-    EXPECT_GT(anteprima->geometry().left(), salva->geometry().right());
-    EXPECT_TRUE(m_finestra->rect().contains(anteprima->geometry()));
-    for (QWidget* altro :
-         m_finestra->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (altro == anteprima || !altro->isVisible()) continue;
-        EXPECT_FALSE(altro->geometry().intersects(anteprima->geometry()))
-            << altro->objectName().toStdString();
+    // In every worksheet window.
+    for (const FinestraStampa& area : FinestreStampa()) {
+        SCOPED_TRACE(area.menu.nome);
+        delete m_finestra.data();
+        Smaltisci();
+        ApriFinestra(std::string(area.menu.nome).c_str(), 1);
+        auto* anteprima = m_finestra->findChild<QAbstractButton*>("BottoneAnteprima");
+        auto* salva = m_finestra->findChild<QAbstractButton*>("BottoneSalvaPdf");
+        ASSERT_TRUE(anteprima && salva);
+        EXPECT_EQ(anteprima->text(), QStringLiteral("Anteprima"));
+        EXPECT_EQ(anteprima->accessibleName(), QStringLiteral("Anteprima"));
+        EXPECT_EQ(anteprima->size(), salva->size());
+        EXPECT_EQ(anteprima->font(), salva->font());
+        EXPECT_EQ(anteprima->iconSize(), salva->iconSize());
+        EXPECT_FALSE(anteprima->icon().isNull());
+        EXPECT_EQ(anteprima->geometry().top(), salva->geometry().top());
+        EXPECT_GT(anteprima->geometry().left(), salva->geometry().right());
+        EXPECT_TRUE(m_finestra->rect().contains(anteprima->geometry()));
+        for (QWidget* altro :
+             m_finestra->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (altro == anteprima || !altro->isVisible()) continue;
+            EXPECT_FALSE(altro->geometry().intersects(anteprima->geometry()))
+                << altro->objectName().toStdString();
+        }
     }
 }
 

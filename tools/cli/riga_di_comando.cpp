@@ -275,11 +275,11 @@ std::vector<Scheda> Serie(const FinestraStampa& finestra, const Opzioni& opzioni
 std::vector<FilePdf> FileDellaSerie(const std::string& nome, const std::vector<Scheda>& serie) {
     std::vector<FilePdf> file{{nome, {}}, {NomeCorrezione(nome), {}}};
     const std::size_t n = serie.size();
+    const int quante = static_cast<int>(n);
     for (std::size_t k = 0; k < n; ++k) {
-        const std::string testa =
-            n > 1 ? "Scheda " + std::to_string(k + 1) + " di " + std::to_string(n) + "\r\n" : "";
-        file[0].testi.push_back(testa + SpezzaRighe(serie[k].scheda, kLarghezzaScheda));
-        file[1].testi.push_back(testa + SpezzaRighe(serie[k].correzione, kLarghezzaCorrezione));
+        const int numero = static_cast<int>(k) + 1;
+        file[0].testi.push_back(InSerie(serie[k].scheda, kLarghezzaScheda, numero, quante));
+        file[1].testi.push_back(InSerie(serie[k].correzione, kLarghezzaCorrezione, numero, quante));
     }
     return file;
 }
