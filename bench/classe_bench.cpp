@@ -84,21 +84,24 @@ void BM_ClasseReportlabPeer(benchmark::State& stato) {
 BENCHMARK(BM_ClasseReportlabPeer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 // The whole tool: drawing the 40 sheets, laying them out, writing both files.
+constexpr const char* kImpaginazioni[] = {"tabella", "stampa", "colonna"};
 void BM_ClasseSchedeCli(benchmark::State& stato) {
+    const char* impaginazione = kImpaginazioni[stato.range(0)];
     const std::string comando = std::string(SCHEDE_CLI) + kArgomenti + " --pdf " +
                                 (Cartella() / "classe.pdf").string() + " --impaginazione " +
-                                (stato.range(0) == 0 ? "tabella" : "stampa") + " > /dev/null";
+                                impaginazione + " > /dev/null";
     for (auto _ : stato) {
         if (Esegui(comando) != 0) {
             stato.SkipWithError("schede-cli non è riuscito");
             break;
         }
     }
-    stato.SetLabel(stato.range(0) == 0 ? "tabella" : "stampa");
+    stato.SetLabel(impaginazione);
 }
 BENCHMARK(BM_ClasseSchedeCli)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2);
@@ -113,14 +116,25 @@ void BM_ImpaginaTabella(benchmark::State& stato) {
 }
 BENCHMARK(BM_ImpaginaTabella)->Unit(benchmark::kMillisecond);
 
+void BM_ImpaginaColonna(benchmark::State& stato) {
+    const auto classe = Classe();
+    const schede::pagine::MisuraCairo misura;
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(ImpaginaColonna(classe, Lato::Scheda, 12, misura));
+        benchmark::DoNotOptimize(ImpaginaColonna(classe, Lato::Correzione, 12, misura));
+    }
+}
+BENCHMARK(BM_ImpaginaColonna)->Unit(benchmark::kMillisecond);
+
 struct Coppia {
     schede::pagine::Pagine fogli, risposte;
 };
-Coppia Impaginata() {
+using Impaginazione = decltype(&schede::pagine::ImpaginaTabella);
+Coppia Impaginata(Impaginazione impagina = schede::pagine::ImpaginaTabella) {
     const auto classe = Classe();
     const schede::pagine::MisuraCairo misura;
-    return {ImpaginaTabella(classe, Lato::Scheda, 12, misura),
-            ImpaginaTabella(classe, Lato::Correzione, 12, misura)};
+    return {impagina(classe, Lato::Scheda, 12, misura),
+            impagina(classe, Lato::Correzione, 12, misura)};
 }
 
 void BM_PdfCairoCoppiaInParallelo(benchmark::State& stato) {
@@ -130,6 +144,18 @@ void BM_PdfCairoCoppiaInParallelo(benchmark::State& stato) {
     }
 }
 BENCHMARK(BM_PdfCairoCoppiaInParallelo)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same class in columns on squared paper: a grid and one word per digit.
+void BM_PdfCairoColonnaInParallelo(benchmark::State& stato) {
+    const Coppia coppia = Impaginata(schede::pagine::ImpaginaColonna);
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(schede::pagine::PdfDellaCoppia(coppia.fogli, coppia.risposte));
+    }
+    stato.counters["pagine"] = coppia.fogli.quante;
+    stato.counters["linee"] = static_cast<double>(coppia.fogli.linee.size());
+    stato.counters["scritte"] = static_cast<double>(coppia.fogli.scritte.size());
+}
+BENCHMARK(BM_PdfCairoColonnaInParallelo)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PdfCairoCoppiaInSerie(benchmark::State& stato) {
     const Coppia coppia = Impaginata();

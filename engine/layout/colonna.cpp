@@ -109,12 +109,19 @@ class Disegno {
     }
 
     // The comma on the grid line after `colonna`.
-    void Virgola(int pagina, double alto, int colonna, int riga) const {
-        Scrivi(pagina, kGrigliaSinistra + (colonna + 1) * kQuadretto, Base(alto, riga), ',');
+    void Virgola(int pagina, double alto, int colonna, int riga) {
+        m_virgole.push_back(
+            Glifo(pagina, kGrigliaSinistra + (colonna + 1) * kQuadretto, Base(alto, riga), ','));
+    }
+
+    // The commas of the page, after its digits.
+    void Virgole() {
+        m_pagine.scritte.insert(m_pagine.scritte.end(), m_virgole.begin(), m_virgole.end());
+        m_virgole.clear();
     }
 
     // A number with its units digit at `unita`.
-    void Numero(int pagina, double alto, int unita, int riga, const pagine::Numero& n) const {
+    void Numero(int pagina, double alto, int unita, int riga, const pagine::Numero& n) {
         const int prima = unita - static_cast<int>(n.intere.size()) + 1;
         for (std::size_t i = 0; i < n.intere.size(); ++i)
             Segno(pagina, alto, prima + static_cast<int>(i), riga, n.intere[i]);
@@ -136,32 +143,54 @@ class Disegno {
     double Base(double alto, int riga) const {
         return alto + (riga + 0.5) * kQuadretto + kMezzaCifra * m_glifi.Punti() * kMmPerPunto;
     }
+    Scritta Glifo(int pagina, double centro, double base, char c) const {
+        return Scritta{
+            pagina, centro - m_glifi.Larghezza(c) / 2, base, m_glifi.PuntiDi(c), std::string(1, c),
+            false};
+    }
     void Scrivi(int pagina, double centro, double base, char c) const {
-        m_pagine.scritte.push_back(Scritta{pagina, centro - m_glifi.Larghezza(c) / 2, base,
-                                           m_glifi.PuntiDi(c), std::string(1, c), false});
+        m_pagine.scritte.push_back(Glifo(pagina, centro, base, c));
     }
 
     Pagine& m_pagine;
     const Glifi& m_glifi;
+    std::vector<Scritta> m_virgole;
 };
 
-// One exercise in the cell whose first column is `sinistra`, its operands from row `riga`.
-void ScriviOperazione(const Disegno& disegno, int pagina, double alto, int sinistra, int riga,
-                      const Forma& forma, const Operazione& o, Lato lato) {
-    const int unita = sinistra + forma.sinistra - 1;
-    const int primo = riga + forma.operandi - static_cast<int>(o.operandi.size());
-    for (std::size_t i = 0; i < o.operandi.size(); ++i)
-        disegno.Numero(pagina, alto, unita, primo + static_cast<int>(i), o.operandi[i]);
-    const int ultimo = riga + forma.operandi - 1;
-    const int segno = unita - IntereMassime(o);
-    disegno.Segno(pagina, alto, segno, ultimo, o.segno);
+// Where an exercise stands: the first column of its cell and the row of its top operand.
+struct Posto {
+    int colonna = 0;
+    int riga = 0;
+};
 
+// Row `r` of an exercise's cell, counted from the top operand row; row forma.operandi is the
+// result's. The sign, left of the digits, comes first.
+void ScriviRiga(Disegno& disegno, int pagina, double alto, Posto posto, const Forma& forma,
+                const Operazione& o, Lato lato, int r) {
+    const int unita = posto.colonna + forma.sinistra - 1;
+    const int riga = posto.riga + r;
+    if (r == forma.operandi) {
+        if (lato == Lato::Correzione) disegno.Numero(pagina, alto, unita, riga, o.risultato);
+        return;
+    }
+    if (r == forma.operandi - 1)
+        disegno.Segno(pagina, alto, unita - IntereMassime(o), riga, o.segno);
+    const int i = r - (forma.operandi - static_cast<int>(o.operandi.size()));
+    if (i >= 0) disegno.Numero(pagina, alto, unita, riga, o.operandi[static_cast<std::size_t>(i)]);
+}
+
+// The rule under the last operand, from the sign or the result's first digit to the last
+// digit after the comma.
+void ScriviRigaSotto(Disegno& disegno, int pagina, double alto, Posto posto, const Forma& forma,
+                     const Operazione& o) {
+    const int unita = posto.colonna + forma.sinistra - 1;
     int destra = static_cast<int>(o.risultato.decimali.size());
     for (const Numero& n : o.operandi)
         destra = std::max(destra, static_cast<int>(n.decimali.size()));
+    const int segno = unita - IntereMassime(o);
     const int daRisultato = unita - static_cast<int>(o.risultato.intere.size()) + 1;
-    disegno.Riga(pagina, alto, std::min(segno, daRisultato), unita + destra, ultimo + 1);
-    if (lato == Lato::Correzione) disegno.Numero(pagina, alto, unita, ultimo + 1, o.risultato);
+    disegno.Riga(pagina, alto, std::min(segno, daRisultato), unita + destra,
+                 posto.riga + forma.operandi);
 }
 
 std::vector<Operazione> Operazioni(const Scheda& scheda) {
@@ -175,17 +204,25 @@ std::vector<Operazione> Operazioni(const Scheda& scheda) {
     return operazioni;
 }
 
-// The grid's last row, below the last exercises, is empty as the rows between them.
+// A page is drawn in the order its drawer goes fastest: the grid, the rules over it, the
+// digits line by line across the page, then the smaller commas, so that the size changes once
+// and each line of digits is set out in one go. The grid's last row, below the last
+// exercises, is empty as the rows between them.
 void ImpaginaScheda(Pagine& pagine, const Scheda& scheda, const Apertura& apertura, Lato lato,
                     int punti, const Glifi& glifi) {
     const std::vector<Operazione> operazioni = Operazioni(scheda);
     const Forma forma = FormaDi(operazioni);
     const int entrano = std::max(1, (kQuadrettiPerRiga + 1) / (forma.Larghezza() + 1));
-    const int perRiga = std::clamp(scheda.colonne, 1, entrano);
-    const int libere = std::max(0, kQuadrettiPerRiga - perRiga * forma.Larghezza());
-    const int spazio = libere / perRiga;
-    const int inizio = (libere - (perRiga - 1) * spazio) / 2;
-    const Disegno disegno(pagine, glifi);
+    const std::size_t perRiga = static_cast<std::size_t>(std::clamp(scheda.colonne, 1, entrano));
+    const int n = static_cast<int>(perRiga);
+    const int libere = std::max(0, kQuadrettiPerRiga - n * forma.Larghezza());
+    const int spazio = libere / n;
+    const int inizio = (libere - (n - 1) * spazio) / 2;
+    Disegno disegno(pagine, glifi);
+    const auto posto = [&](std::size_t inRiga, std::size_t blocco) {
+        return Posto{inizio + static_cast<int>(inRiga) * (forma.Larghezza() + spazio),
+                     static_cast<int>(blocco) * forma.Altezza() + 1};
+    };
 
     std::size_t prossima = 0;
     bool prima = true;
@@ -194,17 +231,26 @@ void ImpaginaScheda(Pagine& pagine, const Scheda& scheda, const Apertura& apertu
         const double alto =
             prima ? ScriviIntestazione(pagine, pagina, apertura, punti) : kMargineAlto;
         prima = false;
-        const int blocchi =
-            std::max(1, static_cast<int>((kFondo - alto) / kQuadretto - 1) / forma.Altezza());
-        int righe = 0;
-        for (int b = 0; b < blocchi && prossima < operazioni.size(); ++b) {
-            for (int k = 0; k < perRiga && prossima < operazioni.size(); ++k, ++prossima) {
-                ScriviOperazione(disegno, pagina, alto, inizio + k * (forma.Larghezza() + spazio),
-                                 b * forma.Altezza() + 1, forma, operazioni[prossima], lato);
-            }
-            righe = (b + 1) * forma.Altezza() + 1;
+        const auto blocchi = static_cast<std::size_t>(
+            std::max(1, static_cast<int>((kFondo - alto) / kQuadretto - 1) / forma.Altezza()));
+        const std::size_t qui = std::min(operazioni.size() - prossima, blocchi * perRiga);
+        const std::size_t righe = (qui + perRiga - 1) / perRiga;
+        disegno.Griglia(pagina, alto, std::max(1, static_cast<int>(righe) * forma.Altezza() + 1));
+        for (std::size_t i = 0; i < qui; ++i) {
+            ScriviRigaSotto(disegno, pagina, alto, posto(i % perRiga, i / perRiga), forma,
+                            operazioni[prossima + i]);
         }
-        disegno.Griglia(pagina, alto, std::max(righe, 1));
+        for (std::size_t b = 0; b < righe; ++b) {
+            const std::size_t da = b * perRiga, a = std::min(qui, da + perRiga);
+            for (int r = 0; r <= forma.operandi; ++r) {
+                for (std::size_t i = da; i < a; ++i) {
+                    ScriviRiga(disegno, pagina, alto, posto(i - da, b), forma,
+                               operazioni[prossima + i], lato, r);
+                }
+            }
+        }
+        disegno.Virgole();
+        prossima += qui;
     } while (prossima < operazioni.size());
 }
 
@@ -222,6 +268,11 @@ Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, int punti,
     const double puntiCifre = std::min<double>(punti, kQuadretto / kMmPerPunto);
     const Glifi glifi(misura, puntiCifre);
     Pagine pagine;
+    // About one glyph per character of the exercises' texts.
+    std::size_t caratteri = 0;
+    for (const Scheda& scheda : schede)
+        for (const Cella& cella : scheda.celle) caratteri += cella.correzione.size();
+    pagine.scritte.reserve(caratteri);
     const int di = static_cast<int>(schede.size());
     for (int k = 0; k < di; ++k) {
         const Scheda& scheda = schede[static_cast<std::size_t>(k)];

@@ -69,12 +69,17 @@ std::vector<Scheda> Classe(int tipo, int righe, int colonne, int copie) {
 TEST(Posti, IlPdfMetteOgniScrittaDoveLImpaginazioneDice) {
     const MisuraCairo misura;
     const auto schede = Classe(5, 25, 6, 2);
-    for (const int punti : {10, 12, 14}) {
-        for (const Lato lato : {Lato::Scheda, Lato::Correzione}) {
-            const Pagine pagine = ImpaginaTabella(schede, lato, punti, misura);
-            const auto letto = test::ParoleDi(QByteArray::fromStdString(PdfDi(pagine)));
-            EXPECT_EQ(static_cast<int>(letto.size()), pagine.quante);
-            EXPECT_LT(ScartoMassimo(pagine, letto), 0.05) << punti << " punti";
+    // The tidy layout's long runs, and the column layout's digits one to a square.
+    const std::pair<const char*, decltype(&ImpaginaTabella)> impaginazioni[] = {
+        {"tabella", ImpaginaTabella}, {"colonna", ImpaginaColonna}};
+    for (const auto& [nome, impagina] : impaginazioni) {
+        for (const int punti : {10, 12, 14}) {
+            for (const Lato lato : {Lato::Scheda, Lato::Correzione}) {
+                const Pagine pagine = impagina(schede, lato, punti, misura);
+                const auto letto = test::ParoleDi(QByteArray::fromStdString(PdfDi(pagine)));
+                EXPECT_EQ(static_cast<int>(letto.size()), pagine.quante);
+                EXPECT_LT(ScartoMassimo(pagine, letto), 0.05) << nome << " " << punti << " punti";
+            }
         }
     }
 }

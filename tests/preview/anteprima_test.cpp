@@ -153,13 +153,16 @@ TEST_P(InColonna, SoloDoveGliEserciziSiScrivonoInColonna) {
 }
 
 const CasoColonna kColonne[] = {
-    {"FormMenuAddizioni", 1, true},        {"FormMenuSottrazioni", 1, true},
+    {"FormMenuAddizioni", 1, true},        {"FormMenuAddizioni", 8, true},
+    {"FormMenuSottrazioni", 1, true},      {"FormMenuSottrazioni", 8, true},
+    {"FormMenuSottrazioni", 9, false},     {"FormMenuSottrazioni", 10, false},
     {"FormMenuMoltiplicazioni", 1, false}, {"FormMenuDivisioni", 1, false},
     {"FormMenuNumeri", 1, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Finestre, InColonna, ::testing::ValuesIn(kColonne),
-                         [](const auto& caso) { return std::string(caso.param.menu + 8); });
+INSTANTIATE_TEST_SUITE_P(Finestre, InColonna, ::testing::ValuesIn(kColonne), [](const auto& caso) {
+    return std::string(caso.param.menu + 8) + "_tipo" + std::to_string(caso.param.tipo);
+});
 
 TEST_F(Anteprima, LeSchedeDiUnInsiemeRestanoQuandoSonoDiMenoEPoiDiPiu) {
     ApriFinestra("FormMenuAddizioni", 2);
