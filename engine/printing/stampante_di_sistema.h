@@ -18,6 +18,7 @@ enum class EsitoStampa {
     ServizioIrraggiungibile,  ///< the print server cannot be reached
     Rifiutata,                ///< the printer refused the job
     NonPreparata,             ///< the pages could not be made (no file for them)
+    StampanteSconosciuta,     ///< no printer has the name asked for
 };
 
 /// The Italian text shown for `esito` on printer `stampante`; empty for a printed sheet.
@@ -25,7 +26,7 @@ QString MessaggioDiStampa(EsitoStampa esito, const QString& stampante);
 
 /// Prints on the default CUPS destination. The pages are rendered to a PDF (PdfDi) and that
 /// file is submitted with libcups, whose answer is checked: Qt's own printer reports neither
-/// a missing printer nor a refused job.
+/// a missing printer nor a refused job. libcups is loaded on the first print (modulo_cups.h).
 class StampanteDiSistema final : public ServizioStampa {
   public:
     /// Wraps, prints and, unless the job was taken, shows an information message over
@@ -38,6 +39,11 @@ class StampanteDiSistema final : public ServizioStampa {
         QString stampante;
     };
     static Risultato Invia(const std::string& testo, int larghezza, int punti);
+
+    /// Sends the PDF file `percorso` to printer `stampante` (empty: the default one), `copie`
+    /// copies, with the program's job title. Every wait on the print server is bounded.
+    static Risultato InviaPdf(const QString& percorso, const QString& stampante = {},
+                              int copie = 1);
 };
 
 }  // namespace schede

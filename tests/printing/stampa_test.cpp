@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/core/spezza_righe.h"
+#include "engine/printing/impaginazione.h"
 #include "engine/printing/stampante_di_sistema.h"
 #include "engine/window/caratteri.h"
 #include "tests/printing/banco_stampa.h"
@@ -29,6 +30,8 @@ using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using namespace std::chrono_literals;
+
+constexpr auto kAttesaMassima = 10s;
 
 struct CasoStampa {
     const char* nome;
@@ -109,6 +112,15 @@ Guasto SocketSenzaServer() {
     return std::make_shared<Insieme>();
 }
 
+// A server that takes the connection and then never answers: the window must not freeze on it.
+Guasto ServerMuto() {
+    struct Insieme {
+        ServerCheTace tace;
+        ServerAltrove altrove{tace.Indirizzo()};
+    };
+    return std::make_shared<Insieme>();
+}
+
 Guasto PortaSenzaServer() {
     struct Insieme {
         IndirizzoMuto muto;
@@ -143,6 +155,7 @@ const CasoGuasto kGuasti[] = {
     {"server_irraggiungibile_socket", SocketSenzaServer, "Il servizio di stampa non risponde",
      false},
     {"server_irraggiungibile_porta", PortaSenzaServer, "Il servizio di stampa non risponde", false},
+    {"server_che_non_risponde", ServerMuto, "Il servizio di stampa non risponde", false},
     {"coda_che_rifiuta", [] { return Guasto(std::make_shared<CodaCheRifiuta>()); },
      "ha rifiutato il lavoro", false},
     {"stampante_in_pausa", [] { return Guasto(std::make_shared<CodaInPausa>()); }, "è in pausa",
@@ -158,7 +171,10 @@ TEST_P(GuastoDiStampa, LoDiceEPoiSiStampaDiNuovo) {
     const std::string testo = SchedaDiProva(5, 2, 51).scheda;
     {
         const Guasto guasto = caso.guasto();
+        const auto inizio = std::chrono::steady_clock::now();
         m_servizio.Stampa(testo, 100, 12, &m_finestra);
+        // The window waits on the print server a few seconds at most, whatever it does.
+        EXPECT_LT(std::chrono::steady_clock::now() - inizio, kAttesaMassima);
 
         ASSERT_EQ(m_messaggi.Mostrati().size(), 1u) << "il guasto non è stato detto";
         const auto& messaggio = m_messaggi.Mostrati()[0];
@@ -184,6 +200,115 @@ TEST_P(GuastoDiStampa, LoDiceEPoiSiStampaDiNuovo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Guasti, GuastoDiStampa, ::testing::ValuesIn(kGuasti),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// ------------------------------------------------------------- a PDF file to a chosen printer
+
+// A sheet's pages as a PDF file, as the program would hand it to the printer.
+class FilePdf {
+  public:
+    explicit FilePdf(const std::string& testo) : m_file(QDir::tempPath() + "/prova-XXXXXX.pdf") {
+        const QByteArray pdf = PdfDi({SpezzaRighe(testo, 100)}, 12);
+        if (pdf.isEmpty() || !m_file.open() || m_file.write(pdf) != pdf.size() || !m_file.flush()) {
+            throw std::runtime_error("impossibile scrivere il PDF di prova");
+        }
+    }
+    QString Percorso() const { return m_file.fileName(); }
+
+  private:
+    QTemporaryFile m_file;
+};
+
+struct CasoPdf {
+    const char* nome;
+    const char* stampante;  // "" for the default one
+    int copie;
+};
+
+void PrintTo(const CasoPdf& caso, std::ostream* os) { *os << caso.nome; }
+
+class PdfSullaStampante : public StampaSulServer, public ::testing::WithParamInterface<CasoPdf> {};
+
+TEST_P(PdfSullaStampante, ArrivaConLeSueCopieEIlSuoTitolo) {
+    const CasoPdf& caso = GetParam();
+    const std::string testo = SchedaDiProva(5, 2, 61).scheda;
+    const FilePdf file(testo);
+    const int prima = UltimoLavoro();
+
+    const auto risultato = StampanteDiSistema::InviaPdf(
+        file.Percorso(), QString::fromUtf8(caso.stampante), caso.copie);
+    EXPECT_EQ(risultato.esito, EsitoStampa::Stampata);
+    EXPECT_EQ(risultato.stampante.toStdString(), kCodaDiProva);
+
+    const QByteArray lavoro = Lavoro();
+    EXPECT_EQ(ConfrontaRighe(PagineDi(lavoro), RigheAttese(SpezzaRighe(testo, 100))), "");
+    const int numero = UltimoLavoro();
+    ASSERT_GT(numero, prima);
+    const AttributiLavoro attributi = AttributiDelLavoro(numero);
+    EXPECT_EQ(attributi.copie, caso.copie);
+    EXPECT_EQ(attributi.nome, "Scheda di matematica");
+    EXPECT_EQ(attributi.coda, kCodaDiProva);
+}
+
+const CasoPdf kCasiPdf[] = {
+    {"predefinita_una_copia", "", 1},
+    {"per_nome_tre_copie", kCodaDiProva, 3},
+    {"predefinita_quaranta_copie", "", 40},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pdf, PdfSullaStampante, ::testing::ValuesIn(kCasiPdf),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+struct CasoPdfGuasto {
+    const char* nome;
+    std::function<Guasto()> guasto;
+    const char* stampante;
+    bool fileMancante;
+    EsitoStampa esito;
+    const char* messaggio;  // what MessaggioDiStampa says of it
+};
+
+void PrintTo(const CasoPdfGuasto& caso, std::ostream* os) { *os << caso.nome; }
+
+const CasoPdfGuasto kPdfGuasti[] = {
+    {"stampante_che_non_c_e", [] { return Guasto(); }, "nessuna-coda-con-questo-nome", false,
+     EsitoStampa::StampanteSconosciuta,
+     "La stampante «nessuna-coda-con-questo-nome» non si trova: la scheda non è stata stampata."},
+    {"server_che_non_risponde_per_nome", ServerMuto, kCodaDiProva, false,
+     EsitoStampa::ServizioIrraggiungibile,
+     "Il servizio di stampa non risponde: la scheda non è stata stampata."},
+    {"server_che_non_risponde_predefinita", ServerMuto, "", false,
+     EsitoStampa::ServizioIrraggiungibile,
+     "Il servizio di stampa non risponde: la scheda non è stata stampata."},
+    {"nessuna_stampante_predefinita", NessunaStampante, "", false, EsitoStampa::NessunaStampante,
+     "Non c'è una stampante predefinita: la scheda non è stata stampata."},
+    {"file_che_non_c_e", [] { return Guasto(); }, kCodaDiProva, true, EsitoStampa::NonPreparata,
+     "Non è stato possibile preparare le pagine: la scheda non è stata stampata."},
+};
+
+class PdfNonStampato : public StampaSulServer,
+                       public ::testing::WithParamInterface<CasoPdfGuasto> {};
+
+TEST_P(PdfNonStampato, DiceCheCosaNonVaEInTempo) {
+    const CasoPdfGuasto& caso = GetParam();
+    const FilePdf file(SchedaDiProva(5, 2, 71).scheda);
+    const QString percorso =
+        caso.fileMancante ? file.Percorso() + QStringLiteral(".manca") : file.Percorso();
+    {
+        const Guasto guasto = caso.guasto();
+        const auto inizio = std::chrono::steady_clock::now();
+        const auto risultato =
+            StampanteDiSistema::InviaPdf(percorso, QString::fromUtf8(caso.stampante), 2);
+        EXPECT_LT(std::chrono::steady_clock::now() - inizio, kAttesaMassima);
+        EXPECT_EQ(risultato.esito, caso.esito);
+        EXPECT_EQ(MessaggioDiStampa(risultato.esito, risultato.stampante).toStdString(),
+                  caso.messaggio);
+    }
+    EXPECT_EQ(LavoriInCoda(), 0);
+    EXPECT_EQ(AttendiLavoro(m_prima, 200ms), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guasti, PdfNonStampato, ::testing::ValuesIn(kPdfGuasti),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace

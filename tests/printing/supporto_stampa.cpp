@@ -4,6 +4,7 @@
 #include <cups/cups.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,7 +13,12 @@
 #include <QDir>
 #include <QFile>
 #include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <exception>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/maschere.h"
 #include "engine/core/sorgente_casuale.h"
@@ -194,6 +200,93 @@ IndirizzoMuto::IndirizzoMuto() : m_fd(::socket(AF_INET, SOCK_STREAM, 0)) {
 IndirizzoMuto::~IndirizzoMuto() { ::close(m_fd); }
 
 std::string IndirizzoMuto::Indirizzo() const { return "127.0.0.1:" + std::to_string(m_porta); }
+
+struct ServerCheTace::Stato {
+    int ascolto = -1;
+    int sveglia[2] = {-1, -1};
+    int porta = 0;
+    std::atomic<int> accettate{0};
+    std::vector<int> connessioni;  // held open, never read nor written
+    std::thread filo;
+};
+
+ServerCheTace::ServerCheTace() : m_stato(std::make_unique<Stato>()) {
+    Stato& s = *m_stato;
+    s.ascolto = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in indirizzo{};
+    indirizzo.sin_family = AF_INET;
+    indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t lunghezza = sizeof indirizzo;
+    if (s.ascolto < 0 ||
+        ::bind(s.ascolto, reinterpret_cast<sockaddr*>(&indirizzo), sizeof indirizzo) != 0 ||
+        ::getsockname(s.ascolto, reinterpret_cast<sockaddr*>(&indirizzo), &lunghezza) != 0 ||
+        ::listen(s.ascolto, 16) != 0 || ::pipe2(s.sveglia, O_CLOEXEC) != 0) {
+        throw std::runtime_error("impossibile aprire un server che tace");
+    }
+    s.porta = ntohs(indirizzo.sin_port);
+    s.filo = std::thread([&s] {
+        for (;;) {
+            pollfd attese[2] = {{s.ascolto, POLLIN, 0}, {s.sveglia[0], POLLIN, 0}};
+            if (::poll(attese, 2, -1) < 0) continue;
+            if (attese[1].revents) return;
+            const int connessione = ::accept4(s.ascolto, nullptr, nullptr, SOCK_CLOEXEC);
+            if (connessione >= 0) {
+                s.connessioni.push_back(connessione);
+                ++s.accettate;
+            }
+        }
+    });
+}
+
+ServerCheTace::~ServerCheTace() {
+    Stato& s = *m_stato;
+    const char fine = 0;
+    if (::write(s.sveglia[1], &fine, 1) != 1) std::terminate();
+    s.filo.join();
+    for (const int connessione : s.connessioni) ::close(connessione);
+    for (const int fd : {s.ascolto, s.sveglia[0], s.sveglia[1]}) ::close(fd);
+}
+
+std::string ServerCheTace::Indirizzo() const {
+    return "127.0.0.1:" + std::to_string(m_stato->porta);
+}
+
+int ServerCheTace::Accettate() const { return m_stato->accettate; }
+
+AttributiLavoro AttributiDelLavoro(int lavoro) {
+    ipp_t* domanda = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    char uri[256];
+    std::snprintf(uri, sizeof uri, "ipp://localhost/jobs/%d", lavoro);
+    ippAddString(domanda, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(domanda, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    AttributiLavoro attributi;
+    ipp_t* risposta = cupsDoRequest(CUPS_HTTP_DEFAULT, domanda, "/");
+    if (!risposta) return attributi;
+    if (ipp_attribute_t* a = ippFindAttribute(risposta, "copies", IPP_TAG_INTEGER)) {
+        attributi.copie = ippGetInteger(a, 0);
+    } else if (ippFindAttribute(risposta, "job-id", IPP_TAG_INTEGER)) {
+        attributi.copie = 1;  // a job that asked for none
+    }
+    if (ipp_attribute_t* a = ippFindAttribute(risposta, "job-name", IPP_TAG_NAME)) {
+        attributi.nome = ippGetString(a, 0, nullptr);
+    }
+    if (ipp_attribute_t* a = ippFindAttribute(risposta, "job-printer-uri", IPP_TAG_URI)) {
+        const std::string uri_coda = ippGetString(a, 0, nullptr);
+        attributi.coda = uri_coda.substr(uri_coda.rfind('/') + 1);
+    }
+    ippDelete(risposta);
+    return attributi;
+}
+
+int UltimoLavoro() {
+    cups_job_t* lavori = nullptr;
+    const int n = cupsGetJobs(&lavori, kCodaDiProva, 0, CUPS_WHICHJOBS_ALL);
+    int ultimo = 0;
+    for (int i = 0; i < n; ++i) ultimo = std::max(ultimo, lavori[i].id);
+    cupsFreeJobs(n, lavori);
+    return ultimo;
+}
 
 namespace {
 void Comando(const QString& programma, const QStringList& argomenti) {

@@ -116,6 +116,34 @@ class IndirizzoMuto {
     int m_porta = 0;
 };
 
+/// A loopback address ("127.0.0.1:port") where a listener accepts every connection and never
+/// answers a byte, as a hung print server does; kept so while it lives.
+class ServerCheTace {
+  public:
+    ServerCheTace();
+    ~ServerCheTace();
+    ServerCheTace(const ServerCheTace&) = delete;
+    ServerCheTace& operator=(const ServerCheTace&) = delete;
+    std::string Indirizzo() const;
+    /// The connections accepted so far.
+    int Accettate() const;
+
+  private:
+    struct Stato;
+    std::unique_ptr<Stato> m_stato;
+};
+
+/// What the print server recorded of job `lavoro`: its copies and its name (0 and empty when
+/// it does not know the job).
+struct AttributiLavoro {
+    int copie = 0;
+    std::string nome;
+    std::string coda;
+};
+AttributiLavoro AttributiDelLavoro(int lavoro);
+/// The highest job number the test queue has had, finished or not (0: none).
+int UltimoLavoro();
+
 /// The test queue refuses jobs (cupsreject) while it lives; accepts them again afterwards.
 class CodaCheRifiuta {
   public:
