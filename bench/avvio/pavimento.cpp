@@ -1,0 +1,13 @@
+// The floor of the start-up benchmark: the least a Qt program with a window does before its
+// first paint. An empty frameless window over the whole screen, like the program's start
+// screen; the benchmark's preload library stops it at its first paint as it stops the program.
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv) {
+    QApplication applicazione(argc, argv);
+    QWidget finestra(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    finestra.showFullScreen();
+    return QApplication::exec();
+}
