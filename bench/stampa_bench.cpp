@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Printing runs on the interface thread: laying out the largest sheet and handing it to the
 // print server must stay well under a second.
 

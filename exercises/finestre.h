@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The five worksheet windows as data: each has its name, the area word the command-line tool
 // uses for it, and its dispatch table from Tipo to generator.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program's own pictures into PNG files: the button pictures, the pointer over
 // "Avvio" and the program's icon in the sizes of the desktop's icon theme. The PNGs are kept
 // in the repository; run this again only to change them:

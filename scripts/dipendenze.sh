@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs from Debian's packages whatever of the project's needs is missing.
 # Usage: scripts/dipendenze.sh [programma|test]
 set -euo pipefail
@@ -6,7 +7,8 @@ set -euo pipefail
 base=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libcups2-dev
       fonts-liberation fonts-comic-neue fonts-dejavu-core)
 prova=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
-       cups cups-client cups-bsd poppler-utils xvfb xauth dpkg-dev file desktop-file-utils)
+       cups cups-client cups-bsd poppler-utils xvfb xauth dpkg-dev file desktop-file-utils
+       lintian appstream man-db weston qt6-wayland)
 
 pacchetti=("${base[@]}")
 [ "${1:-programma}" = test ] && pacchetti+=("${prova[@]}")

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The menus as data: the main menu's buttons, and for each area menu its look, its back
 // button and its exercise buttons, each with the Tipo it stores and the worksheet window it

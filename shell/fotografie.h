@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A walk through every screen of the running program, with its real buttons, that saves a
 // picture of each: for looking at the screens without clicking through them.

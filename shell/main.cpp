@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program "schede": worksheets of exercises on decimal numbers.
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's start-up, its about box, and what every screen shares for the whole run: the
 // one random source and the printing service.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's screens besides the worksheet windows: the start screen, the main menu and
 // the five area menus. Each moves on by showing the next screen and closing itself.

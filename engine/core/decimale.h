@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Exact decimal numbers for the sheets. Every number a sheet shows has at most three decimals,
 // so it is held as a whole number of thousandths: sums, differences and products by 10, 100

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Writing numbers the Italian way: decimal comma, thousands point, never the machine's locale.
 // The five masks of the sheets are data read by one writer; Formatta picks the whole or the

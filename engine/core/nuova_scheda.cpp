@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/core/nuova_scheda.h"
 
 namespace schede {
@@ -5,6 +7,9 @@ namespace schede {
 void NuovaScheda(Contesto& contesto, TabellaGeneratori tabella) {
     contesto.testi.scheda.clear();
     contesto.testi.correzione.clear();
+    contesto.testi.messaggio.clear();
+    contesto.testi.celle.clear();
+    contesto.testi.colonne = 0;
     const int tipo = contesto.stato.Tipo;
     if (tipo < 1 || static_cast<std::size_t>(tipo) > tabella.size()) return;
     if (Generatore generatore = tabella[static_cast<std::size_t>(tipo) - 1]) generatore(contesto);

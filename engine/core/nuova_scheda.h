@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // NuovaScheda: empties both texts and calls the window's generator for the type in Tipo.
 

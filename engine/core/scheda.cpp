@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/core/scheda.h"
 
 namespace schede {
@@ -18,6 +20,8 @@ void Griglia(Contesto& contesto, std::string_view messaggio, const std::function
     FaiIntestazione(contesto.testi, contesto.stato.Messaggio);
 
     Scheda& testi = contesto.testi;
+    testi.messaggio = contesto.stato.Messaggio;
+    testi.colonne = contesto.stato.Colonne;
     const int righe = contesto.stato.Righe;
     for (int riga = 0; riga < righe; ++riga) {
         testi.scheda.append(4, ' ');
@@ -29,6 +33,7 @@ void Griglia(Contesto& contesto, std::string_view messaggio, const std::function
             testi.correzione.append(esercizio.correzione);
             testi.scheda.append(separatori.scheda, ' ');
             testi.correzione.append(separatori.correzione, ' ');
+            testi.celle.push_back(esercizio);
         }
         for (std::string* testo : {&testi.scheda, &testi.correzione}) {
             testo->append(kAcapo);

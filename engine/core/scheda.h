@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A sheet is two texts with CR LF line breaks: the worksheet (with blanks) and its correction
 // (with the answers). Every generator writes the same header and lays its exercises out on
@@ -7,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/dadi.h"
 #include "engine/core/decimale.h"
@@ -17,16 +20,20 @@ namespace schede {
 
 inline constexpr std::string_view kAcapo = "\r\n";
 
-/// The two texts of one sheet: the worksheet (txtCD) and the correction (TextCor).
-struct Scheda {
-    std::string scheda;
-    std::string correzione;
-};
-
 /// One exercise: its worksheet form and its correction form.
 struct Cella {
     std::string scheda;
     std::string correzione;
+};
+
+/// The two texts of one sheet: the worksheet (txtCD) and the correction (TextCor). The grid
+/// also keeps what it wrote as data, so that other page layouts can place each exercise.
+struct Scheda {
+    std::string scheda;
+    std::string correzione;
+    std::string messaggio{};     ///< the instruction line
+    std::vector<Cella> celle{};  ///< every exercise, row by row
+    int colonne = 0;             ///< exercises per row
 };
 
 /// Spaces after every cell. One kind widens them to 15 and 14.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one random source of the program. Every draw of every generator comes from it, in the
 // order the exercise kinds fix; tests replace it with a scripted list of draws.

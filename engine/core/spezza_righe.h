@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Word wrap for printing: the printer does not wrap long lines by itself.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The shared variables through which the screens and the generators talk: zero or empty at
 // start, alive for the whole run. The engine's functions take the state they need as an

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Counting characters of UTF-8 text: the sheet's widths are in characters, not bytes.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one page layout of a printed sheet, shared by the printer and by "save as PDF".
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's printing: the sheet goes to the system's default printer through CUPS, with
 // no dialog. What went wrong is told to the teacher, so that a sheet that was not printed is

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A command button as the screens draw it: its caption centred and wrapped within the button,
 // and, for the buttons that have one, a small picture above the caption.

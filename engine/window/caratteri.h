@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The screens name Windows fonts ("Arial", "Comic Sans MS", "MS Sans Serif") that a Debian
 // machine does not have. Each is pinned to a metric-compatible Debian font, so the screens

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The multi-line text boxes of the worksheet window. They hold a sheet text, whose line breaks
 // are CR LF, and take at most a given number of characters counted as the sheet text counts

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pictures of the screens: the desktop theme's icon when the theme has it, otherwise the
 // program's own, so a button never shows an empty square.

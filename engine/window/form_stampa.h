@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The worksheet window: one sheet of one exercise type, with the rows, columns and font size
 // options, a new sheet, the two print buttons and the way back to the area menu. The five

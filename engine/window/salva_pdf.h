@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // "Salva PDF" of the worksheet window: the worksheet and its correction as two PDF files,
 // NAME.pdf and NAME-correzione.pdf, each as the printer would print it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What every screen of the program is: full screen, without border or title bar, one colour
 // behind fixed controls, destroyed when closed. Moving on shows the next screen first and

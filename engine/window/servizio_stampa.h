@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the worksheet window asks of printing. The program gives its windows the real service
 // (the default printer); tests give their own.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The screens give their controls' places in twips, 1440 to the logical inch of the screen.
 

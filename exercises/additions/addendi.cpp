@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kinds 5 to 8: adding two or three random numbers.
 
 #include <initializer_list>

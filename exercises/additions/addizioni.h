@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The eight kinds of the additions window: adding a constant unit, tenth or hundredth
 // (kinds 1 to 4) and adding two or three random numbers (kinds 5 to 8).

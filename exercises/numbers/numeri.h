@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading, writing and comparing numbers: composing a number from counts of its place values
 // (one digit per place, or up to 99 with carries) and writing >, < or = between two numbers.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Multiplying and dividing by 10, 100 and 1000. Both windows draw their small decimal with
 // FattoreCasuale; the divisions are built backwards from it, so every quotient is exact.

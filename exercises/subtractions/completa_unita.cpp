@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kinds 9 and 10: what must be added to a number to reach the unit, or the next whole number.
 // The numbers are written bare, with no padding, so the columns do not line up exactly.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kinds 5 to 8: one number minus another. Each kind keeps the minuend from falling below the
 // subtrahend in its own way; all four write the same cell.
 

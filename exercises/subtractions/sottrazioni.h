@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The ten kinds of the subtractions window: taking away a constant (1 to 4), subtracting two
 // numbers (5 to 8) and completing the unit (9, 10).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kinds 1 to 4: a drawn number plus one is the minuend, so taking away at most one unit
 // always leaves something.
 

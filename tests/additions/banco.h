@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the additions tests share besides the common bench: the scripted draws of the operand
 // draws of each kind.

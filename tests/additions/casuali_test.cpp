@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Many clock-seeded sheets at the largest grid: every correction cell is read back and
 // checked against the exact arithmetic of its worksheet cell.
 

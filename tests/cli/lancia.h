@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Runs the command-line tool in-process and keeps what it wrote, for the tool's tests.
 

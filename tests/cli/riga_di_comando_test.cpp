@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tools/cli/riga_di_comando.h"
 
 #include <gtest/gtest.h>

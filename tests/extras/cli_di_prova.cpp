@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // schede-cli over the test windows, for tests that run the tool as a shell does.
 #include <iostream>
 #include <string>

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from a build folder, unpacks it into a scratch root and checks that every file
 # lands where a Debian desktop looks for it and that the package declares what it needs.
-# Usage: controlla_pacchetto.sh BUILD_DIR SCRATCH_DIR VERSION GUI(0|1)
+# Debian's own checkers, lintian and appstreamcli, must find no error and no warning.
+# Usage: controlla_pacchetto.sh BUILD_DIR SCRATCH_DIR VERSION GUI(0|1) SOURCE_DIR
 set -euo pipefail
-build=$1 scratch=$2 versione=$3 gui=$4
+build=$1 scratch=$2 versione=$3 gui=$4 sorgenti=$5
 
 errori=0
 sbaglia() { echo "ERRORE: $*" >&2; errori=$((errori + 1)); }
@@ -58,6 +60,48 @@ if command -v apt-get >/dev/null; then
     { cat "$scratch/apt.log" >&2; sbaglia "apt-get non saprebbe installare il pacchetto"; }
 fi
 
+# What Debian asks of every package: the licence, the changelog, a manual page per program.
+copyright="$radice/usr/share/doc/schede/copyright"
+if [ -f "$copyright" ]; then
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
+    sbaglia "$copyright non è nel formato leggibile dalle macchine"
+  grep -qx 'License: GPL-3+' "$copyright" || sbaglia "$copyright non dice la licenza GPL-3+"
+else
+  sbaglia "manca usr/share/doc/schede/copyright"
+fi
+changelog="$radice/usr/share/doc/schede/changelog.gz"
+if [ -f "$changelog" ]; then
+  prima=$(zcat "$changelog" | head -n 1)
+  case "$prima" in
+    "schede ($versione) "*) ;;
+    *) sbaglia "la prima voce di changelog.gz non è della versione $versione: $prima" ;;
+  esac
+else
+  sbaglia "manca usr/share/doc/schede/changelog.gz"
+fi
+programmi=(schede-cli)
+[ "$gui" = 1 ] && programmi+=(schede)
+for p in "${programmi[@]}"; do
+  pagina="$radice/usr/share/man/man1/$p.1.gz"
+  if [ ! -f "$pagina" ]; then
+    sbaglia "manca la pagina di manuale usr/share/man/man1/$p.1.gz"
+    continue
+  fi
+  # As man shows it, with groff's warnings (lintian reads them too).
+  if ! MANWIDTH=80 man --warnings -E UTF-8 -l "$pagina" >"$scratch/$p.man" 2>"$scratch/$p.man-err" ||
+    [ -s "$scratch/$p.man-err" ]; then
+    sbaglia "la pagina di manuale di $p non si legge: $(cat "$scratch/$p.man-err")"
+  fi
+  grep -q '^NOME' "$scratch/$p.man" || sbaglia "la pagina di manuale di $p non è in italiano"
+done
+# Every option of the tool's help, in its page.
+if [ -f "$scratch/schede-cli.man" ]; then
+  for opzione in $("$radice/usr/bin/schede-cli" --help | grep -o '^ *--[a-z-]*'); do
+    grep -q -- "^ *$opzione\b" "$scratch/schede-cli.man" ||
+      sbaglia "l'opzione $opzione manca nella pagina di manuale di schede-cli"
+  done
+fi
+
 if [ "$gui" = 1 ]; then
   [ -x "$radice/usr/bin/schede" ] || sbaglia "manca usr/bin/schede"
   # libcups only in the library the program loads on its first print, beside it in lib/schede.
@@ -103,6 +147,59 @@ if [ "$gui" = 1 ]; then
     [ ${#trovate[@]} -ge 1 ] ||
       sbaglia "nessuna icona $icona.png o .svg in usr/share/icons/hicolor/*/apps/"
   fi
+fi
+
+if [ "$gui" = 1 ]; then
+  printf '%s\n' "$info" | sed -n 's/^ Recommends: //p' | tr ',' '\n' | sed 's/^ *//; s/ .*//' |
+    grep -qx qt6-wayland || sbaglia "Recommends non nomina qt6-wayland"
+
+  # What software centres show: one metainfo file, its launcher the package's .desktop file and
+  # its screenshots among the project's pictures.
+  metainfo=("$radice"/usr/share/metainfo/*.metainfo.xml)
+  if [ ${#metainfo[@]} -ne 1 ]; then
+    sbaglia "serve un solo file .metainfo.xml in usr/share/metainfo, ce ne sono ${#metainfo[@]}"
+  else
+    m=${metainfo[0]}
+    id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$m")
+    [ "$(basename "$m")" = "$id.metainfo.xml" ] || sbaglia "$m non ha il nome del suo id $id"
+    lancia=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$m")
+    [ -f "$radice/usr/share/applications/$lancia" ] ||
+      sbaglia "$m avvia $lancia, che il pacchetto non installa"
+    for c in Education Math; do
+      grep -q "<category>$c</category>" "$m" || sbaglia "$m: manca la categoria $c"
+    done
+    grep -q '<project_license>GPL-3.0-or-later</project_license>' "$m" ||
+      sbaglia "$m: manca la licenza GPL-3.0-or-later"
+    fotografie=$(sed -n 's:.*<image>.*/\([^/]*\)</image>.*:\1:p' "$m")
+    [ -n "$fotografie" ] || sbaglia "$m: nessuna fotografia"
+    for f in $fotografie; do
+      [ -s "$sorgenti/resources/fotografie/$f" ] ||
+        sbaglia "$m mostra $f, che non è in resources/fotografie"
+    done
+    if command -v appstreamcli >/dev/null; then
+      for controllo in "validate --no-net --pedantic $m" "validate-tree --no-net --pedantic $radice"; do
+        # shellcheck disable=SC2086
+        if ! appstreamcli $controllo >"$scratch/appstream.log" 2>&1 ||
+          grep -q '^[EW]:' "$scratch/appstream.log"; then
+          cat "$scratch/appstream.log" >&2
+          sbaglia "appstreamcli ${controllo%% *} trova errori o avvisi"
+        fi
+      done
+    else
+      sbaglia "manca appstreamcli (scripts/dipendenze.sh test lo installa)"
+    fi
+  fi
+fi
+
+# Debian's package checker: errors and warnings fail, the informational notes are only shown.
+if command -v lintian >/dev/null; then
+  if ! lintian --fail-on error,warning -I "$deb" >"$scratch/lintian.log" 2>&1 ||
+    grep -q '^[EW]: ' "$scratch/lintian.log"; then
+    sbaglia "lintian trova errori o avvisi"
+  fi
+  grep '^[EWI]: ' "$scratch/lintian.log" >&2 || true
+else
+  sbaglia "manca lintian (scripts/dipendenze.sh test lo installa)"
 fi
 
 if [ "$errori" -gt 0 ]; then

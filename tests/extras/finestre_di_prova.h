@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Worksheet windows for testing the command-line tool whatever kinds the areas have: an
 // addition whose answers a test can check, and a kind with only eight different sheets.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Class sets as PDF files: NOME.pdf with the worksheets and NOME-correzione.pdf with their
 // corrections, as the printer prints them, read back with pdftotext.
 #include <gmock/gmock.h>

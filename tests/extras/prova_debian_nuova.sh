@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # By hand, not from ctest (it needs root, the network and a few minutes): installs a .deb on a
 # fresh Debian 12 made with debootstrap, the way a teacher would, and tries both programs.
 # Usage: sudo tests/extras/prova_debian_nuova.sh build/release/schede_1.0.0_amd64.deb [FOLDER]

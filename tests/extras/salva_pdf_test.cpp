@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Salva PDF" in the worksheet window: both files as the printer would print them, the
 // teacher's edits included, an existing correction replaced only when the teacher agrees, and
 // a folder that cannot be written told in Italian with no file left behind.

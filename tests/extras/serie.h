@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the class-set tests share: the tool run in-process over the test windows, a set cut
 // into its sheets, and the "A + B = ..." cells of the test kind read back, from a sheet's own

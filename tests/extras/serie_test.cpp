@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Class sets on standard output: --copie N writes N different sheets separated by form feeds,
 // reproducible with --seme; bad values are refused in Italian with exit code 2.
 #include <gtest/gtest.h>

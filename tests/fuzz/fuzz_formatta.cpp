@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Formatta writes what it was given: reading its text back gives the value rounded to the
 // mask, and a whole value never gets a decimal comma from it.
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Wrapping keeps every character and never makes a line longer than the limit.
 #include <algorithm>
 #include <cstddef>

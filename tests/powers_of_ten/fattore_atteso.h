@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which numbers FattoreCasuale may give, stated from its forms: k / 10^p with k of one digit
 // (p 0 to 3), of two digits not ending in 9 (p 0 to 3) or of three digits with tens not 0

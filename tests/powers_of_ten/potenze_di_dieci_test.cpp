@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "exercises/powers_of_ten/potenze_di_dieci.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The fixture of every test that prints on the test print server: it holds the server for
 // itself, checks that it is ready (a test fails, never skips, when it is not), records the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real worksheet window with the real printing service: its print buttons are pressed
 // and the job that reaches the test printer is read back. The window hands over the sheet as
 // it stands (the teacher's edits included, line breaks CR LF), the printer prints its rows as

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page layout read back from its PDF: the printed lines are the wrapped text, one line
 // spacing apart from the top of the page, in the pinned font at the asked size, going on to
 // new pages; each text starts a page of its own.

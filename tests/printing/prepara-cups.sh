@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prepares the print server that the printing tests print to: starts cupsd when it is not
 # running, installs the tests' backend (it keeps every job's document in a known folder) and
 # adds a raw queue on it, which the tests name in LPDEST. Needs root; without it, it says so

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Printing on the test print server: the job that reaches the printer is read back with
 // pdftotext. Faults are put on the server for one test at a time; each must be told to the
 // teacher, and the service must print normally again afterwards.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/printing/supporto_stampa.h"
 
 #include <arpa/inet.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the printing tests share: a Qt application for fonts and widgets, the message boxes
 // answered by a recorder, and the test print server (its queue, the folder where its jobs

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the screen tests share: message boxes and a printing service that record what they
 // are asked, and ways to find and press controls of the open screen.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise catalogue: each of the 23 exercise buttons stores its Tipo and opens its
 // area's worksheet window, whose boxes then hold that kind's first sheet.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The worksheet window on its own: its first sheet, its options, the edits that survive and
 // those that do not, the 64,000-character limit, the print buttons and "Esci".
 

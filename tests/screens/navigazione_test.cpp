@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's screens and the moves between them, as the teacher clicks through them:
 // exactly one screen open after every click, the one left behind destroyed.
 

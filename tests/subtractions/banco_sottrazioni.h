@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the subtraction tests share: building a sheet of one kind from any source, and the
 // check that the cells of a table, written one after another, draw only their own.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kinds 9 and 10: the complement of a fraction to the unit, or of a number to the next unit.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kinds 5 to 8: one drawn number minus another, never below zero.
 
 #include <gtest/gtest.h>

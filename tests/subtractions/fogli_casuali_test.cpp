@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Many full sheets (25 rows of 6) from clock-seeded sources: every correction cell is read
 // back and its answer must be the exact difference (or complement) of its worksheet cell.
 // A failure names its seed; `schede-cli --area sottrazioni --tipo T --righe 25 --colonne 6

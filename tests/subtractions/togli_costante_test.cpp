@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kinds 1 to 4: a drawn number plus one, minus one unit, one tenth or one hundredth.
 
 #include <gtest/gtest.h>

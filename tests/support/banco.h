@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The bench every generator test runs on: a window's dispatch table with its shared state,
 // texts and scripted draws; one exercise taken out of a 1 x 1 sheet; the pieces of an

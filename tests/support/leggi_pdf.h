@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading a PDF back with poppler's tools, for every test that prints or saves one: its words
 // and lines with their boxes, its fonts, its text; and the runner that asks those tools (and

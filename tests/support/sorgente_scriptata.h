@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A random source for tests: it returns a given list of draws in order, counts them, and
 // throws when a generator asks for more than the script holds.

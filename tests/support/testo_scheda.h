@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading a sheet text back in tests: its header, its rows of exercises, the cells of a row
 // and the Italian numbers inside them.

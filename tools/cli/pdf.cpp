@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PDF files through the printer's own page layout, with Qt on the offscreen platform: the tool
 // needs no display.
 #include "tools/cli/pdf.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The command-line tool: parses its arguments, builds one sheet or a class set of sheets and
 // writes their texts, or their PDF files.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tool built without Qt: it writes texts only.
 #include "tools/cli/pdf.h"
 

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The page layouts of a set of sheets. Each takes the sheets as the grid made them and gives
+// every run of text and line with its place; the worksheet and the correction of a set come
+// out as twins: the same pages, every exercise at the same place.
+//
+// Use:
+//     const TestoQt misura;  // or any MisuraTesto that answers with the drawing font
+//     Pagine fogli = ImpaginaTabella(schede, Lato::Scheda, 12, misura);
+//     Pagine risposte = ImpaginaTabella(schede, Lato::Correzione, 12, misura);
+
+#include <span>
+
+#include "engine/core/scheda.h"
+#include "engine/layout/misura.h"
+#include "engine/layout/pagine.h"
+
+namespace schede::pagine {
+
+enum class Lato { Scheda, Correzione };
+
+/// "in tabella": the exercises in aligned columns, a blank as wide as its answer.
+Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, int punti,
+                       const MisuraTesto& misura);
+
+/// Whether every exercise of the sheet is a sum or a difference of given numbers, so that it
+/// can be written in columns on squared paper.
+bool AdattaAllaColonna(const Scheda& scheda);
+
+/// "in colonna": each sum or difference written in columns on 5 mm squares. Only for sheets
+/// that AdattaAllaColonna accepts.
+Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, int punti,
+                       const MisuraTesto& misura);
+
+}  // namespace schede::pagine

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The lines that open every sheet in the page layouts, the same height on the worksheet and
+// on its correction, so that the exercises below stand at the same place on both.
+
+#include <string_view>
+
+#include "engine/layout/pagine.h"
+
+namespace schede::pagine {
+
+inline constexpr double kMmPerPunto = 25.4 / 72.0;
+inline constexpr double kMargineLato = 15.0;  ///< left and right
+inline constexpr double kMargineAlto = 15.0;
+inline constexpr double kMargineBasso = 15.0;
+
+/// What opens a sheet: which sheet of how many, and which of the two texts.
+struct Apertura {
+    int numero = 1;  ///< k in "Scheda k di N"
+    int di = 1;      ///< N; the line is left out for a single sheet
+    bool correzione = false;
+    std::string_view messaggio;  ///< the instruction line
+};
+
+/// Writes, on `pagina` from the top margin: "Nome … Data …" on the worksheet or "CORREZIONE"
+/// on the correction; "Scheda k di N" in a set; the instruction line. Returns the y (mm) where
+/// the exercises may begin.
+double ScriviIntestazione(Pagine& pagine, int pagina, const Apertura& apertura, double punti);
+
+}  // namespace schede::pagine

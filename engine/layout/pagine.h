@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Laid-out pages: every run of text and every line with its page and its place on the paper.
+// A layout function computes them once; the PDF writer, the printer and the preview only draw
+// them, so the screen cannot differ from the paper. Plain C++: lengths in millimetres from the
+// top-left corner of an A4 portrait page.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace schede::pagine {
+
+inline constexpr double kLarghezzaA4 = 210.0;
+inline constexpr double kAltezzaA4 = 297.0;
+
+/// One run of text, drawn in the printer's font. `x` is where it starts, `y` its baseline.
+struct Scritta {
+    int pagina = 0;
+    double x = 0;
+    double y = 0;
+    double punti = 12;
+    std::string testo;  ///< UTF-8, one line
+    bool grassetto = false;
+};
+
+/// One straight line: the squares of a grid, a rule under an addition.
+struct Linea {
+    int pagina = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double spessore = 0.2;            ///< mm
+    std::uint32_t colore = 0x000000;  ///< 0xRRGGBB
+};
+
+/// A whole document: sheets or corrections, page after page.
+struct Pagine {
+    int quante = 0;  ///< number of pages
+    std::vector<Linea> linee;
+    std::vector<Scritta> scritte;
+};
+
+}  // namespace schede::pagine
