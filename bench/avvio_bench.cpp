@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the program against its floor (bench/avvio/pavimento.cpp, an empty frameless
 // window), side by side in one run under a private Xvfb at 1280 × 1024: both are stopped at
 // their first paint by the same preloaded library (bench/avvio/prima_pittura.cpp). Each

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of the start-up benchmark: the least a Qt program with a window does before its
 // first paint. An empty frameless window over the whole screen, like the program's start
 // screen; the benchmark's preload library stops it at its first paint as it stops the program.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded (LD_PRELOAD) into the program and into the floor by the start-up benchmark: once
 // the first paint of a window is over, it writes the monotonic clock and the resident memory to
 // the file named by SCHEDE_PRIMA_PITTURA and quits the application the ordinary way.

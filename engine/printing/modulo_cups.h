@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // libcups is reached through the schede_cups library (schede_cups.h), loaded on the first print
 // only: the start-up and the command line never pay for it.

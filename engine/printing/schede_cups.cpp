@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The library behind schede_cups.h: the only code of the program that calls libcups.
 
 #include "engine/printing/schede_cups.h"

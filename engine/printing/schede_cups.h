@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's one door to libcups, as a small library loaded on the first print (libcups
 // and the libraries it brings cost start-up time and memory to every run that never prints).
