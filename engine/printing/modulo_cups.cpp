@@ -19,14 +19,12 @@ struct Caricato {
 
 QStringList Candidati() {
     QStringList candidati;
-    // Installed: <prefix>/bin/schede beside <prefix>/lib/schede/libschede_cups.so.
+    // Installed: <prefix>/bin/schede and <prefix>/lib/schede/moduli/libschede_cups.so.
     if (QCoreApplication::instance()) {
         candidati << QCoreApplication::applicationDirPath() +
-                         QStringLiteral("/../lib/schede/libschede_cups.so");
+                         QStringLiteral("/" SCHEDE_CUPS_INSTALLATA);
     }
-#ifdef SCHEDE_CUPS_NEL_BUILD
     candidati << QStringLiteral(SCHEDE_CUPS_NEL_BUILD);
-#endif
     return candidati;
 }
 

@@ -17,7 +17,7 @@ struct FunzioniCups {
 };
 
 /// The library's functions, loaded on the first call (beside the program once installed, in
-/// lib/schede; else where this build made it). nullptr when it cannot be loaded; `perche`, if
+/// lib/schede/moduli; else where this build made it). nullptr when it cannot be loaded; `perche`, if
 /// given, then says why.
 const FunzioniCups* ModuloCups(QString* perche = nullptr);
 

@@ -104,10 +104,10 @@ fi
 
 if [ "$gui" = 1 ]; then
   [ -x "$radice/usr/bin/schede" ] || sbaglia "manca usr/bin/schede"
-  # libcups only in the library the program loads on its first print, beside it in lib/schede.
-  cups="$radice/usr/lib/schede/libschede_cups.so"
+  # libcups only in the library the program loads on its first print, in lib/schede/moduli.
+  cups="$radice/usr/lib/schede/moduli/libschede_cups.so"
   if [ ! -f "$cups" ]; then
-    sbaglia "manca usr/lib/schede/libschede_cups.so"
+    sbaglia "manca usr/lib/schede/moduli/libschede_cups.so"
   else
     readelf -d "$cups" | grep -q 'NEEDED.*\[libcups\.so' || sbaglia "$cups non usa libcups"
     for f in schede_cups_versione schede_cups_cerca schede_cups_stampa; do
