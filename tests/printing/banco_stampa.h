@@ -70,4 +70,19 @@ inline Guasto NessunaStampante() {
     return std::make_shared<Insieme>();
 }
 
+/// The print server of this process hangs (ServerCheTace) for as long as it lives.
+inline std::shared_ptr<ServerCheTace> ServerAppeso(int risposte) {
+    struct Insieme : ServerCheTace {
+        explicit Insieme(int n) : ServerCheTace(n) {}
+        ServerAltrove altrove{Indirizzo()};
+    };
+    return std::make_shared<Insieme>(risposte);
+}
+
+/// A server that takes the connection and then never answers: the window must not freeze on it.
+inline Guasto ServerMuto() { return ServerAppeso(0); }
+
+/// The server says where the printer is, then hangs on the job itself.
+inline Guasto ServerCheSiFermaAllaStampa() { return ServerAppeso(1); }
+
 }  // namespace schede::test

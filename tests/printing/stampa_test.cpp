@@ -100,8 +100,8 @@ TEST_F(StampaSulServer, SeiColonneSpezzanoLeRigheComeSpezzaRighe) {
 struct CasoGuasto {
     const char* nome;
     std::function<Guasto()> guasto;
-    const char* cosa;  // what the message must say went wrong
-    bool inCoda;       // the job waits in the paused queue instead of being lost
+    const char* messaggio;  // the whole message, as the teacher reads it
+    bool inCoda;            // the job waits in the paused queue instead of being lost
 };
 
 void PrintTo(const CasoGuasto& caso, std::ostream* os) { *os << caso.nome; }
@@ -110,15 +110,6 @@ Guasto SocketSenzaServer() {
     struct Insieme {
         QTemporaryDir vuota;
         ServerAltrove altrove{(vuota.path() + "/cups.sock").toStdString()};
-    };
-    return std::make_shared<Insieme>();
-}
-
-// A server that takes the connection and then never answers: the window must not freeze on it.
-Guasto ServerMuto() {
-    struct Insieme {
-        ServerCheTace tace;
-        ServerAltrove altrove{tace.Indirizzo()};
     };
     return std::make_shared<Insieme>();
 }
@@ -152,18 +143,24 @@ Guasto SenzaCartellaTemporanea() {
     return std::make_shared<Insieme>();
 }
 
+constexpr const char* kNonRisponde =
+    "Il servizio di stampa non risponde: la scheda non è stata stampata.";
+
 const CasoGuasto kGuasti[] = {
-    {"nessuna_stampante", NessunaStampante, "Non c'è una stampante predefinita", false},
-    {"server_irraggiungibile_socket", SocketSenzaServer, "Il servizio di stampa non risponde",
-     false},
-    {"server_irraggiungibile_porta", PortaSenzaServer, "Il servizio di stampa non risponde", false},
-    {"server_che_non_risponde", ServerMuto, "Il servizio di stampa non risponde", false},
+    {"nessuna_stampante", NessunaStampante,
+     "Non c'è una stampante predefinita: la scheda non è stata stampata.", false},
+    {"server_irraggiungibile_socket", SocketSenzaServer, kNonRisponde, false},
+    {"server_irraggiungibile_porta", PortaSenzaServer, kNonRisponde, false},
+    {"server_che_non_risponde", ServerMuto, kNonRisponde, false},
+    {"server_che_si_ferma_sul_lavoro", ServerCheSiFermaAllaStampa, kNonRisponde, false},
     {"coda_che_rifiuta", [] { return Guasto(std::make_shared<CodaCheRifiuta>()); },
-     "ha rifiutato il lavoro", false},
-    {"stampante_in_pausa", [] { return Guasto(std::make_shared<CodaInPausa>()); }, "è in pausa",
+     "La stampante «schede-prova» ha rifiutato il lavoro: la scheda non è stata stampata.", false},
+    {"stampante_in_pausa", [] { return Guasto(std::make_shared<CodaInPausa>()); },
+     "La stampante «schede-prova» è in pausa: la scheda attende nella sua coda e sarà stampata "
+     "quando la stampante riprenderà.",
      true},
     {"cartella_temporanea_mancante", SenzaCartellaTemporanea,
-     "Non è stato possibile preparare le pagine", false},
+     "Non è stato possibile preparare le pagine: la scheda non è stata stampata.", false},
 };
 
 class GuastoDiStampa : public StampaSulServer, public ::testing::WithParamInterface<CasoGuasto> {};
@@ -182,13 +179,9 @@ TEST_P(GuastoDiStampa, LoDiceEPoiSiStampaDiNuovo) {
         const auto& messaggio = m_messaggi.Mostrati()[0];
         EXPECT_EQ(messaggio.titolo, kTitolo);
         EXPECT_EQ(messaggio.padre, &m_finestra);
-        EXPECT_THAT(messaggio.testo.toStdString(), HasSubstr(caso.cosa));
+        EXPECT_EQ(messaggio.testo.toStdString(), caso.messaggio);
         if (caso.inCoda) {
-            EXPECT_THAT(messaggio.testo.toStdString(),
-                        AllOf(HasSubstr(kCodaDiProva), HasSubstr("attende nella sua coda")));
             EXPECT_EQ(LavoriInCoda(), 1) << "la scheda non aspetta nella coda";
-        } else {
-            EXPECT_THAT(messaggio.testo.toStdString(), HasSubstr("non è stata stampata"));
         }
     }
     EXPECT_EQ(LavoriInCoda(), 0);
@@ -272,16 +265,38 @@ struct CasoPdfGuasto {
 
 void PrintTo(const CasoPdfGuasto& caso, std::ostream* os) { *os << caso.nome; }
 
+// The default printer named by the user's environment, on a server that never answers: libcups'
+// look-up of a named default goes on to search for it when the server is silent.
+Guasto ServerMutoConLpdest() {
+    struct Insieme {
+        QByteArray prima = qgetenv("LPDEST");
+        Guasto muto = ServerMuto();
+        Insieme() { qputenv("LPDEST", kCodaDiProva); }
+        ~Insieme() {
+            if (prima.isNull()) {
+                qunsetenv("LPDEST");
+            } else {
+                qputenv("LPDEST", prima);
+            }
+        }
+    };
+    return std::make_shared<Insieme>();
+}
+
 const CasoPdfGuasto kPdfGuasti[] = {
     {"stampante_che_non_c_e", [] { return Guasto(); }, "nessuna-coda-con-questo-nome", false,
      EsitoStampa::StampanteSconosciuta,
      "La stampante «nessuna-coda-con-questo-nome» non si trova: la scheda non è stata stampata."},
     {"server_che_non_risponde_per_nome", ServerMuto, kCodaDiProva, false,
-     EsitoStampa::ServizioIrraggiungibile,
-     "Il servizio di stampa non risponde: la scheda non è stata stampata."},
+     EsitoStampa::ServizioIrraggiungibile, kNonRisponde},
     {"server_che_non_risponde_predefinita", ServerMuto, "", false,
-     EsitoStampa::ServizioIrraggiungibile,
-     "Il servizio di stampa non risponde: la scheda non è stata stampata."},
+     EsitoStampa::ServizioIrraggiungibile, kNonRisponde},
+    {"server_che_non_risponde_predefinita_da_lpdest", ServerMutoConLpdest, "", false,
+     EsitoStampa::ServizioIrraggiungibile, kNonRisponde},
+    {"server_che_si_ferma_sul_lavoro_per_nome", ServerCheSiFermaAllaStampa, kCodaDiProva, false,
+     EsitoStampa::ServizioIrraggiungibile, kNonRisponde},
+    {"server_che_si_ferma_sul_lavoro_predefinita", ServerCheSiFermaAllaStampa, "", false,
+     EsitoStampa::ServizioIrraggiungibile, kNonRisponde},
     {"nessuna_stampante_predefinita", NessunaStampante, "", false, EsitoStampa::NessunaStampante,
      "Non c'è una stampante predefinita: la scheda non è stata stampata."},
     {"file_che_non_c_e", [] { return Guasto(); }, kCodaDiProva, true, EsitoStampa::NonPreparata,
@@ -312,6 +327,24 @@ TEST_P(PdfNonStampato, DiceCheCosaNonVaEInTempo) {
 
 INSTANTIATE_TEST_SUITE_P(Guasti, PdfNonStampato, ::testing::ValuesIn(kPdfGuasti),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// The server that hangs after telling where the printer is does hang on the job itself, its
+// title and pages sent, whichever way the printer was chosen.
+class LavoroAppeso : public StampaSulServer, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LavoroAppeso, SiFermaDopoAverRicevutoIlLavoro) {
+    const FilePdf file(SchedaDiProva(5, 2, 73).scheda);
+    const auto server = ServerAppeso(1);
+    const auto risultato = StampanteDiSistema::InviaPdf(file.Percorso(), GetParam(), 1);
+    EXPECT_EQ(risultato.esito, EsitoStampa::ServizioIrraggiungibile);
+    EXPECT_EQ(server->Accettate(), 1) << "una sola connessione per la ricerca e per il lavoro";
+    EXPECT_THAT(server->Trattenuto(), AllOf(HasSubstr("Scheda di matematica"), HasSubstr("%PDF")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stampanti, LavoroAppeso, ::testing::Values("", kCodaDiProva),
+                         [](const auto& info) {
+                             return std::string(*info.param ? "per_nome" : "predefinita");
+                         });
 
 }  // namespace
 }  // namespace schede::test

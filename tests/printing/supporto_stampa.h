@@ -118,17 +118,21 @@ class IndirizzoMuto {
     int m_porta = 0;
 };
 
-/// A loopback address ("127.0.0.1:port") where a listener accepts every connection and never
-/// answers a byte, as a hung print server does; kept so while it lives.
+/// A loopback address ("127.0.0.1:port") where a print server hangs, kept so while it lives: it
+/// accepts every connection, hands the first `risposte` requests of each to the real server
+/// and its answers back, and from the next request on never answers a byte (0: silent from the
+/// start, as a hung server is).
 class ServerCheTace {
   public:
-    ServerCheTace();
+    explicit ServerCheTace(int risposte = 0);
     ~ServerCheTace();
     ServerCheTace(const ServerCheTace&) = delete;
     ServerCheTace& operator=(const ServerCheTace&) = delete;
     std::string Indirizzo() const;
     /// The connections accepted so far.
     int Accettate() const;
+    /// What clients sent after the server fell silent, held back from the real one.
+    std::string Trattenuto() const;
 
   private:
     struct Stato;
