@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writing PDF files prints nothing, so it must not pay for the print server's library: the
 # dynamic loader's own trace of `schede-cli --pdf` names every library it opened.
 # Usage: pdf_senza_cups.sh SCHEDE_CLI SCRATCH_DIR
