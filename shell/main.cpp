@@ -15,11 +15,13 @@
 #include "shell/modulo1.h"
 
 int main(int argc, char** argv) {
+    schede::ConfigurazioneCaratteri caratteri;
     QApplication applicazione(argc, argv);
+    caratteri.Attendi();
     QApplication::setApplicationName(QStringLiteral("schede"));
     QApplication::setApplicationDisplayName(schede::kTitoloProgramma);
     QApplication::setDesktopFileName(QStringLiteral("schede"));
-    QApplication::setWindowIcon(schede::FiguraPropria("schede-256"));
+    QApplication::setWindowIcon(schede::FiguraDelProgramma());
 
     // Qt's own dialogs speak Italian like the rest of the program.
     QTranslator traduzioni;

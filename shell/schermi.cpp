@@ -28,7 +28,7 @@ QColor Colore(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 }  // namespace
 
 FormAvvio::FormAvvio() : Schermo(QStringLiteral("FormAvvio"), QColor(0, 255, 255)) {
-    setWindowIcon(FiguraPropria("schede-256"));
+    setWindowIcon(FiguraDelProgramma());
     QLabel* titolo =
         Etichetta(QStringLiteral("Label2"), QStringLiteral("Calimoro cartaceo numeri decimali"),
                   {1440, 600, 7575, 4575}, Carattere(kComicSans, 50.25, true));
