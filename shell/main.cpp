@@ -3,10 +3,8 @@
 // The program "schede": worksheets of exercises on decimal numbers.
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QStringList>
 #include <QTimer>
-#include <QTranslator>
 
 #include "engine/printing/stampante_di_sistema.h"
 #include "engine/window/caratteri.h"
@@ -23,12 +21,6 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("schede"));
     QApplication::setWindowIcon(schede::FiguraDelProgramma());
 
-    // Qt's own dialogs speak Italian like the rest of the program.
-    QTranslator traduzioni;
-    if (traduzioni.load(QStringLiteral("qtbase_it"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&traduzioni);
-    }
     schede::FissaSostituzioniCaratteri();
 
     // Hidden option for the screenshot tool: walk every screen and save a picture of each.

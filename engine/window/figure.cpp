@@ -2,15 +2,19 @@
 
 #include "engine/window/figure.h"
 
-#include <QPixmap>
+#include <QImageReader>
 
 namespace schede {
 
-QIcon FiguraPropria(const char* propria) {
-    // Decoded as the PNG it is: an icon made from a bare file name first asks every image
-    // plugin whether it reads the file, loading them all at start-up.
-    return QIcon(QPixmap(QStringLiteral(":/icone/%1.png").arg(QLatin1String(propria)), "PNG"));
+QPixmap ImmaginePropria(const char* propria) {
+    // Read as the PNG it is, by Qt's own reader: left to guess, or even told the format, the
+    // reader first asks every image plugin whether it reads the file, loading them all.
+    QImageReader lettore(QStringLiteral(":/icone/%1.png").arg(QLatin1String(propria)), "png");
+    lettore.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&lettore);
 }
+
+QIcon FiguraPropria(const char* propria) { return QIcon(ImmaginePropria(propria)); }
 
 QIcon Figura(const char* tema, const char* propria) {
     // The bundled picture first: a theme look-up parses the whole theme index, milliseconds
@@ -20,6 +24,7 @@ QIcon Figura(const char* tema, const char* propria) {
 }
 
 const QIcon& FiguraDelProgramma() {
+    // 64 px: what window managers draw of it, without sending them 256 KB for every window.
     static const QIcon figura = FiguraPropria("schede-64");
     return figura;
 }

@@ -5,9 +5,12 @@
 // only where the program has none, so a button never shows an empty square.
 
 #include <QIcon>
+#include <QPixmap>
 
 namespace schede {
 
+/// The bundled picture ":/icone/<propria>.png" (null when there is none).
+QPixmap ImmaginePropria(const char* propria);
 /// The bundled ":/icone/<propria>.png", or else the theme icon `tema`.
 QIcon Figura(const char* tema, const char* propria);
 /// A bundled picture only, ":/icone/<propria>.png" (where no theme icon says the same).
