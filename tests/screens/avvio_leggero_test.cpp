@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start screen, shown and painted, has loaded neither the print server's library nor
 // Qt's image plugins: the screen shows nothing of theirs, and both cost start-up time and
 // memory (the first print loads the one, nothing on the start screen needs the others).
