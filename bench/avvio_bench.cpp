@@ -102,7 +102,8 @@ Misura Avvia(const std::string& programma, const std::string& display) {
         throw std::runtime_error(programma + " non è arrivato alla prima pittura");
     }
     std::remove(file.c_str());
-    return {(fine - inizio) / 1e6, (pittura - inizio) / 1e6, rss / 1024.0};
+    return {static_cast<double>(fine - inizio) / 1e6, static_cast<double>(pittura - inizio) / 1e6,
+            static_cast<double>(rss) / 1024.0};
 }
 
 double Mediana(std::vector<double> v) {

@@ -34,7 +34,7 @@ void BM_SchedaPiuGrande(benchmark::State& stato) {
 void TuttiITipi(benchmark::internal::Benchmark* b) {
     const auto finestre = schede::FinestreStampa();
     for (std::size_t f = 0; f < finestre.size(); ++f) {
-        for (int tipo = 1; tipo <= finestre[f].tipiPrevisti; ++tipo) {
+        for (int tipo = 1; tipo <= finestre[f].Tipi(); ++tipo) {
             b->Args({static_cast<std::int64_t>(f), tipo});
         }
     }

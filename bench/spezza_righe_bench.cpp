@@ -24,7 +24,7 @@ std::string TestoComeScheda(std::size_t caratteri) {
 void BM_SpezzaRighe(benchmark::State& stato) {
     const std::string testo = TestoComeScheda(static_cast<std::size_t>(stato.range(0)));
     for (auto _ : stato) benchmark::DoNotOptimize(schede::SpezzaRighe(testo, 100));
-    stato.SetBytesProcessed(static_cast<std::int64_t>(stato.iterations()) * stato.range(0));
+    stato.SetBytesProcessed(stato.iterations() * stato.range(0));
 }
 BENCHMARK(BM_SpezzaRighe)->Arg(64000)->Arg(10'000'000)->Unit(benchmark::kMicrosecond);
 

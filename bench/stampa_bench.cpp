@@ -13,7 +13,7 @@
 #include "engine/core/spezza_righe.h"
 #include "engine/printing/impaginazione.h"
 #include "engine/printing/stampante_di_sistema.h"
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 #include "exercises/finestre.h"
 
 namespace {

@@ -1,29 +1,85 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The five worksheet windows as data: each has its name, the area word the command-line tool
-// uses for it, and its dispatch table from Tipo to generator.
+// The catalogue: the five areas of the program as data. Each has its command-line word, its
+// worksheet window (name and colour), its menu and, per exercise button, one kind of sheet
+// with its generator. The dispatch tables, the kind counts, the menus of the shell and the
+// configuration of each worksheet window are all read from here.
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "engine/core/aspetto.h"
 #include "engine/core/nuova_scheda.h"
 
 namespace schede {
 
-/// One worksheet window's identity and generators.
-struct FinestraStampa {
-    std::string_view nome;  ///< e.g. "formStampaAddizioni"
-    std::string_view area;  ///< e.g. "addizioni"
-    int tipiPrevisti;       ///< how many kinds the window offers
-    TabellaGeneratori generatori;
+/// One exercise button of an area menu: one kind of sheet.
+struct VoceCatalogo {
+    std::string_view bottone;     ///< objectName, e.g. "Command3"
+    std::string_view didascalia;  ///< caption, exact
+    Twips posto;
+    double punti;       ///< "Arial" bold at these points
+    std::int16_t tipo;  ///< stored in Tipo: the button's place in its area's list, from 1
+    Generatore genera;  ///< the kind's generator
 };
 
-/// The five windows, in menu order: additions, subtractions, multiplications, divisions,
-/// numbers.
-std::span<const FinestraStampa> FinestreStampa();
+/// The look of an area menu besides its exercise buttons.
+struct MenuArea {
+    std::string_view nome;  ///< objectName
+    Rgb sfondo;
+    std::string_view titolo;  ///< Label1
+    Twips postoTitolo;
+    double puntiTitolo;
+    std::string_view indietro;  ///< Command1's caption
+    Twips postoIndietro;
+};
 
-/// The window of an area word, or nullptr.
+/// One area: its worksheet window, its menu and its kinds.
+struct FinestraStampa {
+    std::string_view nome;         ///< the worksheet window's objectName
+    std::string_view area;         ///< the command line's word, e.g. "addizioni"
+    Rgb sfondo{};                  ///< the worksheet window's background
+    TabellaGeneratori generatori;  ///< entry i: the generator of Tipo i + 1
+    MenuArea menu{};
+    std::span<const VoceCatalogo> voci{};  ///< the menu's exercise buttons, kind by kind
+
+    /// How many kinds the area offers.
+    int Tipi() const { return static_cast<int>(generatori.size()); }
+};
+
+/// The areas, in the order of the catalogue.
+enum Area : std::size_t { kAddizioni, kSottrazioni, kMoltiplicazioni, kDivisioni, kNumeri, kAree };
+
+/// The five areas, in the order above.
+std::span<const FinestraStampa> FinestreStampa();
+/// One area of the five.
+inline const FinestraStampa& Finestra(Area area) { return FinestreStampa()[area]; }
+/// The dispatch table of an area.
+inline TabellaGeneratori Generatori(Area area) { return Finestra(area).generatori; }
+/// The area of a command-line word, or nullptr.
 const FinestraStampa* TrovaFinestra(std::string_view area);
+
+/// What a button of the main menu does.
+enum class AzioneMenu { ApreArea, Informazioni, Esci };
+
+/// A button of the main menu; `area` is the area whose menu it opens (ApreArea only).
+struct VoceMenu {
+    std::string_view bottone;
+    std::string_view didascalia;
+    Twips posto;
+    double punti;
+    bool grassetto;
+    AzioneMenu azione;
+    const FinestraStampa* area = nullptr;
+};
+
+/// The main menu's buttons.
+std::span<const VoceMenu> VociMenu();
+/// The main menu's button that opens `area`'s menu.
+const VoceMenu& VoceDi(const FinestraStampa& area);
 
 }  // namespace schede

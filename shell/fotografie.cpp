@@ -9,9 +9,8 @@
 #include <QPixmap>
 #include <cstdio>
 
+#include "engine/qt/messaggi.h"
 #include "engine/window/form_stampa.h"
-#include "engine/window/messaggi.h"
-#include "shell/catalogo.h"
 #include "shell/modulo1.h"
 #include "shell/schermi.h"
 
@@ -113,30 +112,30 @@ bool ScattaFotografie(const QString& cartella) {
     fotografo.Premi(QStringLiteral("FormAvvio"), QStringLiteral("BottoneAvvio"));
     fotografo.ScattaAperto(QStringLiteral("FormMenu"));
     fotografo.Premi(QStringLiteral("FormMenu"), QStringLiteral("Command9"));
-    for (const MenuArea& menu : MenuAree()) {
-        const QString nome =
-            QString::fromUtf8(menu.nome.data(), static_cast<qsizetype>(menu.nome.size()));
-        const QString finestra =
-            QString::fromUtf8(menu.finestra.data(), static_cast<qsizetype>(menu.finestra.size()));
-        fotografo.Premi(QStringLiteral("FormMenu"),
-                        QString::fromUtf8(menu.bottoneMenu.data(),
-                                          static_cast<qsizetype>(menu.bottoneMenu.size())));
-        fotografo.ScattaAperto(nome);
-        const VoceCatalogo& voce = menu.voci.front();
-        fotografo.Premi(nome, QString::fromUtf8(voce.bottone.data(),
-                                                static_cast<qsizetype>(voce.bottone.size())));
+    auto testo = [](std::string_view s) {
+        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    };
+    for (const FinestraStampa& area : FinestreStampa()) {
+        const QString menu = testo(area.menu.nome);
+        const QString finestra = testo(area.nome);
+        fotografo.Premi(QStringLiteral("FormMenu"), testo(VoceDi(area).bottone));
+        fotografo.ScattaAperto(menu);
+        fotografo.Premi(menu, testo(area.voci.front().bottone));
         fotografo.ScattaAperto(finestra);
         fotografo.Premi(finestra, QStringLiteral("BottoneEsci"));
-        fotografo.Premi(nome, QStringLiteral("Command1"));
+        fotografo.Premi(menu, QStringLiteral("Command1"));
     }
-    // The widest sheet: six columns of additions.
-    fotografo.Premi(QStringLiteral("FormMenu"), QStringLiteral("Command3"));
-    fotografo.Premi(QStringLiteral("FormMenuAddizioni"), QStringLiteral("Command15"));
-    fotografo.Premi(QStringLiteral("formStampaAddizioni"), QStringLiteral("OptionColonne5"));
-    fotografo.Premi(QStringLiteral("formStampaAddizioni"), QStringLiteral("OptionCarattere2"));
-    fotografo.ScattaAperto(QStringLiteral("formStampaAddizioni"));
-    fotografo.Premi(QStringLiteral("formStampaAddizioni"), QStringLiteral("BottoneEsci"));
-    fotografo.Premi(QStringLiteral("FormMenuAddizioni"), QStringLiteral("Command1"));
+    // The widest sheet: six columns of additions ("due addendi decimali").
+    const FinestraStampa& addizioni = Finestra(kAddizioni);
+    const QString menu = testo(addizioni.menu.nome);
+    const QString finestra = testo(addizioni.nome);
+    fotografo.Premi(QStringLiteral("FormMenu"), testo(VoceDi(addizioni).bottone));
+    fotografo.Premi(menu, testo(addizioni.voci[4].bottone));
+    fotografo.Premi(finestra, QStringLiteral("OptionColonne5"));
+    fotografo.Premi(finestra, QStringLiteral("OptionCarattere2"));
+    fotografo.ScattaAperto(finestra);
+    fotografo.Premi(finestra, QStringLiteral("BottoneEsci"));
+    fotografo.Premi(menu, QStringLiteral("Command1"));
 
     fotografo.Premi(QStringLiteral("FormMenu"), QStringLiteral("Command1"));
     ImpostaMessaggi(nullptr);

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "engine/printing/stampante_di_sistema.h"
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 #include "engine/window/figure.h"
 #include "shell/fotografie.h"
 #include "shell/modulo1.h"

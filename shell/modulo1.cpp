@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/core/sorgente_casuale.h"
-#include "engine/window/messaggi.h"
+#include "engine/qt/messaggi.h"
 #include "shell/schermi.h"
 
 #ifndef SCHEDE_AUTORE

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "engine/window/messaggi.h"
+#include "engine/qt/messaggi.h"
 
 class QWidget;
 

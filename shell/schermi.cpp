@@ -7,11 +7,10 @@
 #include <QLabel>
 
 #include "engine/core/stato_condiviso.h"
+#include "engine/qt/caratteri.h"
+#include "engine/qt/messaggi.h"
 #include "engine/window/bottone.h"
-#include "engine/window/caratteri.h"
 #include "engine/window/figure.h"
-#include "engine/window/form_stampa.h"
-#include "engine/window/messaggi.h"
 #include "shell/modulo1.h"
 
 namespace schede {
@@ -33,9 +32,9 @@ FormAvvio::FormAvvio() : Schermo(QStringLiteral("FormAvvio"), QColor(0, 255, 255
                   {1440, 600, 7575, 4575}, Carattere(kComicSans, 50.25, true));
     titolo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     titolo->setWordWrap(true);
-    QLabel* data = Etichetta(QStringLiteral("Label1"), QStringLiteral("14 dicembre 2003"),
-                             {360, 5640, 2055, 615}, Carattere(kComicSans, 12, true));
-    data->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* giorno = Etichetta(QStringLiteral("Label1"), QStringLiteral("14 dicembre 2003"),
+                               {360, 5640, 2055, 615}, Carattere(kComicSans, 12, true));
+    giorno->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     Bottone* avvio =
         Pulsante(QStringLiteral("BottoneAvvio"), QStringLiteral("Avvio"), {2760, 5280, 4425, 1305},
@@ -66,14 +65,19 @@ FormMenu::FormMenu() : Schermo(QStringLiteral("FormMenu"), QColor(128, 255, 255)
     for (const VoceMenu& voce : VociMenu()) {
         Bottone* bottone = Pulsante(Testo(voce.bottone), Testo(voce.didascalia), voce.posto,
                                     Carattere(kArial, voce.punti, voce.grassetto));
-        if (!voce.apre.empty()) {
-            const std::string_view area = voce.apre;
-            connect(bottone, &QPushButton::clicked, this,
-                    [this, area] { PassaA(CreaMenuArea(area)); });
-        } else if (voce.bottone == "Command9") {
-            connect(bottone, &QPushButton::clicked, this, [this] { MostraInformazioni(this); });
-        } else {
-            connect(bottone, &QPushButton::clicked, this, &FormMenu::Esci);
+        switch (voce.azione) {
+            case AzioneMenu::ApreArea: {
+                const FinestraStampa* area = voce.area;
+                connect(bottone, &QPushButton::clicked, this,
+                        [this, area] { PassaA(new FormMenuArea(*area)); });
+                break;
+            }
+            case AzioneMenu::Informazioni:
+                connect(bottone, &QPushButton::clicked, this, [this] { MostraInformazioni(this); });
+                break;
+            case AzioneMenu::Esci:
+                connect(bottone, &QPushButton::clicked, this, &FormMenu::Esci);
+                break;
         }
     }
 }
@@ -91,8 +95,10 @@ void FormMenu::ChiusuraRichiesta() {
     QMetaObject::invokeMethod(this, &FormMenu::Esci, Qt::QueuedConnection);
 }
 
-FormMenuArea::FormMenuArea(const MenuArea& menu)
-    : Schermo(Testo(menu.nome), Colore(menu.sfondo)), m_menu(menu) {
+FormMenuArea::FormMenuArea(const FinestraStampa& area)
+    : Schermo(Testo(area.menu.nome), Colore(area.menu.sfondo)), m_area(area) {
+    const MenuArea& menu = area.menu;
+    TogliDallaBarra();
     QLabel* titolo = Etichetta(QStringLiteral("Label1"), Testo(menu.titolo), menu.postoTitolo,
                                Carattere(kComicSans, menu.puntiTitolo, true, true));
     titolo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -100,7 +106,7 @@ FormMenuArea::FormMenuArea(const MenuArea& menu)
     tavolozza.setColor(QPalette::WindowText, Qt::black);
     titolo->setPalette(tavolozza);
 
-    for (const VoceCatalogo& voce : menu.voci) {
+    for (const VoceCatalogo& voce : area.voci) {
         Bottone* bottone = Pulsante(Testo(voce.bottone), Testo(voce.didascalia), voce.posto,
                                     Carattere(kArial, voce.punti, true));
         connect(bottone, &QPushButton::clicked, this, [this, &voce] { Esercizio(voce); });
@@ -112,20 +118,16 @@ FormMenuArea::FormMenuArea(const MenuArea& menu)
 
 void FormMenuArea::Esercizio(const VoceCatalogo& voce) {
     Modulo1().Tipo = voce.tipo;
-    PassaA(CreaFinestraStampa(m_menu));
+    PassaA(CreaFinestraStampa(m_area));
 }
 
-Schermo* CreaMenuArea(std::string_view nome) {
-    const MenuArea* menu = TrovaMenuArea(nome);
-    return menu ? new FormMenuArea(*menu) : nullptr;
+ConfigurazioneStampa ConfigurazioneDi(const FinestraStampa& area) {
+    return {Testo(area.nome), Colore(area.sfondo), area.generatori};
 }
 
-FormStampa* CreaFinestraStampa(const MenuArea& menu) {
-    const ConfigurazioneStampa* configurazione = ConfigurazioneStampaDi(menu.finestra);
-    Q_ASSERT(configurazione);
-    const std::string_view area = menu.nome;
-    return new FormStampa(*configurazione, CasoInUso(), Modulo1(), StampaInUso(),
-                          [area] { CreaMenuArea(area)->Mostra(); });
+FormStampa* CreaFinestraStampa(const FinestraStampa& area) {
+    return new FormStampa(ConfigurazioneDi(area), CasoInUso(), Modulo1(), StampaInUso(),
+                          [&area] { (new FormMenuArea(area))->Mostra(); });
 }
 
 }  // namespace schede

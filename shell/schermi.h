@@ -4,12 +4,11 @@
 // The program's screens besides the worksheet windows: the start screen, the main menu and
 // the five area menus. Each moves on by showing the next screen and closing itself.
 
+#include "engine/window/form_stampa.h"
 #include "engine/window/schermo.h"
-#include "shell/catalogo.h"
+#include "exercises/finestre.h"
 
 namespace schede {
-
-class FormStampa;
 
 /// The start screen, shown once per run.
 class FormAvvio : public Schermo {
@@ -34,23 +33,23 @@ class FormMenu : public Schermo {
     void Esci();
 };
 
-/// One of the five area menus, as its entry of the catalogue describes it.
+/// One of the five area menus, as its area's entry of the catalogue describes it.
 class FormMenuArea : public Schermo {
     Q_OBJECT
   public:
-    explicit FormMenuArea(const MenuArea& menu);
-    const MenuArea& Menu() const { return m_menu; }
+    explicit FormMenuArea(const FinestraStampa& area);
+    const FinestraStampa& Area() const { return m_area; }
 
   private:
     void Esercizio(const VoceCatalogo& voce);
 
-    const MenuArea& m_menu;
+    const FinestraStampa& m_area;
 };
 
-/// The area menu named `nome` (nullptr for an unknown name).
-Schermo* CreaMenuArea(std::string_view nome);
-/// The worksheet window the exercise buttons of `menu` open; its "Esci" goes back to `menu`.
-FormStampa* CreaFinestraStampa(const MenuArea& menu);
+/// What the worksheet window of `area` is given: its name, colour and dispatch table.
+ConfigurazioneStampa ConfigurazioneDi(const FinestraStampa& area);
+/// The worksheet window of `area`; its "Esci" goes back to the area's menu.
+FormStampa* CreaFinestraStampa(const FinestraStampa& area);
 
 }  // namespace schede
 

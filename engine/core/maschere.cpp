@@ -64,7 +64,7 @@ void ScriviIntero(std::string& out, std::uint64_t intero, bool raggruppa) {
 std::string ScriviMaschera(Decimale valore, std::string_view maschera) {
     const FormaMaschera forma = Analizza(maschera);
     // Round half away from zero to the mask's decimals, in thousandths.
-    const std::int64_t passo = Potenza10(3 - forma.cifreDecimali);
+    const auto passo = static_cast<std::uint64_t>(Potenza10(3 - forma.cifreDecimali));
     const bool negativo = valore.millesimi() < 0;
     std::uint64_t assoluto = negativo ? -static_cast<std::uint64_t>(valore.millesimi())
                                       : static_cast<std::uint64_t>(valore.millesimi());

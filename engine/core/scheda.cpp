@@ -31,8 +31,8 @@ void Griglia(Contesto& contesto, std::string_view messaggio, const std::function
             const Cella esercizio = cella();
             testi.scheda.append(esercizio.scheda);
             testi.correzione.append(esercizio.correzione);
-            testi.scheda.append(separatori.scheda, ' ');
-            testi.correzione.append(separatori.correzione, ' ');
+            testi.scheda.append(static_cast<std::size_t>(separatori.scheda), ' ');
+            testi.correzione.append(static_cast<std::size_t>(separatori.correzione), ' ');
             testi.celle.push_back(esercizio);
         }
         for (std::string* testo : {&testi.scheda, &testi.correzione}) {

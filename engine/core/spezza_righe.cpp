@@ -49,7 +49,7 @@ class Cercatore {
             m_carattere += fino - m_byte;
             m_byte = fino;
         }
-        for (; m_byte < fino; ++m_byte) m_carattere += InizioCarattere(m_testo, m_byte) ? 1 : 0;
+        for (; m_byte < fino; ++m_byte) m_carattere += InizioCarattere(m_testo, m_byte) ? 1u : 0u;
         return {m_byte, m_carattere};
     }
 

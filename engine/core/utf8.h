@@ -21,7 +21,7 @@ inline bool InizioCarattere(std::string_view testo, std::size_t i) {
 /// Number of characters of a UTF-8 text.
 inline std::size_t ContaCaratteri(std::string_view testo) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < testo.size(); ++i) n += InizioCarattere(testo, i) ? 1 : 0;
+    for (std::size_t i = 0; i < testo.size(); ++i) n += InizioCarattere(testo, i) ? 1u : 0u;
     return n;
 }
 

@@ -2,25 +2,72 @@
 
 #pragma once
 // Writing a worksheet and its correction as files that land together or not at all.
+//
+// Each file is written whole beside its place under a temporary name, flushed and synced;
+// only then are they renamed into place, back to back. If a rename fails the ones already
+// done are undone, so the old files stay as they were. Two writers of the same files take
+// turns (a lock file beside them, removed when done). A writer killed half way may leave its
+// temporaries: the next writer of the same files finishes its renames, if it had got that
+// far, or else removes them.
+//
+//     ScriviInsieme({FileCon(QFile::encodeName(scheda), pdfScheda),
+//                    {QFile::encodeName(correzione), [&](QIODevice& u) { return Disegna(u); }}});
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
+#include <functional>
 #include <utility>
 #include <vector>
 
+class QIODevice;
+
 namespace schede {
 
-/// The file that could not be written, and why (Qt's words); empty when all were written.
-struct FileNonScritto {
-    QString percorso;
-    QString motivo;
+/// One file of a set.
+struct FileDaScrivere {
+    /// Its path as the file system has it (QFile::encodeName of a name, or the bytes given).
+    QByteArray percorso;
+    /// Writes the content into `uscita`; returns "" or, when it cannot make it, why (Italian).
+    /// Errors of `uscita` itself (a full disk) are seen by the writer: no need to check them.
+    std::function<QString(QIODevice& uscita)> scrivi;
 };
 
-/// Writes every file beside its place first and only then puts them all in place, so that
-/// nothing half-written is left and an existing file is replaced only when all can be. Empty
-/// content counts as a failure of that file.
+/// A file whose content is ready. Empty content counts as a failure of that file.
+FileDaScrivere FileCon(QByteArray percorso, QByteArray contenuto);
+
+/// The file that could not be written, and why; `motivo` empty when all were written.
+struct FileNonScritto {
+    std::size_t indice = 0;  ///< which of the files
+    QString percorso;        ///< its path, for a message
+    QString motivo;          ///< in Italian, lower case, no final stop ("il disco è pieno")
+    int errore = 0;          ///< the system's error code, when it was one
+};
+
+/// Writes every file, or none (see above).
+FileNonScritto ScriviInsieme(const std::vector<FileDaScrivere>& file);
+
+/// The same for contents ready in memory, paths as names.
 ///
 /// **Example**: `ScriviInsieme({{"a.pdf", pdfScheda}, {"a-correzione.pdf", pdfCorrezione}})`.
 FileNonScritto ScriviInsieme(const std::vector<std::pair<QString, QByteArray>>& file);
+
+/// The steps of the writer, for tests that make one of them fail.
+enum class PassoScrittura {
+    Blocco,       ///< taking the lock
+    Crea,         ///< creating a temporary file
+    Scrivi,       ///< writing into it (each block)
+    Sincronizza,  ///< fsync of it
+    Chiudi,       ///< closing it
+    Riserva,      ///< keeping the old file aside until the renames are done
+    Segna,        ///< marking the set as ready to be renamed
+    Rinomina,     ///< renaming into place
+    Rinominato,   ///< just after a rename (a test may kill the process here)
+};
+
+/// For tests: called before each step with the file's index; a non-zero errno value makes the
+/// step fail with that error. nullptr: no faults.
+using GuastoDiProva = std::function<int(PassoScrittura passo, std::size_t file)>;
+void ImpostaGuastoDiProva(GuastoDiProva guasto);
 
 }  // namespace schede

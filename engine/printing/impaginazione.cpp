@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -14,8 +15,8 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "engine/window/caratteri.h"
-#include "engine/window/messaggi.h"
+#include "engine/qt/caratteri.h"
+#include "engine/qt/messaggi.h"
 
 namespace schede {
 
@@ -88,10 +89,10 @@ bool SoloVuote(const QStringList& righe, qsizetype da) {
 
 }  // namespace
 
-void DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string>& testi,
+bool DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string>& testi,
                    int punti) {
     QPainter pittore;
-    if (!pittore.begin(&dispositivo)) return;
+    if (!pittore.begin(&dispositivo)) return false;
     pittore.setFont(CarattereDiStampa(punti));
     pittore.setPen(Qt::black);
 
@@ -119,20 +120,28 @@ void DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string
             y += interlinea;
         }
     }
-    pittore.end();
+    return pittore.end();
+}
+
+QString PdfIn(QIODevice& uscita, const std::vector<std::string>& testi, int punti) {
+    // With no font at all Qt still draws, but the PDF holds no text.
+    if (QFontInfo(CarattereDiStampa(punti)).family().isEmpty()) {
+        return QStringLiteral("non c'è nessun carattere installato con cui scrivere il testo");
+    }
+    QPdfWriter scrittore(&uscita);
+    scrittore.setCreator(kTitoloProgramma);
+    scrittore.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                        QMarginsF(10, 15, 10, 15), QPageLayout::Millimeter));
+    if (!DisegnaPagine(scrittore, testi, punti)) {
+        return QStringLiteral("il PDF non si è potuto preparare");
+    }
+    return {};
 }
 
 QByteArray PdfDi(const std::vector<std::string>& testi, int punti) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
-    if (!buffer.open(QIODevice::WriteOnly)) return {};
-    {
-        QPdfWriter scrittore(&buffer);
-        scrittore.setCreator(kTitoloProgramma);
-        scrittore.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                            QMarginsF(10, 15, 10, 15), QPageLayout::Millimeter));
-        DisegnaPagine(scrittore, testi, punti);
-    }
+    if (!buffer.open(QIODevice::WriteOnly) || !PdfIn(buffer, testi, punti).isEmpty()) return {};
     buffer.close();
     return pdf;
 }

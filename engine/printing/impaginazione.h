@@ -11,7 +11,9 @@
 // first in the program; the font falls back to the pinned substitute even if it was not called.
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QPagedPaintDevice>
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -20,12 +22,19 @@ namespace schede {
 /// Draws `testi` (UTF-8, already wrapped, lines ended by CR LF; a lone CR or LF also ends a
 /// line) in "MS Sans Serif" at `punti` points, one line below the other from the top of the
 /// page area, going on to a new page when a line no longer fits. Each text starts on a new
-/// page. Lines are never wrapped or shrunk here. Does nothing if the device cannot be painted.
-void DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string>& testi,
+/// page. Lines are never wrapped or shrunk here. Does nothing, and returns false, if the device
+/// cannot be painted.
+bool DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string>& testi,
                    int punti);
 
 /// The PDF of DisegnaPagine on A4 paper, with margins of 15 mm above and below and 10 mm at
-/// the sides (a line of 100 characters at 14 points needs the width); empty on failure.
+/// the sides (a line of 100 characters at 14 points needs the width), written into `uscita`
+/// (open for writing). Returns "" or, when it cannot be made, why in Italian: no font to
+/// draw the text with (it would hold no text), or pages that cannot be drawn. Errors of
+/// `uscita` itself are for its owner to see.
+QString PdfIn(QIODevice& uscita, const std::vector<std::string>& testi, int punti);
+
+/// The same PDF in memory; empty on failure.
 QByteArray PdfDi(const std::vector<std::string>& testi, int punti);
 
 }  // namespace schede

@@ -10,7 +10,8 @@
 #include "engine/core/spezza_righe.h"
 #include "engine/printing/impaginazione.h"
 #include "engine/printing/modulo_cups.h"
-#include "engine/window/messaggi.h"
+#include "engine/printing/salva_pdf.h"
+#include "engine/qt/messaggi.h"
 
 namespace schede {
 
@@ -101,6 +102,11 @@ void StampanteDiSistema::Stampa(const std::string& testo, int larghezza, int pun
     if (risultato.esito == EsitoStampa::Stampata) return;
     MessaggiInUso().Informazione(finestra, kTitoloProgramma,
                                  MessaggioDiStampa(risultato.esito, risultato.stampante));
+}
+
+void StampanteDiSistema::SalvaPdf(const std::string& scheda, const std::string& correzione,
+                                  int punti, QWidget* finestra) {
+    schede::SalvaPdf(finestra, scheda, correzione, punti);
 }
 
 }  // namespace schede

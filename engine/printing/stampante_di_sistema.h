@@ -8,7 +8,7 @@
 #include <QString>
 #include <string>
 
-#include "engine/window/servizio_stampa.h"
+#include "engine/qt/servizio_stampa.h"
 
 namespace schede {
 
@@ -34,6 +34,9 @@ class StampanteDiSistema final : public ServizioStampa {
     /// Wraps, prints and, unless the job was taken, shows an information message over
     /// `finestra`. Runs on the interface thread; the texts of the window are not touched.
     void Stampa(const std::string& testo, int larghezza, int punti, QWidget* finestra) override;
+    /// The sheet's two PDF files, through schede::SalvaPdf.
+    void SalvaPdf(const std::string& scheda, const std::string& correzione, int punti,
+                  QWidget* finestra) override;
 
     /// What Stampa does without the message: the outcome and the printer's name.
     struct Risultato {

@@ -3,6 +3,8 @@
 #include "engine/window/figure.h"
 
 #include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
 
 namespace schede {
 
@@ -27,6 +29,30 @@ const QIcon& FiguraDelProgramma() {
     // 64 px: what window managers draw of it, without sending them 256 KB for every window.
     static const QIcon figura = FiguraPropria("schede-64");
     return figura;
+}
+
+QIcon FiguraSalvaPdf() {
+    // Drawn rather than bundled: a page with its corner folded and a red "PDF" band.
+    QPixmap figura(48, 48);
+    figura.fill(Qt::transparent);
+    QPainter pittore(&figura);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    pittore.setPen(QPen(QColor(90, 90, 90), 2));
+    pittore.setBrush(Qt::white);
+    const QPolygonF foglio{{10, 3}, {31, 3}, {40, 12}, {40, 45}, {10, 45}};
+    pittore.drawPolygon(foglio);
+    pittore.drawPolyline(QPolygonF{{31, 3}, {31, 12}, {40, 12}});
+    pittore.setPen(Qt::NoPen);
+    pittore.setBrush(QColor(200, 30, 30));
+    pittore.drawRect(QRectF(4, 24, 34, 15));
+    QFont carattere(QStringLiteral("Liberation Sans"));
+    carattere.setPixelSize(12);
+    carattere.setBold(true);
+    pittore.setFont(carattere);
+    pittore.setPen(Qt::white);
+    pittore.drawText(QRectF(4, 24, 34, 15), Qt::AlignCenter, QStringLiteral("PDF"));
+    pittore.end();
+    return QIcon::fromTheme(QStringLiteral("document-save"), QIcon(figura));
 }
 
 }  // namespace schede

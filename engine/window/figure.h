@@ -17,5 +17,7 @@ QIcon Figura(const char* tema, const char* propria);
 QIcon FiguraPropria(const char* propria);
 /// The program's icon, decoded once for every window that shows it.
 const QIcon& FiguraDelProgramma();
+/// "Salva PDF"'s picture: the theme's "document-save", or else a sheet marked PDF.
+QIcon FiguraSalvaPdf();
 
 }  // namespace schede

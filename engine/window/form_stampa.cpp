@@ -6,41 +6,17 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <array>
-#include <vector>
 
 #include "engine/core/spezza_righe.h"
+#include "engine/qt/caratteri.h"
+#include "engine/qt/servizio_stampa.h"
 #include "engine/window/bottone.h"
-#include "engine/window/caratteri.h"
 #include "engine/window/casella_testo.h"
 #include "engine/window/figure.h"
-#include "engine/window/salva_pdf.h"
-#include "engine/window/servizio_stampa.h"
-#include "exercises/finestre.h"
 
 namespace schede {
 
 namespace {
-
-struct Colore {
-    std::string_view nome;
-    QColor sfondo;
-};
-
-const std::array<Colore, 5> kColori{{
-    {"formStampaAddizioni", QColor(255, 192, 255)},
-    {"formStampaSottrazioni", QColor(255, 192, 128)},
-    {"formStampaMoltiplicazioni", QColor(128, 255, 128)},
-    {"formStampaDivisioni", QColor(128, 255, 128)},
-    {"formStampaNumeri", QColor(128, 255, 128)},
-}};
-
-QColor SfondoDi(std::string_view nome) {
-    for (const Colore& colore : kColori) {
-        if (colore.nome == nome) return colore.sfondo;
-    }
-    return QColor(255, 255, 255);
-}
 
 const QString kDidascalieRighe[] = {"3", "5", "10", "15", "20", "25"};
 const Twips kPostiRighe[] = {{240, 360, 495, 300}, {1080, 360, 735, 300}, {2040, 360, 735, 300},
@@ -56,26 +32,6 @@ constexpr double kPuntiDidascalie[] = {9.75, 12, 18};
 
 }  // namespace
 
-std::span<const ConfigurazioneStampa> ConfigurazioniStampa() {
-    static const std::vector<ConfigurazioneStampa> configurazioni = [] {
-        std::vector<ConfigurazioneStampa> elenco;
-        for (const FinestraStampa& finestra : FinestreStampa()) {
-            elenco.push_back({QString::fromUtf8(finestra.nome.data(),
-                                                static_cast<qsizetype>(finestra.nome.size())),
-                              SfondoDi(finestra.nome), finestra.generatori});
-        }
-        return elenco;
-    }();
-    return configurazioni;
-}
-
-const ConfigurazioneStampa* ConfigurazioneStampaDi(std::string_view nome) {
-    for (const ConfigurazioneStampa& configurazione : ConfigurazioniStampa()) {
-        if (configurazione.nome.toStdString() == nome) return &configurazione;
-    }
-    return nullptr;
-}
-
 FormStampa::FormStampa(const ConfigurazioneStampa& configurazione, SorgenteCasuale& caso,
                        StatoCondiviso& stato, ServizioStampa* stampa,
                        std::function<void()> tornaAlMenu)
@@ -85,6 +41,7 @@ FormStampa::FormStampa(const ConfigurazioneStampa& configurazione, SorgenteCasua
       m_stampa(stampa),
       m_tornaAlMenu(std::move(tornaAlMenu)),
       m_generatori(configurazione.generatori) {
+    TogliDallaBarra();
     setFont(Carattere(kMsSansSerif, 12, true));
 
     m_txtCD = new CasellaTesto(QStringLiteral("txtCD"), kLimiteTesto, this);
@@ -168,7 +125,9 @@ FormStampa::FormStampa(const ConfigurazioneStampa& configurazione, SorgenteCasua
     connect(command2, &QPushButton::clicked, this, &FormStampa::NuovaScheda);
     connect(esci, &QPushButton::clicked, this, &FormStampa::Esci);
     connect(salvaPdf, &QPushButton::clicked, this, [this] {
-        SalvaPdf(this, m_txtCD->TestoScheda(), m_testi.correzione, m_stato.DimensioneCarattere);
+        if (m_stampa)
+            m_stampa->SalvaPdf(m_txtCD->TestoScheda(), m_testi.correzione,
+                               m_stato.DimensioneCarattere, this);
     });
 }
 

@@ -3,13 +3,13 @@
 #pragma once
 // The worksheet window: one sheet of one exercise type, with the rows, columns and font size
 // options, a new sheet, the two print buttons and the way back to the area menu. The five
-// windows of the program are this one design with five configurations.
+// windows of the program are this one design with five configurations, which the program
+// hands in.
 
 #include <QColor>
 #include <QString>
 #include <functional>
 #include <span>
-#include <string_view>
 
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/scheda.h"
@@ -27,16 +27,10 @@ class ServizioStampa;
 
 /// What tells one worksheet window from another.
 struct ConfigurazioneStampa {
-    QString nome;                  ///< objectName, e.g. "formStampaAddizioni"
+    QString nome;                  ///< objectName
     QColor sfondo;                 ///< background colour
     TabellaGeneratori generatori;  ///< the window's dispatch table
 };
-
-/// The five windows, in menu order: additions, subtractions, multiplications, divisions,
-/// numbers.
-std::span<const ConfigurazioneStampa> ConfigurazioniStampa();
-/// The configuration of the window named `nome`, or nullptr.
-const ConfigurazioneStampa* ConfigurazioneStampaDi(std::string_view nome);
 
 /// How many characters the teacher may type into a sheet box (a line break counts two).
 inline constexpr int kLimiteTesto = 64000;
@@ -45,8 +39,8 @@ class FormStampa : public Schermo {
     Q_OBJECT
   public:
     /// `caso` and `stato` are the program's (they outlive the window); `stampa` may be null, and
-    /// then the print buttons do nothing. `tornaAlMenu` shows the area menu that "Esci" returns
-    /// to; the window closes itself right after.
+    /// then the print buttons and "Salva PDF" do nothing. `tornaAlMenu` shows the area menu that
+    /// "Esci" returns to; the window closes itself right after.
     FormStampa(const ConfigurazioneStampa& configurazione, SorgenteCasuale& caso,
                StatoCondiviso& stato, ServizioStampa* stampa, std::function<void()> tornaAlMenu);
     ~FormStampa() override;

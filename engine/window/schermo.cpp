@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "engine/window/barra_applicazioni.h"
 #include "engine/window/bottone.h"
 
 namespace schede {
@@ -32,6 +33,7 @@ Schermo::Schermo(const QString& nome, const QColor& sfondo) : QWidget(nullptr, Q
 
 void Schermo::Mostra() {
     if (QScreen* monitor = screen()) setGeometry(monitor->geometry());
+    if (m_fuoriDallaBarra && !testAttribute(Qt::WA_WState_Created)) schede::FuoriDallaBarra(*this);
     // The geometry already covers the monitor where no window manager honours full screen.
     showFullScreen();
     activateWindow();

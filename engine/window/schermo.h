@@ -43,10 +43,16 @@ class Schermo : public QWidget {
                       QWidget* padre = nullptr);
 
   protected:
+    /// Leaves this screen out of the desktop's task bar and pager when it is shown.
+    void TogliDallaBarra() { m_fuoriDallaBarra = true; }
+
     /// A close asked by the window system (not by the program): the screens ignore it, since
     /// the program is left only from the main menu. The main menu answers it with its question.
     virtual void ChiusuraRichiesta() {}
     void closeEvent(QCloseEvent* evento) override;
+
+  private:
+    bool m_fuoriDallaBarra = false;
 };
 
 }  // namespace schede

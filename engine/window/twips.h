@@ -5,18 +5,12 @@
 
 #include <QRect>
 
+#include "engine/core/aspetto.h"
+
 class QScreen;
 class QWidget;
 
 namespace schede {
-
-/// A place and size in twips: left, top, width, height.
-struct Twips {
-    int sinistra = 0;
-    int alto = 0;
-    int larghezza = 0;
-    int altezza = 0;
-};
 
 /// Pixels of `twips` across (true) or down (false) on `schermo` (nullptr: the primary screen).
 int PixelDaTwips(int twips, bool orizzontale, const QScreen* schermo = nullptr);

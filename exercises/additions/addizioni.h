@@ -8,9 +8,6 @@
 
 namespace schede {
 
-/// The dispatch table of the window (entry i: Tipo i + 1).
-TabellaGeneratori GeneratoriAddizioni();
-
 namespace addizioni {
 
 /// "AGGIUNGI SEMPRE UN'UNITA'": a random decimal + 1.

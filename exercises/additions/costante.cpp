@@ -40,7 +40,8 @@ void SchedaCostante(Contesto& c, std::string_view messaggio, int costante) {
         const Decimale a = EstraiDecimale(c);
         const std::string operando = Testo(a);
         // Kind 4 throws its die only now, after the operand.
-        const Costante& k = kCostanti[costante == kMista ? c.Dado(3) : costante];
+        const Costante& k =
+            kCostanti[static_cast<std::size_t>(costante == kMista ? c.Dado(3) : costante)];
         const std::string risultato = Testo(a + k.valore);
         return Cella{operando + std::string(k.scheda),
                      operando + std::string(k.correzione) + risultato + "  "};

@@ -81,15 +81,9 @@ std::string_view Segno(Decimale a, Decimale b) {
     return " = ";
 }
 
-constexpr std::array<Generatore, 3> kGeneratori{
-    formStampaNumeri::FaiScheda1,
-    formStampaNumeri::FaiScheda2,
-    formStampaNumeri::FaiScheda3,
-};
-
 }  // namespace
 
-namespace formStampaNumeri {
+namespace numeri {
 
 void FaiScheda1(Contesto& c) { Componi(c, kSoloCifre); }
 
@@ -107,8 +101,6 @@ void FaiScheda3(Contesto& c) {
     });
 }
 
-}  // namespace formStampaNumeri
-
-TabellaGeneratori GeneratoriNumeri() { return kGeneratori; }
+}  // namespace numeri
 
 }  // namespace schede

@@ -8,16 +8,13 @@
 
 namespace schede {
 
-namespace formStampaNumeri {
+namespace numeri {
 /// "Scrivi il numero": one digit per place, wide separators.
 void FaiScheda1(Contesto& contesto);
 /// "Scrivi il numero": up to 99 per place, so composing the number carries.
 void FaiScheda2(Contesto& contesto);
 /// "INSERISCI  >  <   =": two NumeroCasuale numbers under the same Massimo, 9 or 99.
 void FaiScheda3(Contesto& contesto);
-}  // namespace formStampaNumeri
-
-/// The dispatch table of the window (entry i: Tipo i + 1).
-TabellaGeneratori GeneratoriNumeri();
+}  // namespace numeri
 
 }  // namespace schede

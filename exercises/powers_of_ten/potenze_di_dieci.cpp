@@ -82,10 +82,6 @@ Cella Esercizio(std::string_view operando, const Operazione& operazione, Decimal
     return Cella{inizio + std::string(kSpazioDaRiempire), inizio + TestoRisposta(risposta)};
 }
 
-constexpr std::array<Generatore, 1> kGeneratoriMoltiplicazioni{
-    formStampaMoltiplicazioni::FaiScheda1};
-constexpr std::array<Generatore, 1> kGeneratoriDivisioni{formStampaDivisioni::FaiScheda1};
-
 }  // namespace
 
 Decimale FattoreCasuale(SorgenteCasuale& caso) {
@@ -108,7 +104,7 @@ Decimale FattoreCasuale(SorgenteCasuale& caso) {
     return Decimale::daMillesimi(k * forma.millesimiPerUnita);
 }
 
-namespace formStampaMoltiplicazioni {
+namespace moltiplicazioni {
 void FaiScheda1(Contesto& c) {
     Griglia(c, "x 10    x100    x 1.000", [&] {
         const Decimale x = FattoreCasuale(c.caso);
@@ -117,9 +113,9 @@ void FaiScheda1(Contesto& c) {
         return Esercizio(a, m, x * m.fattore);
     });
 }
-}  // namespace formStampaMoltiplicazioni
+}  // namespace moltiplicazioni
 
-namespace formStampaDivisioni {
+namespace divisioni {
 void FaiScheda1(Contesto& c) {
     Griglia(c, ":10    :100    :1.000", [&] {
         const Decimale q = FattoreCasuale(c.caso);
@@ -127,10 +123,6 @@ void FaiScheda1(Contesto& c) {
         return Esercizio(TestoOperando(q * d.fattore), d, q);
     });
 }
-}  // namespace formStampaDivisioni
-
-TabellaGeneratori GeneratoriMoltiplicazioni() { return kGeneratoriMoltiplicazioni; }
-
-TabellaGeneratori GeneratoriDivisioni() { return kGeneratoriDivisioni; }
+}  // namespace divisioni
 
 }  // namespace schede

@@ -19,21 +19,15 @@ namespace schede {
 /// k = 740 over 10, the whole number 74.
 Decimale FattoreCasuale(SorgenteCasuale& caso);
 
-namespace formStampaMoltiplicazioni {
+namespace moltiplicazioni {
 /// "x 10    x100    x 1.000": a FattoreCasuale number times 10, 100 or 1000.
 void FaiScheda1(Contesto& contesto);
-}  // namespace formStampaMoltiplicazioni
+}  // namespace moltiplicazioni
 
-namespace formStampaDivisioni {
+namespace divisioni {
 /// ":10    :100    :1.000": the product of a FattoreCasuale quotient and the divisor, to be
 /// divided back by 10, 100 or 1000.
 void FaiScheda1(Contesto& contesto);
-}  // namespace formStampaDivisioni
-
-/// The dispatch table of the window (entry i: Tipo i + 1).
-TabellaGeneratori GeneratoriMoltiplicazioni();
-
-/// The dispatch table of the window (entry i: Tipo i + 1).
-TabellaGeneratori GeneratoriDivisioni();
+}  // namespace divisioni
 
 }  // namespace schede

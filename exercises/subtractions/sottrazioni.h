@@ -28,7 +28,4 @@ void FaiScheda10(Contesto& contesto);
 
 }  // namespace sottrazioni
 
-/// The dispatch table of the window (entry i: Tipo i + 1).
-TabellaGeneratori GeneratoriSottrazioni();
-
 }  // namespace schede

@@ -38,7 +38,8 @@ void TogliCostante(Contesto& c, std::string_view messaggio, int costante) {
         const Decimale minuendo = c.NumeroCasuale(massimo) + Decimale::daIntero(1);
         const std::string testoMinuendo = Scrivi(minuendo);
         // The die comes after the minuend text, as on paper.
-        const Costante& k = kCostanti[costante == kMista ? c.Dado(3) : costante];
+        const Costante& k =
+            kCostanti[static_cast<std::size_t>(costante == kMista ? c.Dado(3) : costante)];
         const std::string testoDifferenza = Scrivi(minuendo - k.valore);
         return Cella{testoMinuendo + std::string(k.scheda),
                      testoMinuendo + std::string(k.correzione) + testoDifferenza + "  "};

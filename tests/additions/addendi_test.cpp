@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "exercises/finestre.h"
 #include "tests/additions/banco.h"
 
 namespace schede::prova {
@@ -16,13 +17,13 @@ const std::string s12 = test::Spazi(12);
 
 TEST(AggiuntaAddendi, MixedExampleCell) {
     const Cella cella =
-        test::UnaCella(GeneratoriAddizioni(), 7, Unisci({Piccolo(125, 10), Intero(1234)}));
+        test::UnaCella(Generatori(kAddizioni), 7, Unisci({Piccolo(125, 10), Intero(1234)}));
     EXPECT_EQ(cella.scheda, "12,5 + 1.234 = ___ ");
     EXPECT_EQ(cella.correzione, "12,5 + 1.234 = 1.246,5");
 }
 
 TEST(AggiuntaAddendi, MixedExampleRowWithSeparators) {
-    Banco banco(GeneratoriAddizioni(), 7, 1, 2,
+    Banco banco(Generatori(kAddizioni), 7, 1, 2,
                 Unisci({Piccolo(125, 10), Intero(1234), Grande(5, 10), Intero(7)}));
     banco.Genera();
     EXPECT_EQ(banco.testi.scheda, test::Intestazione("ESEGUI LE ADDIZIONI") +
@@ -42,7 +43,7 @@ TEST(AggiuntaAddendi, InstructionLineOfEveryKind) {
         Unisci({Piccolo(1, 10), Piccolo(1, 10), Piccolo(1, 10)}),
     };
     for (int tipo = 5; tipo <= 8; ++tipo) {
-        Banco banco(GeneratoriAddizioni(), tipo, 3, 1,
+        Banco banco(Generatori(kAddizioni), tipo, 3, 1,
                     Unisci({perTipo[tipo - 5], perTipo[tipo - 5], perTipo[tipo - 5]}));
         banco.Genera();
         EXPECT_EQ(test::Scomponi(banco.testi.scheda).messaggio, "ESEGUI LE ADDIZIONI") << tipo;
@@ -54,7 +55,7 @@ TEST(AggiuntaAddendi, InstructionLineOfEveryKind) {
 class CelleAddendi : public testing::TestWithParam<CasoCella> {};
 
 TEST_P(CelleAddendi, WritesTheAdditionAndItsSum) {
-    test::VerificaCella(GeneratoriAddizioni(), GetParam());
+    test::VerificaCella(Generatori(kAddizioni), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,7 +188,7 @@ TEST(AggiuntaAddendi, DrawsPerExercise) {
     };
     for (const Caso& caso : casi) {
         ASSERT_EQ(caso.esercizio.size(), caso.attese) << caso.nome << ": script";
-        Banco banco(GeneratoriAddizioni(), caso.tipo, 3, 2);
+        Banco banco(Generatori(kAddizioni), caso.tipo, 3, 2);
         for (int i = 0; i < 6; ++i) banco.caso.Aggiungi(caso.esercizio);
         banco.Genera();
         EXPECT_EQ(banco.caso.Estratte(), 6 * caso.attese) << caso.nome;
@@ -201,15 +202,15 @@ TEST(AggiuntaAddendi, WholeOperandDiscardsItsDecimalDraw) {
         const Estrazioni intero =
             Unisci({{test::Faccia(2, 3)}, test::Casuale(k, 10, 9999), {test::Faccia(42, 9999)}});
         const Cella cella =
-            test::UnaCella(GeneratoriAddizioni(), 7, Unisci({intero, Piccolo(1, 10)}));
+            test::UnaCella(Generatori(kAddizioni), 7, Unisci({intero, Piccolo(1, 10)}));
         EXPECT_EQ(cella.correzione, "  42 +  0,1 = 42,1") << k;
     }
 }
 
 TEST(AggiuntaAddendi, NoKindBeyondEight) {
-    EXPECT_EQ(GeneratoriAddizioni().size(), 8u);
-    for (const Generatore g : GeneratoriAddizioni()) EXPECT_NE(g, nullptr);
-    Banco banco(GeneratoriAddizioni(), 9, 3, 1);
+    EXPECT_EQ(Generatori(kAddizioni).size(), 8u);
+    for (const Generatore g : Generatori(kAddizioni)) EXPECT_NE(g, nullptr);
+    Banco banco(Generatori(kAddizioni), 9, 3, 1);
     banco.testi = {"vecchia", "vecchia"};
     banco.Genera();
     EXPECT_TRUE(banco.testi.scheda.empty());

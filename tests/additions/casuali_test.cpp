@@ -15,6 +15,7 @@
 #include "engine/core/maschere.h"
 #include "engine/core/sorgente_casuale.h"
 #include "exercises/additions/addizioni.h"
+#include "exercises/finestre.h"
 #include "tests/support/banco.h"
 #include "tests/support/sorgente_scriptata.h"
 #include "tests/support/testo_scheda.h"
@@ -65,7 +66,7 @@ void VerificaSchede(const Tipo& tipo, const VerificaCella& verifica) {
                      " --righe 25 --colonne 6 --seme " + std::to_string(seme) + ")");
         test::SorgenteContata caso(seme);
         const Scheda testi =
-            test::SchedaDa(GeneratoriAddizioni(), caso, tipo.numero, kRighe, kColonne);
+            test::SchedaDa(Generatori(kAddizioni), caso, tipo.numero, kRighe, kColonne);
         try {
             const test::TestoScheda scheda = test::Scomponi(testi.scheda);
             const test::TestoScheda correzione = test::Scomponi(testi.correzione);
@@ -75,16 +76,19 @@ void VerificaSchede(const Tipo& tipo, const VerificaCella& verifica) {
             ASSERT_EQ(correzione.righe.size(), static_cast<std::size_t>(kRighe));
             std::size_t interi = 0;
             for (int r = 0; r < kRighe; ++r) {
-                const auto celleScheda = test::Celle(scheda.righe[r], tipo.cellaScheda);
-                const auto celleCorrezione = test::Celle(correzione.righe[r], tipo.cellaCorrezione);
+                const auto celleScheda =
+                    test::Celle(scheda.righe[static_cast<std::size_t>(r)], tipo.cellaScheda);
+                const auto celleCorrezione = test::Celle(
+                    correzione.righe[static_cast<std::size_t>(r)], tipo.cellaCorrezione);
                 ASSERT_EQ(celleScheda.size(), static_cast<std::size_t>(kColonne)) << "row " << r;
                 ASSERT_EQ(celleCorrezione.size(), static_cast<std::size_t>(kColonne))
                     << "row " << r;
                 for (int k = 0; k < kColonne; ++k) {
                     SCOPED_TRACE("row " + std::to_string(r + 1) + ", cell " +
                                  std::to_string(k + 1));
-                    interi +=
-                        static_cast<std::size_t>(verifica(celleScheda[k], celleCorrezione[k]));
+                    interi += static_cast<std::size_t>(
+                        verifica(celleScheda[static_cast<std::size_t>(k)],
+                                 celleCorrezione[static_cast<std::size_t>(k)]));
                 }
             }
             const std::size_t minimo = kEsercizi * tipo.estrazioniPerEsercizio;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "exercises/finestre.h"
 #include "tests/additions/banco.h"
 
 namespace schede::prova {
@@ -15,7 +16,7 @@ const std::string s13 = test::Spazi(13);
 const std::string s12 = test::Spazi(12);
 
 TEST(AggiuntaCostante, TenthExampleRowWithTwoColumns) {
-    Banco banco(GeneratoriAddizioni(), 2, 1, 2, Unisci({Dec(125, 10, 999), Dec(9, 10, 9999)}));
+    Banco banco(Generatori(kAddizioni), 2, 1, 2, Unisci({Dec(125, 10, 999), Dec(9, 10, 9999)}));
     banco.Genera();
     EXPECT_EQ(banco.testi.scheda, test::Intestazione("AGGIUNGI SEMPRE UN DECIMO") +
                                       "    12,5 + 0,1 = ___ " + s13 + " 0,9 + 0,1 = ___ " + s13 +
@@ -30,7 +31,7 @@ TEST(AggiuntaCostante, InstructionLines) {
     const char* attese[] = {"AGGIUNGI SEMPRE UN'UNITA'", "AGGIUNGI SEMPRE UN DECIMO",
                             "AGGIUNGI SEMPRE UN CENTESIMO", "ESEGUI LE ADDIZIONI"};
     for (int tipo = 1; tipo <= 4; ++tipo) {
-        Banco banco(GeneratoriAddizioni(), tipo, 3, 1);
+        Banco banco(Generatori(kAddizioni), tipo, 3, 1);
         for (int i = 0; i < 3; ++i) {
             banco.caso.Aggiungi(Dec(1, 10, 999));
             if (tipo == 4) banco.caso.Aggiungi(Costante(0));
@@ -45,7 +46,7 @@ TEST(AggiuntaCostante, InstructionLines) {
 class CelleCostante : public testing::TestWithParam<CasoCella> {};
 
 TEST_P(CelleCostante, WritesTheExerciseAndItsResult) {
-    test::VerificaCella(GeneratoriAddizioni(), GetParam());
+    test::VerificaCella(Generatori(kAddizioni), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
     NomeCaso);
 
 TEST(AggiuntaCostante, MixedConstantsWithinOneRow) {
-    Banco banco(GeneratoriAddizioni(), 4, 1, 3,
+    Banco banco(Generatori(kAddizioni), 4, 1, 3,
                 Unisci({Dec(7, 10, 999), Costante(2), Dec(7, 10, 999), Costante(0), Dec(7, 10, 999),
                         Costante(1)}));
     banco.Genera();
@@ -117,7 +118,7 @@ TEST(AggiuntaCostante, MixedConstantsWithinOneRow) {
 }
 
 TEST(AggiuntaCostante, OneColumnRowsEndWithTheirSeparator) {
-    Banco banco(GeneratoriAddizioni(), 1, 3, 1,
+    Banco banco(Generatori(kAddizioni), 1, 3, 1,
                 Unisci({Dec(1, 10, 999), Dec(2, 10, 999), Dec(3, 10, 999)}));
     banco.Genera();
     const test::TestoScheda scheda = test::Scomponi(banco.testi.scheda);
@@ -135,7 +136,7 @@ TEST(AggiuntaCostante, DrawsPerExerciseInOrder) {
         std::size_t perEsercizio;
     };
     for (const Caso caso : {Caso{1, 3}, Caso{2, 3}, Caso{3, 3}, Caso{4, 4}}) {
-        Banco banco(GeneratoriAddizioni(), caso.tipo, 3, 2);
+        Banco banco(Generatori(kAddizioni), caso.tipo, 3, 2);
         for (int i = 0; i < 6; ++i) {
             banco.caso.Aggiungi(Dec(125, 10, 9999));
             if (caso.tipo == 4) banco.caso.Aggiungi(Costante(1));

@@ -25,6 +25,14 @@ TEST(Cli, HelpIsItalianAndSucceeds) {
     EXPECT_NE(esito.uscita.find("Uso: schede-cli --area AREA --tipo N"), std::string::npos);
     EXPECT_NE(esito.uscita.find("--correzione"), std::string::npos);
     EXPECT_TRUE(esito.errori.empty());
+    // The areas and their kinds are read off the catalogue, in the help's own words.
+    EXPECT_NE(
+        esito.uscita.find(
+            "\n  --area AREA    addizioni, sottrazioni, moltiplicazioni, divisioni o numeri\n"
+            "  --tipo N       il tipo di esercizio dell'area (addizioni 1-8, sottrazioni 1-10,\n"
+            "                 moltiplicazioni 1, divisioni 1, numeri 1-3)\n  --righe R"),
+        std::string::npos)
+        << esito.uscita;
 }
 
 struct CasoErrato {
@@ -59,6 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--area", "moltiplicazioni", "--tipo", "2"},
                    "ha i tipi da 1 a 1"},
         CasoErrato{"TipoZero", {"--area", "sottrazioni", "--tipo", "0"}, "ha i tipi da 1 a 10"},
+        CasoErrato{"TipoBeyondAnyWholeNumberType",
+                   {"--area", "addizioni", "--tipo", "2147483648"},
+                   "l'area addizioni ha i tipi da 1 a 8, non 2147483648"},
+        CasoErrato{"TipoFarBelowZero",
+                   {"--area", "numeri", "--tipo", "-99999999999999999999"},
+                   "l'area numeri ha i tipi da 1 a 3, non -99999999999999999999"},
+        CasoErrato{"SeedTooLarge",
+                   {"--area", "numeri", "--tipo", "1", "--seme", "18446744073709551616"},
+                   "il seme è troppo grande (al massimo 18446744073709551615)"},
         CasoErrato{"RowsNotAChoice",
                    {"--area", "numeri", "--tipo", "1", "--righe", "7"},
                    "le righe possono essere 3, 5, 10, 15, 20 o 25"},
@@ -75,32 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--area", "numeri", "--tipo", "1", "--seme", "-3"},
                    "il seme deve essere un numero intero"},
         CasoErrato{"FlagWithValue", {"--correzione=si"}, "non vuole un valore"}),
-    [](const testing::TestParamInfo<CasoErrato>& info) { return info.param.nome; });
-
-// A window that offers three kinds but has a generator for the first one only.
-void UnaCellaSola(Contesto& c) {
-    Griglia(c, "PROVA", [] { return Cella{"x", "y"}; });
-}
-constexpr std::array<Generatore, 2> kSoloIlPrimo{UnaCellaSola, nullptr};
-constexpr std::array<FinestraStampa, 1> kFinestraIncompleta{
-    {{"formStampaProva", "prova", 3, kSoloIlPrimo}}};
-
-TEST(Cli, AKindNotYetBuiltIsRefused) {
-    for (const char* tipo : {"2", "3"}) {
-        const Esito esito =
-            test::LanciaCli({"--area", "prova", "--tipo", tipo}, kFinestraIncompleta);
-        EXPECT_EQ(esito.codice, kUscitaUsoErrato) << tipo;
-        EXPECT_TRUE(esito.uscita.empty()) << tipo;
-        EXPECT_NE(esito.errori.find("non è ancora disponibile"), std::string::npos) << tipo;
-    }
-    const Esito primo = test::LanciaCli({"--area", "prova", "--tipo", "1"}, kFinestraIncompleta);
-    EXPECT_EQ(primo.codice, kUscitaRiuscita) << primo.errori;
-    EXPECT_NE(primo.uscita.find("PROVA"), std::string::npos);
-}
+    [](const testing::TestParamInfo<CasoErrato>& parametro) { return parametro.param.nome; });
 
 TEST(Cli, EveryKindOfEveryAreaPrintsItsSheet) {
     for (const FinestraStampa& finestra : FinestreStampa()) {
-        for (int tipo = 1; tipo <= finestra.tipiPrevisti; ++tipo) {
+        for (int tipo = 1; tipo <= finestra.Tipi(); ++tipo) {
             const Esito esito =
                 Lancia({"--area", std::string(finestra.area), "--tipo", std::to_string(tipo)});
             EXPECT_EQ(esito.codice, kUscitaRiuscita) << finestra.area << " " << tipo;

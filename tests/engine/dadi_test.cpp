@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoNumero{"LargestUnder9999", 9999, std::nextafter(1.0, 0.0), 0.0, 999900},
                     CasoNumero{"FiftyTenthsIsWhole", 999, 49.5 / 999, 0.0, 5000},
                     CasoNumero{"HalfDividedByThousand", 999, 0.5, 0.9, 500}),
-    [](const testing::TestParamInfo<CasoNumero>& info) { return info.param.nome; });
+    [](const testing::TestParamInfo<CasoNumero>& parametro) { return parametro.param.nome; });
 
 TEST(NumeroCasuale, ScriptHelperHitsTheWantedNumber) {
     for (std::int64_t massimo : {9, 99, 999, 9999}) {

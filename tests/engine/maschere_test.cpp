@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMaschera{"WideGroupedDecimal", 99800000, maschera::DecimaleRaggruppataLarga, "99.800,"},
         CasoMaschera{"WideGroupedDecimalSmall", 35, maschera::DecimaleRaggruppataLarga, "0,035"},
         CasoMaschera{"NegativeDecimal", -1500, maschera::DecimaleSemplice, "-1,5"}),
-    [](const testing::TestParamInfo<CasoMaschera>& info) { return info.param.nome; });
+    [](const testing::TestParamInfo<CasoMaschera>& parametro) { return parametro.param.nome; });
 
 TEST(ScriviMaschera, WholeMaskRoundsAFractionHalfAwayFromZero) {
     EXPECT_EQ(ScriviMaschera(Decimale::daMillesimi(2500), maschera::Intera), "3");
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                      maschera::DecimaleSemplice, "1000,5"},
         CasoFormatta{"WideDecimal", 12345670, maschera::InteraRaggruppata,
                      maschera::DecimaleRaggruppataLarga, "12.345,67"}),
-    [](const testing::TestParamInfo<CasoFormatta>& info) { return info.param.nome; });
+    [](const testing::TestParamInfo<CasoFormatta>& parametro) { return parametro.param.nome; });
 
 TEST(Formatta, RoundsADoubleToTheThousandthBeforeTheWholeTest) {
     EXPECT_EQ(Formatta(0.1 + 0.2, maschera::Intera, maschera::DecimaleSemplice), "0,3");

@@ -119,7 +119,7 @@ TEST(NuovaScheda, EmptiesBothTextsThenCallsTheGeneratorOfTipo) {
 }
 
 TEST(NuovaScheda, ATipoWithoutGeneratorLeavesBothTextsEmpty) {
-    for (std::int16_t tipo : {0, 2, 4, -1, 100}) {
+    for (const std::int16_t tipo : std::initializer_list<std::int16_t>{0, 2, 4, -1, 100}) {
         Banco banco;
         banco.testi = {"vecchia scheda", "vecchia correzione"};
         banco.stato.Tipo = tipo;

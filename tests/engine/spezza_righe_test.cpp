@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    "a \r\n\x84"
                    "b\r\n"}),
-    [](const testing::TestParamInfo<CasoSpezza>& info) { return info.param.nome; });
+    [](const testing::TestParamInfo<CasoSpezza>& parametro) { return parametro.param.nome; });
 
 TEST(SpezzaRighe, AFourColumnRowBreaksAtTheLastSpaceThatFits) {
     // Four "+ 0,1" cells: 4 + 4 x 30 characters, longer than the worksheet's limit of 101.

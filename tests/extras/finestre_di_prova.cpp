@@ -33,7 +33,7 @@ constexpr std::array<Generatore, 2> kGeneratori{Somme, Lettere};
 
 std::span<const FinestraStampa> FinestreDiProva() {
     static const std::array<FinestraStampa, 1> finestre{{
-        {"formStampaProva", "prova", 2, kGeneratori},
+        {.nome = "formStampaProva", .area = "prova", .generatori = kGeneratori},
     }};
     return finestre;
 }

@@ -4,6 +4,9 @@
 // corrections, as the printer prints them, read back with pdftotext.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <cerrno>
 
 #include <QByteArray>
 #include <QDir>
@@ -214,6 +217,55 @@ TEST_F(PdfSerieTest, WhenTheCorrectionCannotBeWrittenTheWorksheetIsNotWrittenEit
     EXPECT_EQ(cartella.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("classe-correzione.pdf"), QStringLiteral("classe.pdf")}));
 }
+
+// Every file fault is told in Italian, with the reason the system gave, and leaves no file.
+struct GuastoDelFile {
+    const char* nome;
+    std::string percorso;  // relative to the test's folder, or absolute
+    const char* motivo;
+    bool solaLettura = false;  // in a read-only tmpfs mounted at "solalettura"
+};
+void PrintTo(const GuastoDelFile& g, std::ostream* os) { *os << g.nome; }
+
+class PdfGuastoTest : public PdfSerieTest, public testing::WithParamInterface<GuastoDelFile> {};
+
+TEST_P(PdfGuastoTest, IsToldInItalianWithItsReason) {
+    const GuastoDelFile& guasto = GetParam();
+    ASSERT_TRUE(QDir(m_cartella.path()).mkdir(QStringLiteral("cartella.pdf")));
+    const std::string nome = guasto.percorso.starts_with('/')
+                                 ? guasto.percorso
+                                 : Percorso(m_cartella, guasto.percorso.c_str());
+    QStringList attese{QStringLiteral("cartella.pdf")};
+    const QByteArray montaggio = QFile::encodeName(m_cartella.path() + "/solalettura");
+    if (guasto.solaLettura) {
+        ASSERT_TRUE(QDir(m_cartella.path()).mkdir(QStringLiteral("solalettura")));
+        if (::mount("tmpfs", montaggio.constData(), "tmpfs", MS_RDONLY, "size=16k") != 0) {
+            GTEST_SKIP() << "no tmpfs can be mounted here (" << errno << ")";
+        }
+        attese.append(QStringLiteral("solalettura"));
+    }
+    const Esito esito = Lancia({"--area", "prova", "--tipo", "1", "--pdf", nome});
+    if (guasto.solaLettura) ::umount2(montaggio.constData(), MNT_DETACH);
+    EXPECT_EQ(esito.codice, kUscitaErrore);
+    EXPECT_TRUE(esito.uscita.empty()) << esito.uscita;
+    EXPECT_THAT(esito.errori, HasSubstr("non è stato possibile scrivere il file "));
+    EXPECT_THAT(esito.errori, HasSubstr(std::string(": ") + guasto.motivo + "\n"));
+    EXPECT_THAT(esito.errori, testing::Not(HasSubstr("("))) << "no reason in Qt's English";
+    EXPECT_EQ(QDir(m_cartella.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              attese);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, PdfGuastoTest,
+    testing::Values(
+        GuastoDelFile{"FolderMissing", "manca/classe.pdf", "la cartella non esiste"},
+        GuastoDelFile{"NotAFolder", "/dev/null/x.pdf", "una parte del percorso non è una cartella"},
+        GuastoDelFile{"IsAFolder", "cartella.pdf", "con quel nome c'è già una cartella"},
+        GuastoDelFile{"NameTooLong", std::string(300, 'n') + ".pdf", "il nome è troppo lungo"},
+        GuastoDelFile{"ReadOnlyDisk", "solalettura/classe.pdf", "il disco è di sola lettura",
+                      true}),
+    [](const testing::TestParamInfo<GuastoDelFile>& parametro) { return parametro.param.nome; });
 
 // The program's own kinds, as far as they exist yet: each PDF sheet is its text as printed.
 TEST_F(PdfSerieTest, EveryRegisteredKindIsPrintedToPdfAsItsText) {

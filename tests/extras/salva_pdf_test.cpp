@@ -20,11 +20,12 @@
 #include <vector>
 
 #include "engine/core/spezza_righe.h"
-#include "engine/window/caratteri.h"
+#include "engine/printing/salva_pdf.h"
+#include "engine/printing/stampante_di_sistema.h"
+#include "engine/qt/caratteri.h"
+#include "engine/qt/messaggi.h"
 #include "engine/window/casella_testo.h"
 #include "engine/window/form_stampa.h"
-#include "engine/window/messaggi.h"
-#include "engine/window/salva_pdf.h"
 #include "tests/extras/finestre_di_prova.h"
 #include "tests/extras/serie.h"
 #include "tests/screens/aiuti.h"
@@ -107,6 +108,7 @@ class SalvaPdfTest : public QObject {
     test::SorgenteContata m_caso{424242};
     StatoCondiviso m_stato;
     QPointer<FormStampa> m_finestra;
+    StampanteDiSistema m_stampa;  // "Salva PDF" goes through the program's printing service
     SceltaFinta m_scelta;
     MessaggiFinti m_messaggi;
     std::unique_ptr<QTemporaryDir> m_cartella;
@@ -136,7 +138,7 @@ class SalvaPdfTest : public QObject {
         ImpostaMessaggi(&m_messaggi);
         m_stato = StatoCondiviso{};
         m_stato.Tipo = 1;
-        m_finestra = new FormStampa(Prova(), m_caso, m_stato, nullptr, [] {});
+        m_finestra = new FormStampa(Prova(), m_caso, m_stato, &m_stampa, [] {});
         m_finestra->Mostra();
         Smaltisci();
     }
@@ -266,6 +268,30 @@ class SalvaPdfTest : public QObject {
                      messaggio.testo.contains("non esiste"),
                  qPrintable(messaggio.testo));
         QVERIFY(Voci().isEmpty());
+    }
+
+    // The reason comes from the system's error code, in Italian, whatever the fault.
+    void aFileFaultIsToldWithItsReasonInItalian_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("not a folder")
+            << QStringLiteral("/dev/null/classe.pdf")
+            << QStringLiteral("Una parte del percorso non è una cartella.");
+        QTest::newRow("name too long")
+            << QString(300, u'n') + ".pdf" << QStringLiteral("Il nome è troppo lungo.");
+        QTest::newRow("a folder") << QStringLiteral("cartella.pdf")
+                                  << QStringLiteral("Con quel nome c'è già una cartella.");
+    }
+    void aFileFaultIsToldWithItsReasonInItalian() {
+        QFETCH(QString, nome);
+        QFETCH(QString, motivo);
+        QVERIFY(QDir(m_cartella->path()).mkdir("cartella.pdf"));
+        m_scelta.risposta = nome.startsWith('/') ? nome : In(nome.toUtf8().constData());
+        QVERIFY(Premi(m_finestra, "BottoneSalvaPdf"));
+        QCOMPARE(m_messaggi.richieste.size(), std::size_t{1});
+        const QString testo = m_messaggi.richieste[0].testo;
+        QVERIFY2(testo.contains("\n" + motivo + "\n") && !testo.contains('('), qPrintable(testo));
+        QCOMPARE(Voci(), QStringList{"cartella.pdf"});
     }
 
     void whenTheCorrectionCannotBeWrittenTheWorksheetIsLeftAsItWas() {

@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrato{"PdfWithCorrection",
                    {"--pdf", "classe.pdf", "--correzione"},
                    "--correzione non serve"}),
-    [](const testing::TestParamInfo<CasoErrato>& info) { return info.param.nome; });
+    [](const testing::TestParamInfo<CasoErrato>& parametro) { return parametro.param.nome; });
 
 TEST(Serie, HelpNamesTheNewOptions) {
     const Esito esito = Lancia({"--help"});

@@ -53,7 +53,7 @@ TEST(Scomponi, SenzaVirgolaFinaleSoloDopoUnaCifra) {
 TEST(Scomponi, OgniTipoDiOgniFinestra) {
     SorgentePseudoCasuale caso(20261231);
     for (const FinestraStampa& finestra : FinestreStampa()) {
-        for (int tipo = 1; tipo <= finestra.tipiPrevisti; ++tipo) {
+        for (int tipo = 1; tipo <= finestra.Tipi(); ++tipo) {
             const Scheda scheda = test::SchedaDa(finestra.generatori, caso, tipo, 7, 4);
             SCOPED_TRACE(std::string(finestra.area) + " tipo " + std::to_string(tipo));
             ASSERT_EQ(scheda.celle.size(), 28u);

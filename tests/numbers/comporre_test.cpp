@@ -44,7 +44,7 @@ std::vector<double> Tentativo(const Conti& conti, int massimo) {
 TEST(Comporre, ExampleRowKind1) {
     // Hundreds 3, units 5, hundredths 2; then tens 4, thousandths 7.
     test::Banco banco(
-        GeneratoriNumeri(), 1, 1, 2,
+        Generatori(kNumeri), 1, 1, 2,
         test::Unisci({Tentativo({3, 0, 5, 0, 2, 0}, 9), Tentativo({0, 4, 0, 0, 0, 7}, 9)}));
     banco.Genera();
     EXPECT_EQ(banco.caso.Rimaste(), 0u);
@@ -77,7 +77,7 @@ TEST_P(ComporreCella, WritesDecompositionAndNumber) {
     const CasoComporre& caso = GetParam();
     const Separatori sep = caso.massimo == 9 ? kLarghi : kNormali;
     const Cella cella =
-        test::UnaCella(GeneratoriNumeri(), caso.tipo, Tentativo(caso.conti, caso.massimo), sep);
+        test::UnaCella(Generatori(kNumeri), caso.tipo, Tentativo(caso.conti, caso.massimo), sep);
     EXPECT_EQ(cella.scheda, std::string(caso.scomposizione) + " = ________");
     EXPECT_EQ(cella.correzione, std::string(caso.scomposizione) + " = " + caso.numero);
 }
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "10"},
         CasoComporre{
             "k2_one_digit_counts", k2, 99, {1, 0, 0, 0, 0, 1}, " h 1    m 1   ", "100,001"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 // Per attempt one draw per absent place and two per present one; an attempt with every
 // place absent is drawn again, all six places in the same order.
@@ -144,7 +144,7 @@ TEST(Comporre, AllAbsentAttemptIsDrawnAgain) {
             test::Unisci({Tentativo(vuoto, massimo), Tentativo(vuoto, massimo),
                           Tentativo({0, 0, 0, 0, 0, 5}, massimo)});
         EXPECT_EQ(estrazioni.size(), 6u + 6u + 7u);
-        const Cella cella = test::UnaCella(GeneratoriNumeri(), tipo, estrazioni, sep);
+        const Cella cella = test::UnaCella(Generatori(kNumeri), tipo, estrazioni, sep);
         EXPECT_EQ(cella.scheda, " m 5    = ________");
         EXPECT_EQ(cella.correzione, " m 5    = 0,005");
     }
@@ -161,7 +161,7 @@ TEST(Comporre, DrawsPerExercise) {
         estrazioni = test::Unisci({estrazioni, Tentativo(c, 9)});
         for (int n : c) attese += n > 0 ? 2 : 1;
     }
-    test::Banco banco(GeneratoriNumeri(), 1, 3, 2, estrazioni);
+    test::Banco banco(Generatori(kNumeri), 1, 3, 2, estrazioni);
     banco.Genera();
     EXPECT_EQ(attese, 6u + 12u + 7u + 9u + 8u + 12u + 7u);
     EXPECT_EQ(banco.caso.Estratte(), attese);
@@ -195,7 +195,7 @@ void ControllaComposizione(const std::vector<std::string>& s, const std::vector<
 TEST(Comporre, ManyClockSeededSheetsKind1) {
     const std::regex scheda(R"(((?: (?:h|da|u|d|c|m) [0-9]+   )+) = ________ {15})");
     const std::regex correzione(R"(((?: (?:h|da|u|d|c|m) [0-9]+   )+) = ([0-9.,]+) {14})");
-    test::SuMolteSchede(GeneratoriNumeri(), 1, "Scrivi il numero", 40, scheda, correzione,
+    test::SuMolteSchede(Generatori(kNumeri), 1, "Scrivi il numero", 40, scheda, correzione,
                         [](const auto& s, const auto& c) {
                             ControllaComposizione(s, c, 9);
                             EXPECT_LT(test::LeggiNumero(c[1]), Decimale::daIntero(1000));
@@ -205,7 +205,7 @@ TEST(Comporre, ManyClockSeededSheetsKind1) {
 TEST(Comporre, ManyClockSeededSheetsKind2) {
     const std::regex scheda(R"(((?: (?:h|da|u|d|c|m) [0-9]+   )+) = ________ {13})");
     const std::regex correzione(R"(((?: (?:h|da|u|d|c|m) [0-9]+   )+) = ([0-9.,]+) {12})");
-    test::SuMolteSchede(GeneratoriNumeri(), 2, "Scrivi il numero", 40, scheda, correzione,
+    test::SuMolteSchede(Generatori(kNumeri), 2, "Scrivi il numero", 40, scheda, correzione,
                         [](const auto& s, const auto& c) {
                             ControllaComposizione(s, c, 99);
                             EXPECT_LE(test::LeggiNumero(c[1]), Decimale::daMillesimi(10999989));
@@ -216,9 +216,9 @@ TEST(Numeri, WindowDispatchesItsThreeKinds) {
     const FinestraStampa* finestra = TrovaFinestra("numeri");
     ASSERT_NE(finestra, nullptr);
     ASSERT_EQ(finestra->generatori.size(), 3u);
-    EXPECT_EQ(finestra->generatori[0], formStampaNumeri::FaiScheda1);
-    EXPECT_EQ(finestra->generatori[1], formStampaNumeri::FaiScheda2);
-    EXPECT_EQ(finestra->generatori[2], formStampaNumeri::FaiScheda3);
+    EXPECT_EQ(finestra->generatori[0], numeri::FaiScheda1);
+    EXPECT_EQ(finestra->generatori[1], numeri::FaiScheda2);
+    EXPECT_EQ(finestra->generatori[2], numeri::FaiScheda3);
 
     test::SorgenteContata caso(7);
     const char* messaggi[] = {"Scrivi il numero", "Scrivi il numero", "INSERISCI  >  <   ="};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/finestre.h"
 #include "exercises/numbers/numeri.h"
 #include "tests/numbers/scritto_bene.h"
 #include "tests/support/banco.h"
@@ -30,7 +31,7 @@ std::vector<double> Coppia(int massimo, std::int64_t ka, std::int64_t scalaA, st
 
 TEST(Confrontare, ExampleRow) {
     // 0,5 against 0,45 (Massimo 99), then 0,007 against 0,07 (Massimo 9).
-    test::Banco banco(GeneratoriNumeri(), 3, 1, 2,
+    test::Banco banco(Generatori(kNumeri), 3, 1, 2,
                       test::Unisci({Coppia(99, 5, 10, 45, 100), Coppia(9, 7, 1000, 7, 100)}));
     banco.Genera();
     EXPECT_EQ(banco.caso.Rimaste(), 0u);
@@ -61,7 +62,7 @@ TEST_P(ConfrontareCella, WritesBothNumbersAndTheSign) {
     const CasoConfronto& caso = GetParam();
     StatoCondiviso stato;
     const Cella cella = test::UnaCella(
-        GeneratoriNumeri(), 3, Coppia(caso.massimo, caso.ka, caso.scalaA, caso.kb, caso.scalaB),
+        Generatori(kNumeri), 3, Coppia(caso.massimo, caso.ka, caso.scalaA, caso.kb, caso.scalaB),
         kNormali, &stato);
     EXPECT_EQ(cella.scheda, std::string(caso.a) + " ____ " + caso.b);
     EXPECT_EQ(cella.correzione, std::string(caso.a) + caso.segno + caso.b + "     ");
@@ -84,14 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoConfronto{"range_9_extremes", 9, 1, 1000, 9, 10, "0,001", " < ", " 0,9"},
         CasoConfronto{"five_chars_no_pad", 99, 99, 1000, 5, 1000, "0,099", " > ", "0,005"},
         CasoConfronto{"same_digits_other_scale", 99, 7, 1000, 7, 100, "0,007", " < ", "0,07"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 TEST(Confrontare, FiveDrawsPerExercise) {
     std::vector<double> estrazioni;
     for (int i = 0; i < 6; ++i) {
         estrazioni = test::Unisci({estrazioni, Coppia(i % 2 ? 9 : 99, 1 + i, 10, 2 + i, 100)});
     }
-    test::Banco banco(GeneratoriNumeri(), 3, 3, 2, estrazioni);
+    test::Banco banco(Generatori(kNumeri), 3, 3, 2, estrazioni);
     banco.Genera();
     EXPECT_EQ(banco.caso.Estratte(), 6u * 5u);
     EXPECT_EQ(banco.caso.Rimaste(), 0u);
@@ -112,7 +113,7 @@ bool Possibile(Decimale x) {
 TEST(Confrontare, ManyClockSeededSheets) {
     const std::regex scheda(R"(( *)([0-9,]+) ____ ( *)([0-9,]+) {13})");
     const std::regex correzione(R"(( *)([0-9,]+) ([<>=]) ( *)([0-9,]+) {17})");
-    test::SuMolteSchede(GeneratoriNumeri(), 3, "INSERISCI  >  <   =", 60, scheda, correzione,
+    test::SuMolteSchede(Generatori(kNumeri), 3, "INSERISCI  >  <   =", 60, scheda, correzione,
                         [](const auto& s, const auto& c) {
                             ASSERT_EQ(s[0] + s[1], c[0] + c[1]);
                             ASSERT_EQ(s[2] + s[3], c[3] + c[4]);

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoForma{"smallest_0_001", {Faccia(3, 11), Faccia(0, 9)}, 1},
         CasoForma{
             "largest_99_8", {Faccia(8, 11), Faccia(8, 9), Faccia(8, 9), Faccia(8, 9)}, 99800}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 // Every form with every digit face: digit count, draws, the scale, and the never-9 rule.
 TEST(FattoreCasuale, AllFormsAndDigitsExhaustively) {

@@ -40,7 +40,7 @@ double Per(int fattore) { return Faccia(fattore == 10 ? 0 : fattore == 100 ? 1 :
 
 TEST(Moltiplicazioni, ExampleRow) {
     // 0,7 x 100 (form 1), then 47 x 10 (form 4).
-    Banco banco(GeneratoriMoltiplicazioni(), 1, 1, 2,
+    Banco banco(Generatori(kMoltiplicazioni), 1, 1, 2,
                 Unisci({Una(1, 7), {Per(100)}, Due(4, 4, 7), {Per(10)}}));
     banco.Genera();
     EXPECT_EQ(banco.caso.Rimaste(), 0u);
@@ -55,7 +55,7 @@ TEST(Moltiplicazioni, ExampleRow) {
 
 TEST(Divisioni, ExampleRow) {
     // q = 0,07 with d = 100 (form 2), then q = 4,7 with d = 10 (form 5).
-    Banco banco(GeneratoriDivisioni(), 1, 1, 2,
+    Banco banco(Generatori(kDivisioni), 1, 1, 2,
                 Unisci({Una(2, 7), {Per(100)}, Due(5, 4, 7), {Per(10)}}));
     banco.Genera();
     EXPECT_EQ(banco.caso.Rimaste(), 0u);
@@ -71,7 +71,7 @@ TEST(Divisioni, ExampleRow) {
 class MoltiplicazioniCella : public ::testing::TestWithParam<CasoCella> {};
 
 TEST_P(MoltiplicazioniCella, WritesOperandAndProduct) {
-    test::VerificaCella(GeneratoriMoltiplicazioni(), GetParam());
+    test::VerificaCella(Generatori(kMoltiplicazioni), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 class DivisioniCella : public ::testing::TestWithParam<CasoCella> {};
 
 TEST_P(DivisioniCella, WritesDividendAndQuotient) {
-    test::VerificaCella(GeneratoriDivisioni(), GetParam());
+    test::VerificaCella(Generatori(kDivisioni), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Per exercise: the form die, one to three digit draws, then the operation die. A sheet of
 // one form each column takes exactly that many draws, no more.
 TEST(PotenzeDiDieci, DrawsPerExerciseFollowTheForm) {
-    for (TabellaGeneratori tabella : {GeneratoriMoltiplicazioni(), GeneratoriDivisioni()}) {
+    for (TabellaGeneratori tabella : {Generatori(kMoltiplicazioni), Generatori(kDivisioni)}) {
         const std::vector<double> riga = Unisci({Una(0, 3),
                                                  {Per(10)},  // 3 draws
                                                  Due(6, 2, 1),
@@ -174,8 +174,8 @@ TEST(PotenzeDiDieci, WindowsDispatchTheirOneKind) {
         const char* messaggio;
     };
     for (const Caso caso :
-         {Caso{"moltiplicazioni", formStampaMoltiplicazioni::FaiScheda1, "x 10    x100    x 1.000"},
-          Caso{"divisioni", formStampaDivisioni::FaiScheda1, ":10    :100    :1.000"}}) {
+         {Caso{"moltiplicazioni", moltiplicazioni::FaiScheda1, "x 10    x100    x 1.000"},
+          Caso{"divisioni", divisioni::FaiScheda1, ":10    :100    :1.000"}}) {
         SCOPED_TRACE(caso.area);
         const FinestraStampa* finestra = TrovaFinestra(caso.area);
         ASSERT_NE(finestra, nullptr);
@@ -218,7 +218,7 @@ std::int64_t Fattore(const std::string& letterale) {
 TEST(Moltiplicazioni, ManyClockSeededSheetsAreCorrect) {
     const std::regex scheda(R"(( *)([0-9.,]+) x (10|100|1\.000) =  ________ {13})");
     const std::regex correzione(R"(( *)([0-9.,]+) x (10|100|1\.000) = ([0-9.,]+) {12})");
-    test::SuMolteSchede(GeneratoriMoltiplicazioni(), 1, "x 10    x100    x 1.000", 80, scheda,
+    test::SuMolteSchede(Generatori(kMoltiplicazioni), 1, "x 10    x100    x 1.000", 80, scheda,
                         correzione, [](const auto& s, const auto& c) {
                             ASSERT_EQ(s[0] + s[1] + s[2], c[0] + c[1] + c[2]);
                             const Decimale x = test::LeggiNumero(s[1]);
@@ -232,7 +232,7 @@ TEST(Moltiplicazioni, ManyClockSeededSheetsAreCorrect) {
 TEST(Divisioni, ManyClockSeededSheetsAreCorrect) {
     const std::regex scheda(R"(( *)([0-9.,]+) : (10|100|1\.000) =  ________ {13})");
     const std::regex correzione(R"(( *)([0-9.,]+) : (10|100|1\.000) = ([0-9.,]+) {12})");
-    test::SuMolteSchede(GeneratoriDivisioni(), 1, ":10    :100    :1.000", 80, scheda, correzione,
+    test::SuMolteSchede(Generatori(kDivisioni), 1, ":10    :100    :1.000", 80, scheda, correzione,
                         [](const auto& s, const auto& c) {
                             ASSERT_EQ(s[0] + s[1] + s[2], c[0] + c[1] + c[2]);
                             const Decimale dividendo = test::LeggiNumero(s[1]);

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <regex>
@@ -19,9 +20,11 @@
 
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 #include "engine/window/casella_testo.h"
 #include "engine/window/form_stampa.h"
+#include "exercises/finestre.h"
+#include "shell/schermi.h"
 #include "tests/printing/banco_stampa.h"
 #include "tests/printing/supporto_stampa.h"
 #include "tests/support/leggi_pdf.h"
@@ -50,10 +53,13 @@ std::string Spremi(const std::string& riga) {
 class FinestraDiStampa : public StampaSulServer {
   protected:
     void Apri(const CasoFinestra& caso) {
-        const ConfigurazioneStampa* configurazione = ConfigurazioneStampaDi(caso.nome);
-        ASSERT_NE(configurazione, nullptr) << caso.nome;
+        const auto area =
+            std::find_if(FinestreStampa().begin(), FinestreStampa().end(),
+                         [&](const FinestraStampa& f) { return f.nome == caso.nome; });
+        ASSERT_NE(area, FinestreStampa().end()) << caso.nome;
         m_stato.Tipo = static_cast<std::int16_t>(caso.tipo);
-        m_form = std::make_unique<FormStampa>(*configurazione, m_caso, m_stato, &m_servizio, [] {});
+        m_form = std::make_unique<FormStampa>(ConfigurazioneDi(*area), m_caso, m_stato, &m_servizio,
+                                              [] {});
         m_form->show();
         QCoreApplication::processEvents();
         ASSERT_FALSE(m_form->Testi().scheda.empty()) << "la finestra non ha fatto la scheda";
@@ -154,7 +160,7 @@ TEST_P(OgniFinestra, StampaCorrezioneStampaIlTestoNascostoA90Caratteri) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Finestre, OgniFinestra, ::testing::ValuesIn(kFinestre),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 struct CasoGuastoFinestra {
     const char* nome;
@@ -211,7 +217,7 @@ TEST_P(GuastoDallaFinestra, LoDiceSopraLaFinestraCheRestaComEra) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Guasti, GuastoDallaFinestra, ::testing::ValuesIn(kGuasti),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 }  // namespace
 }  // namespace schede::test

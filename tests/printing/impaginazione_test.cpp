@@ -17,7 +17,7 @@
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 #include "exercises/finestre.h"
 #include "tests/printing/supporto_stampa.h"
 #include "tests/support/leggi_pdf.h"
@@ -83,7 +83,7 @@ TEST_P(LineeStampate, SonoLeRigheDelTestoSpezzato) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, LineeStampate, ::testing::ValuesIn(kTesti),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 TEST_F(Impaginazione, UnaRigaDiSeiColonneSiSpezzaDoveDiceSpezzaRighe) {
     const Scheda scheda = SchedaDiProva(3, 6, 11);
@@ -137,7 +137,7 @@ void PrintTo(const Tipo& t, std::ostream* os) {
 std::vector<Tipo> TuttiITipi() {
     std::vector<Tipo> tipi;
     for (std::size_t f = 0; f < FinestreStampa().size(); ++f) {
-        for (int t = 1; t <= FinestreStampa()[f].tipiPrevisti; ++t) tipi.push_back({f, t});
+        for (int t = 1; t <= FinestreStampa()[f].Tipi(); ++t) tipi.push_back({f, t});
     }
     return tipi;
 }
@@ -189,10 +189,11 @@ TEST_P(OgniTipo, A14PuntiNienteEsceDallaCartaENienteSiPerde) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tipi, OgniTipo, ::testing::ValuesIn(TuttiITipi()), [](const auto& info) {
-    return std::string(FinestreStampa()[info.param.finestra].area) + "_" +
-           std::to_string(info.param.tipo);
-});
+INSTANTIATE_TEST_SUITE_P(Tipi, OgniTipo, ::testing::ValuesIn(TuttiITipi()),
+                         [](const auto& parametro) {
+                             return std::string(FinestreStampa()[parametro.param.finestra].area) +
+                                    "_" + std::to_string(parametro.param.tipo);
+                         });
 
 class Dimensione : public Impaginazione, public ::testing::WithParamInterface<int> {};
 
@@ -210,7 +211,9 @@ TEST_P(Dimensione, CarattereSostitutoAllaDimensioneInPunti) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Punti, Dimensione, ::testing::Values(10, 12, 14),
-                         [](const auto& info) { return std::to_string(info.param) + "_punti"; });
+                         [](const auto& parametro) {
+                             return std::to_string(parametro.param) + "_punti";
+                         });
 
 std::string RigheNumerate(int quante) {
     std::string testo;

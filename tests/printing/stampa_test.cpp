@@ -20,7 +20,7 @@
 #include "engine/core/spezza_righe.h"
 #include "engine/printing/impaginazione.h"
 #include "engine/printing/stampante_di_sistema.h"
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 #include "tests/printing/banco_stampa.h"
 #include "tests/printing/supporto_stampa.h"
 #include "tests/support/leggi_pdf.h"
@@ -83,7 +83,7 @@ TEST_P(LavoroStampato, ERigaPerRigaIlTestoSpezzato) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, LavoroStampato, ::testing::ValuesIn(kCasi),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 TEST_F(StampaSulServer, SeiColonneSpezzanoLeRigheComeSpezzaRighe) {
     const Scheda scheda = SchedaDiProva(3, 6, 41);
@@ -195,7 +195,7 @@ TEST_P(GuastoDiStampa, LoDiceEPoiSiStampaDiNuovo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Guasti, GuastoDiStampa, ::testing::ValuesIn(kGuasti),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 // ------------------------------------------------------------- a PDF file to a chosen printer
 
@@ -252,7 +252,7 @@ const CasoPdf kCasiPdf[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pdf, PdfSullaStampante, ::testing::ValuesIn(kCasiPdf),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 struct CasoPdfGuasto {
     const char* nome;
@@ -326,7 +326,7 @@ TEST_P(PdfNonStampato, DiceCheCosaNonVaEInTempo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Guasti, PdfNonStampato, ::testing::ValuesIn(kPdfGuasti),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 // The server that hangs after telling where the printer is does hang on the job itself, its
 // title and pages sent, whichever way the printer was chosen.
@@ -342,8 +342,8 @@ TEST_P(LavoroAppeso, SiFermaDopoAverRicevutoIlLavoro) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stampanti, LavoroAppeso, ::testing::Values("", kCodaDiProva),
-                         [](const auto& info) {
-                             return std::string(*info.param ? "per_nome" : "predefinita");
+                         [](const auto& parametro) {
+                             return std::string(*parametro.param ? "per_nome" : "predefinita");
                          });
 
 }  // namespace

@@ -28,7 +28,7 @@
 
 #include "engine/core/maschere.h"
 #include "engine/core/sorgente_casuale.h"
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 
 namespace schede::test {
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "engine/core/scheda.h"
-#include "engine/window/messaggi.h"
+#include "engine/qt/messaggi.h"
 #include "tests/support/leggi_pdf.h"
 
 namespace schede::test {

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/window/messaggi.h"
+#include "engine/qt/messaggi.h"
+#include "engine/qt/servizio_stampa.h"
 #include "engine/window/schermo.h"
-#include "engine/window/servizio_stampa.h"
+#include "exercises/finestre.h"
 
 namespace schede::test {
 
@@ -51,6 +52,17 @@ class StampaFinta final : public ServizioStampa {
     void Stampa(const std::string& testo, int larghezza, int punti, QWidget* finestra) override {
         lavori.push_back({testo, larghezza, punti, finestra});
     }
+    struct Salvataggio {
+        std::string scheda;
+        std::string correzione;
+        int punti;
+        QWidget* finestra;
+    };
+    void SalvaPdf(const std::string& scheda, const std::string& correzione, int punti,
+                  QWidget* finestra) override {
+        salvataggi.push_back({scheda, correzione, punti, finestra});
+    }
+    std::vector<Salvataggio> salvataggi;
     std::vector<Lavoro> lavori;
 };
 
@@ -111,6 +123,21 @@ inline bool Premi(QWidget* schermo, const QString& nome) {
 
 inline QString Q(std::string_view testo) {
     return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
+}
+
+/// The area of the catalogue whose menu is named `menu`, or whose worksheet window is named
+/// `finestra`; nullptr for none.
+inline const FinestraStampa* AreaDelMenu(const QString& menu) {
+    for (const FinestraStampa& area : FinestreStampa()) {
+        if (Q(area.menu.nome) == menu) return &area;
+    }
+    return nullptr;
+}
+inline const FinestraStampa* AreaDellaFinestra(const QString& finestra) {
+    for (const FinestraStampa& area : FinestreStampa()) {
+        if (Q(area.nome) == finestra) return &area;
+    }
+    return nullptr;
 }
 
 }  // namespace schede::test

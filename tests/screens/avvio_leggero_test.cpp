@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 #include "shell/modulo1.h"
 #include "tests/screens/aiuti.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/stato_condiviso.h"
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 #include "engine/window/casella_testo.h"
 #include "engine/window/form_stampa.h"
 #include "exercises/finestre.h"
@@ -26,17 +26,6 @@ using schede::test::Px;
 using schede::test::SchermiEsistenti;
 using schede::test::SchermiVisibili;
 using schede::test::Smaltisci;
-
-namespace {
-
-const FinestraStampa* FinestraDi(const QString& nome) {
-    for (const FinestraStampa& finestra : FinestreStampa()) {
-        if (test::Q(finestra.nome) == nome) return &finestra;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 class CatalogoTest : public QObject {
     Q_OBJECT
@@ -167,7 +156,7 @@ class CatalogoTest : public QObject {
         auto* scheda = qobject_cast<FormStampa*>(Aperto());
         QVERIFY(scheda);
         QCOMPARE(scheda->objectName(), finestra);
-        const FinestraStampa* attesa = FinestraDi(finestra);
+        const FinestraStampa* attesa = test::AreaDellaFinestra(finestra);
         QVERIFY(attesa);
         QCOMPARE(scheda->Generatori().data(), attesa->generatori.data());
         QCOMPARE(scheda->Generatori().size(), attesa->generatori.size());
@@ -183,9 +172,8 @@ class CatalogoTest : public QObject {
         QCOMPARE(scheda->findChild<CasellaTesto*>("txtCD")->TestoScheda(), testi.scheda);
         QCOMPARE(scheda->findChild<CasellaTesto*>("TextCor")->TestoScheda(), testi.correzione);
         QCOMPARE(caso.Estratte(), gemello.Estratte());
-        if (tipo <= static_cast<int>(attesa->generatori.size()) && attesa->generatori[tipo - 1]) {
-            QVERIFY(!testi.scheda.empty());  // a kind that has landed fills the sheet
-        }
+        QVERIFY(!testi.scheda.empty());
+        QVERIFY(!testi.correzione.empty());
 
         // "Esci" goes back to the menu it came from; Tipo stays until the next choice.
         QVERIFY(Premi(scheda, "BottoneEsci"));
@@ -208,8 +196,9 @@ class CatalogoTest : public QObject {
     void quantiBottoniPerMenu() {
         QFETCH(QString, menu);
         QFETCH(int, esercizi);
-        Schermo* schermo = CreaMenuArea(menu.toStdString());
-        QVERIFY(schermo);
+        const FinestraStampa* area = test::AreaDelMenu(menu);
+        QVERIFY(area);
+        Schermo* schermo = new FormMenuArea(*area);
         schermo->Mostra();
         Smaltisci();
         QCOMPARE(static_cast<int>(schermo->findChildren<QAbstractButton*>().size()), esercizi + 1);

@@ -11,12 +11,14 @@
 #include <QScreen>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 #include "engine/core/nuova_scheda.h"
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 #include "engine/window/casella_testo.h"
 #include "engine/window/form_stampa.h"
 #include "exercises/finestre.h"
+#include "shell/schermi.h"
 #include "tests/screens/aiuti.h"
 #include "tests/support/sorgente_scriptata.h"
 #include "tests/support/testo_scheda.h"
@@ -282,7 +284,7 @@ class FinestraStampaTest : public QObject {
         QString lungo;
         for (int i = 0; i < 8000; ++i) lungo += QStringLiteral("riga %1 \r\n").arg(i % 10);
         QTest::newRow("in coda, con CR LF") << lungo << false;
-        QTest::newRow("al posto di tutto, con LF") << QString(lungo).replace("\r\n", "\n") << true;
+        QTest::newRow("al posto di tutto, con LF") << QString{lungo}.replace("\r\n", "\n") << true;
         QTest::newRow("al posto di tutto, senza a capo") << QString(70000, u'x') << true;
     }
     void limiteAlloIncolla() {
@@ -300,7 +302,7 @@ class FinestraStampaTest : public QObject {
         const QString entrato = tuttoSelezionato ? dopo : dopo.mid(prima.size());
         QVERIFY(tuttoSelezionato || dopo.startsWith(prima));
         // A start of the pasted text got in, as much as fits, with its line breaks as LF.
-        QVERIFY(QString(incollato).replace("\r\n", "\n").startsWith(entrato));
+        QVERIFY(QString{incollato}.replace("\r\n", "\n").startsWith(entrato));
         QVERIFY(Txt()->Lunghezza() <= kLimiteTesto);
         QVERIFY2(Txt()->Lunghezza() >= kLimiteTesto - 1,
                  qPrintable(QString::number(Txt()->Lunghezza())));
@@ -474,18 +476,20 @@ class FinestraStampaTest : public QObject {
             {"formStampaDivisioni", QColor(128, 255, 128)},
             {"formStampaNumeri", QColor(128, 255, 128)},
         };
-        QCOMPARE(ConfigurazioniStampa().size(), std::size(attese));
+        QCOMPARE(FinestreStampa().size(), std::size(attese));
         for (std::size_t i = 0; i < std::size(attese); ++i) {
-            const ConfigurazioneStampa* c = ConfigurazioneStampaDi(attese[i].nome);
-            QVERIFY2(c, attese[i].nome);
-            QCOMPARE(c, &ConfigurazioniStampa()[i]);
-            QCOMPARE(c->sfondo, attese[i].sfondo);
             const FinestraStampa& finestra = FinestreStampa()[i];
-            QCOMPARE(QString::fromUtf8(finestra.nome.data(), finestra.nome.size()), c->nome);
-            QCOMPARE(c->generatori.data(), finestra.generatori.data());
-            QCOMPARE(c->generatori.size(), finestra.generatori.size());
+            const ConfigurazioneStampa c = ConfigurazioneDi(finestra);
+            QCOMPARE(c.nome, QString(attese[i].nome));
+            QCOMPARE(c.sfondo, attese[i].sfondo);
+            QCOMPARE(c.generatori.data(), finestra.generatori.data());
+            QCOMPARE(c.generatori.size(), finestra.generatori.size());
+            // What the shell opens is that configuration.
+            std::unique_ptr<FormStampa> aperta(CreaFinestraStampa(finestra));
+            QCOMPARE(aperta->objectName(), c.nome);
+            QCOMPARE(aperta->palette().color(QPalette::Window), c.sfondo);
+            QCOMPARE(aperta->Generatori().data(), finestra.generatori.data());
         }
-        QVERIFY(!ConfigurazioneStampaDi("formStampaNulla"));
     }
 };
 

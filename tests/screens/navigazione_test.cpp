@@ -11,8 +11,8 @@
 #include <QTimer>
 
 #include "engine/core/stato_condiviso.h"
+#include "engine/qt/caratteri.h"
 #include "engine/window/bottone.h"
-#include "engine/window/caratteri.h"
 #include "engine/window/form_stampa.h"
 #include "shell/modulo1.h"
 #include "shell/schermi.h"
@@ -33,7 +33,8 @@ namespace {
 Schermo* CreaSchermo(const QString& nome) {
     if (nome == "FormAvvio") return new FormAvvio;
     if (nome == "FormMenu") return new FormMenu;
-    return CreaMenuArea(nome.toStdString());
+    const FinestraStampa* area = test::AreaDelMenu(nome);
+    return area ? new FormMenuArea(*area) : nullptr;
 }
 
 }  // namespace

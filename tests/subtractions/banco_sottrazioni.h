@@ -9,6 +9,7 @@
 
 #include "engine/core/scheda.h"
 #include "engine/core/sorgente_casuale.h"
+#include "exercises/finestre.h"
 #include "exercises/subtractions/sottrazioni.h"
 #include "tests/support/banco.h"
 
@@ -16,7 +17,7 @@ namespace schede::test {
 
 /// A sheet of the subtractions window from any source (see SchedaDa).
 inline Scheda SchedaSottrazioni(SorgenteCasuale& caso, int tipo, int righe, int colonne) {
-    return SchedaDa(GeneratoriSottrazioni(), caso, tipo, righe, colonne);
+    return SchedaDa(Generatori(kSottrazioni), caso, tipo, righe, colonne);
 }
 
 /// All the cases (of one kind) in one sheet of one column, from their draws in a row: no draw

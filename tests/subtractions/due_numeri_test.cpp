@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/finestre.h"
 #include "exercises/subtractions/sottrazioni.h"
 #include "tests/subtractions/banco_sottrazioni.h"
 #include "tests/support/banco.h"
@@ -129,7 +130,7 @@ const std::vector<CasoCella> kCasi = {
 class CellaDueNumeri : public testing::TestWithParam<CasoCella> {};
 
 TEST_P(CellaDueNumeri, WritesBothCellsFromExactlyItsDraws) {
-    VerificaCella(GeneratoriSottrazioni(), GetParam());
+    VerificaCella(Generatori(kSottrazioni), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, CellaDueNumeri, testing::ValuesIn(kCasi), NomeCaso);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/finestre.h"
 #include "exercises/subtractions/sottrazioni.h"
 #include "tests/subtractions/banco_sottrazioni.h"
 #include "tests/support/banco.h"
@@ -94,7 +95,7 @@ const std::vector<CasoCella> kCasi = {
 class CellaTogliCostante : public testing::TestWithParam<CasoCella> {};
 
 TEST_P(CellaTogliCostante, WritesBothCellsFromExactlyItsDraws) {
-    VerificaCella(GeneratoriSottrazioni(), GetParam());
+    VerificaCella(Generatori(kSottrazioni), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, CellaTogliCostante, testing::ValuesIn(kCasi), NomeCaso);

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <iostream>
-#include <string>
-#include <vector>
 
-#include "tools/cli/riga_di_comando.h"
+#include "exercises/finestre.h"
+#include "tools/cli/terminale.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string> argomenti(argv + 1, argv + argc);
-    return schede::cli::Esegui(argomenti, std::cout, std::cerr);
+    return schede::cli::EseguiDaTerminale(argc, argv, schede::FinestreStampa());
 }

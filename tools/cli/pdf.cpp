@@ -5,17 +5,15 @@
 #include "tools/cli/pdf.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QString>
 #include <cstdio>
 #include <memory>
 
 #include "engine/printing/file_insieme.h"
 #include "engine/printing/impaginazione.h"
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 
 namespace schede::cli {
 
@@ -56,19 +54,6 @@ class ApplicazioneQt {
     std::unique_ptr<QGuiApplication> m_propria;
 };
 
-std::string Messaggio(const QString& percorso, const QString& motivo) {
-    const QFileInfo info(percorso);
-    QString testo = QStringLiteral("non è stato possibile scrivere il file %1").arg(percorso);
-    if (!info.absoluteDir().exists()) {
-        testo += QStringLiteral(": la cartella %1 non esiste").arg(info.absolutePath());
-    } else if (info.isDir()) {
-        testo += QStringLiteral(": è una cartella");
-    } else {
-        testo += QStringLiteral(" (%1)").arg(motivo);
-    }
-    return testo.toStdString();
-}
-
 }  // namespace
 
 bool PdfDisponibile() { return true; }
@@ -76,19 +61,17 @@ bool PdfDisponibile() { return true; }
 std::string ScriviPdf(const std::vector<FilePdf>& file, int punti) {
     const ApplicazioneQt applicazione;
 
-    std::vector<std::pair<QString, QByteArray>> contenuti;
+    // The paths keep the bytes they were given: a name in another encoding is still its name.
+    std::vector<FileDaScrivere> daScrivere;
     for (const FilePdf& f : file) {
-        const QString percorso = QFile::decodeName(QByteArray::fromStdString(f.percorso));
-        QByteArray pdf = PdfDi(f.testi, punti);
-        if (pdf.isEmpty()) {
-            return QStringLiteral("non è stato possibile preparare il PDF di %1")
-                .arg(percorso)
-                .toStdString();
-        }
-        contenuti.emplace_back(percorso, std::move(pdf));
+        daScrivere.push_back(
+            {QByteArray::fromStdString(f.percorso),
+             [&f, punti](QIODevice& uscita) { return PdfIn(uscita, f.testi, punti); }});
     }
-    const FileNonScritto mancato = ScriviInsieme(contenuti);
-    return mancato.percorso.isEmpty() ? std::string{} : Messaggio(mancato.percorso, mancato.motivo);
+    const FileNonScritto mancato = ScriviInsieme(daScrivere);
+    if (mancato.motivo.isEmpty()) return {};
+    return "non è stato possibile scrivere il file " + file[mancato.indice].percorso + ": " +
+           mancato.motivo.toStdString();
 }
 
 }  // namespace schede::cli

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -19,16 +20,14 @@ namespace schede::cli {
 
 namespace {
 
-constexpr std::string_view kUso =
+constexpr std::string_view kUsoInizio =
     "Uso: schede-cli --area AREA --tipo N [--righe R] [--colonne C] [--seme S] [--correzione]\n"
     "                [--copie N] [--pdf NOME.pdf]\n"
     "\n"
     "Scrive una scheda di esercizi sui numeri decimali sullo standard output,\n"
     "con le righe separate da CR LF, come la mostra il programma.\n"
-    "\n"
-    "  --area AREA    addizioni, sottrazioni, moltiplicazioni, divisioni o numeri\n"
-    "  --tipo N       il tipo di esercizio dell'area (addizioni 1-8, sottrazioni 1-10,\n"
-    "                 moltiplicazioni 1, divisioni 1, numeri 1-3)\n"
+    "\n";
+constexpr std::string_view kUsoFine =
     "  --righe R      righe di esercizi: 3, 5, 10, 15, 20 o 25 (predefinito 5)\n"
     "  --colonne C    esercizi per riga, da 1 a 6 (predefinito 2)\n"
     "  --seme S       un numero intero: con lo stesso seme si ottiene la stessa scheda\n"
@@ -41,9 +40,39 @@ constexpr std::string_view kUso =
     "                 una serie, porta in testa \"Scheda K di N\" in entrambi i file\n"
     "  --help         mostra questo aiuto\n";
 
+// The help's lines on --area and --tipo, read off the areas: their words, and each one's
+// kinds ("addizioni 1-8"), wrapped at the help's widest line.
+std::string UsoDelleAree(std::span<const FinestraStampa> finestre) {
+    constexpr std::size_t kLarghezza = 88;
+    const std::string rientro(17, ' ');
+    std::string aree = "  --area AREA    ";
+    std::string tipi = "  --tipo N       il tipo di esercizio dell'area (";
+    std::size_t inizioRiga = 0;
+    for (std::size_t i = 0; i < finestre.size(); ++i) {
+        const FinestraStampa& f = finestre[i];
+        const bool ultima = i + 1 == finestre.size();
+        aree += (i == 0 ? "" : ultima ? " o " : ", ") + std::string(f.area);
+        std::string voce = std::string(f.area) + " 1";
+        if (f.Tipi() > 1) voce += "-" + std::to_string(f.Tipi());
+        voce += ultima ? ")" : ",";
+        if (i > 0) {
+            if (tipi.size() - inizioRiga + 1 + voce.size() > kLarghezza) {
+                tipi += "\n";
+                inizioRiga = tipi.size();
+                tipi += rientro;
+            } else {
+                tipi += " ";
+            }
+        }
+        tipi += voce;
+    }
+    return aree + "\n" + tipi + "\n";
+}
+
 struct Opzioni {
     std::string area;
     std::optional<int> tipo;
+    std::string tipoScritto;  // as given: a number too large for `tipo` is told as it was
     int righe = 5;
     int colonne = 2;
     std::optional<std::uint64_t> seme;
@@ -77,10 +106,12 @@ std::string NomeCorrezione(const std::string& nome) {
 }
 
 template <typename T>
-std::optional<T> LeggiIntero(std::string_view testo) {
+std::optional<T> LeggiIntero(std::string_view testo, bool* fuoriLimiti = nullptr) {
     T valore{};
     const char* fine = testo.data() + testo.size();
     const auto [ptr, errore] = std::from_chars(testo.data(), fine, valore);
+    // A whole number too large for the type is still a whole number, only out of range.
+    if (fuoriLimiti) *fuoriLimiti = errore == std::errc::result_out_of_range && ptr == fine;
     if (testo.empty() || errore != std::errc{} || ptr != fine) return std::nullopt;
     return valore;
 }
@@ -120,7 +151,11 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
         if (nome == "--area") {
             opzioni.area = std::string(valore);
         } else if (nome == "--tipo") {
-            opzioni.tipo = LeggiIntero<int>(valore);
+            bool fuoriLimiti = false;
+            opzioni.tipo = LeggiIntero<int>(valore, &fuoriLimiti);
+            opzioni.tipoScritto = std::string(valore);
+            // Out of range is told with the area's own range, once the area is known.
+            if (fuoriLimiti) opzioni.tipo = 0;
             if (!opzioni.tipo)
                 return "il tipo deve essere un numero intero: " + std::string(valore);
         } else if (nome == "--righe") {
@@ -150,7 +185,13 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
             }
             opzioni.pdf = std::string(valore);
         } else {
-            opzioni.seme = LeggiIntero<std::uint64_t>(valore);
+            bool fuoriLimiti = false;
+            opzioni.seme = LeggiIntero<std::uint64_t>(valore, &fuoriLimiti);
+            if (fuoriLimiti) {
+                return "il seme è troppo grande (al massimo " +
+                       std::to_string(std::numeric_limits<std::uint64_t>::max()) +
+                       "): " + std::string(valore);
+            }
             if (!opzioni.seme) {
                 return "il seme deve essere un numero intero non negativo: " + std::string(valore);
             }
@@ -213,7 +254,7 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
         return kUscitaUsoErrato;
     }
     if (opzioni.aiuto) {
-        uscita << kUso;
+        uscita << kUsoInizio << UsoDelleAree(finestre) << kUsoFine;
         return kUscitaRiuscita;
     }
     if (opzioni.area.empty()) {
@@ -237,15 +278,9 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
         return kUscitaUsoErrato;
     }
     const int tipo = *opzioni.tipo;
-    if (tipo < 1 || tipo > finestra->tipiPrevisti) {
+    if (tipo < 1 || tipo > finestra->Tipi()) {
         errori << "schede-cli: l'area " << finestra->area << " ha i tipi da 1 a "
-               << finestra->tipiPrevisti << ", non " << tipo << "\n";
-        return kUscitaUsoErrato;
-    }
-    if (static_cast<std::size_t>(tipo) > finestra->generatori.size() ||
-        finestra->generatori[static_cast<std::size_t>(tipo) - 1] == nullptr) {
-        errori << "schede-cli: il tipo " << tipo << " dell'area " << finestra->area
-               << " non è ancora disponibile\n";
+               << finestra->Tipi() << ", non " << opzioni.tipoScritto << "\n";
         return kUscitaUsoErrato;
     }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/window/messaggi.h"
+#include "engine/qt/messaggi.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

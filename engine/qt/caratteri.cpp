@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/window/caratteri.h"
+#include "engine/qt/caratteri.h"
 
 #include <fontconfig/fontconfig.h>
 

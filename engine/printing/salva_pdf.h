@@ -8,8 +8,6 @@
 #include <memory>
 #include <string>
 
-#include <QIcon>
-
 class QFileDialog;
 class QWidget;
 
@@ -28,9 +26,6 @@ class SceltaFilePdf {
 SceltaFilePdf& SceltaFilePdfInUso();
 /// Puts `scelta` in use (nullptr: back to the standard dialog). The caller keeps ownership.
 void ImpostaSceltaFilePdf(SceltaFilePdf* scelta);
-
-/// The button's picture: the theme's "document-save", or else a sheet marked PDF.
-QIcon FiguraSalvaPdf();
 
 /// The standard save dialog as "Salva PDF" opens it.
 std::unique_ptr<QFileDialog> DialogoSalvaPdf(QWidget* padre);

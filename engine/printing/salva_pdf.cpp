@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/window/salva_pdf.h"
+#include "engine/printing/salva_pdf.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPainter>
-#include <QPixmap>
+#include <QIODevice>
 #include <QStandardPaths>
 #include <vector>
 
 #include "engine/core/spezza_righe.h"
 #include "engine/printing/file_insieme.h"
 #include "engine/printing/impaginazione.h"
-#include "engine/window/messaggi.h"
+#include "engine/qt/messaggi.h"
 
 namespace schede {
 
@@ -37,41 +37,7 @@ QString ConEstensione(const QString& nome) {
     return nome.endsWith(kEstensione, Qt::CaseInsensitive) ? nome : nome + kEstensione;
 }
 
-QString Motivo(const QString& percorso) {
-    const QFileInfo info(percorso);
-    if (!info.absoluteDir().exists()) {
-        return QStringLiteral("La cartella %1 non esiste.")
-            .arg(QDir::toNativeSeparators(info.absolutePath()));
-    }
-    if (info.isDir()) return QStringLiteral("Con quel nome c'è già una cartella.");
-    return QStringLiteral("La cartella non permette di scrivere, o il disco è pieno.");
-}
-
 }  // namespace
-
-QIcon FiguraSalvaPdf() {
-    // Drawn rather than bundled: a page with its corner folded and a red "PDF" band.
-    QPixmap figura(48, 48);
-    figura.fill(Qt::transparent);
-    QPainter pittore(&figura);
-    pittore.setRenderHint(QPainter::Antialiasing);
-    pittore.setPen(QPen(QColor(90, 90, 90), 2));
-    pittore.setBrush(Qt::white);
-    const QPolygonF foglio{{10, 3}, {31, 3}, {40, 12}, {40, 45}, {10, 45}};
-    pittore.drawPolygon(foglio);
-    pittore.drawPolyline(QPolygonF{{31, 3}, {31, 12}, {40, 12}});
-    pittore.setPen(Qt::NoPen);
-    pittore.setBrush(QColor(200, 30, 30));
-    pittore.drawRect(QRectF(4, 24, 34, 15));
-    QFont carattere(QStringLiteral("Liberation Sans"));
-    carattere.setPixelSize(12);
-    carattere.setBold(true);
-    pittore.setFont(carattere);
-    pittore.setPen(Qt::white);
-    pittore.drawText(QRectF(4, 24, 34, 15), Qt::AlignCenter, QStringLiteral("PDF"));
-    pittore.end();
-    return QIcon::fromTheme(QStringLiteral("document-save"), QIcon(figura));
-}
 
 SceltaFilePdf& SceltaFilePdfInUso() {
     static SceltaConDialogo dialogo;
@@ -119,19 +85,23 @@ void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& c
         if (!MessaggiInUso().Domanda(finestra, kTitoloProgramma, domanda)) return;
     }
 
-    const QString mancato =
-        ScriviInsieme(
-            {
-                {nomeScheda, PdfDi({SpezzaRighe(scheda, kLarghezzaScheda)}, punti)},
-                {nomeCorrezione, PdfDi({SpezzaRighe(correzione, kLarghezzaCorrezione)}, punti)},
-            })
-            .percorso;
-    if (!mancato.isEmpty()) {
+    const auto pdf = [punti](std::string testo) {
+        return [punti, testo = std::move(testo)](QIODevice& uscita) {
+            return PdfIn(uscita, {testo}, punti);
+        };
+    };
+    const FileNonScritto mancato = ScriviInsieme({
+        {QFile::encodeName(nomeScheda), pdf(SpezzaRighe(scheda, kLarghezzaScheda))},
+        {QFile::encodeName(nomeCorrezione), pdf(SpezzaRighe(correzione, kLarghezzaCorrezione))},
+    });
+    if (!mancato.motivo.isEmpty()) {
+        QString motivo = mancato.motivo;
+        motivo[0] = motivo[0].toUpper();
         MessaggiInUso().Informazione(
             finestra, kTitoloProgramma,
-            QStringLiteral("Non è stato possibile salvare il file %1.\n%2\nNon è stato salvato "
+            QStringLiteral("Non è stato possibile salvare il file %1.\n%2.\nNon è stato salvato "
                            "nessun file.")
-                .arg(QDir::toNativeSeparators(mancato), Motivo(mancato)));
+                .arg(QDir::toNativeSeparators(mancato.percorso), motivo));
     }
 }
 

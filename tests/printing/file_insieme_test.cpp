@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The both-or-neither writer under attack: each of its steps failing, a real full disk, a
+// name too long for the disk, a writer killed at any moment, and two writers at once. In none
+// may one file be new and the other old, or a temporary of the writer be left behind.
+#include "engine/printing/file_insieme.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "engine/core/motivo_errore.h"
+#include "tests/support/leggi_pdf.h"
+
+namespace schede {
+namespace {
+
+const QByteArray kVecchiaScheda = "scheda di ieri";
+const QByteArray kVecchiaCorrezione = "correzione di ieri";
+
+QByteArray Leggi(const QString& percorso) {
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(manca)");
+}
+
+bool Scrivi(const QString& percorso, const QByteArray& contenuto) {
+    QFile file(percorso);
+    return file.open(QIODevice::WriteOnly) && file.write(contenuto) == contenuto.size();
+}
+
+QStringList Voci(const QString& cartella) {
+    return QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                    QDir::Name);
+}
+
+class FileInsiemeTest : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(m_cartella.isValid()); }
+    void TearDown() override { ImpostaGuastoDiProva(nullptr); }
+
+    QString In(const QString& nome) const { return QDir(m_cartella.path()).filePath(nome); }
+    QString Scheda() const { return In(QStringLiteral("classe.pdf")); }
+    QString Correzione() const { return In(QStringLiteral("classe-correzione.pdf")); }
+
+    void MettiCoppiaVecchia() {
+        ASSERT_TRUE(Scrivi(Scheda(), kVecchiaScheda));
+        ASSERT_TRUE(Scrivi(Correzione(), kVecchiaCorrezione));
+    }
+    FileNonScritto ScriviCoppia(const QByteArray& scheda, const QByteArray& correzione) {
+        return ScriviInsieme({FileCon(QFile::encodeName(Scheda()), scheda),
+                              FileCon(QFile::encodeName(Correzione()), correzione)});
+    }
+    // Old and old, or new and new: never one of each.
+    void AttendiCoppiaIntera(const QByteArray& nuovaScheda, const QByteArray& nuovaCorrezione) {
+        const QByteArray s = Leggi(Scheda()), c = Leggi(Correzione());
+        const bool vecchie = s == kVecchiaScheda && c == kVecchiaCorrezione;
+        const bool nuove = s == nuovaScheda && c == nuovaCorrezione;
+        EXPECT_TRUE(vecchie || nuove)
+            << s.left(40).toStdString() << " / " << c.left(40).toStdString();
+    }
+    void AttendiSoloLaCoppia() {
+        EXPECT_EQ(Voci(m_cartella.path()), (QStringList{QStringLiteral("classe-correzione.pdf"),
+                                                        QStringLiteral("classe.pdf")}));
+    }
+
+    QTemporaryDir m_cartella;
+};
+
+struct Fase {
+    PassoScrittura passo;
+    std::size_t file;
+    int errore;
+    const char* nome;
+};
+void PrintTo(const Fase& f, std::ostream* os) { *os << f.nome; }
+
+const Fase kFasi[] = {
+    {PassoScrittura::Blocco, 0, EROFS, "BloccoSolaLettura"},
+    {PassoScrittura::Crea, 0, EACCES, "CreaSchedaPermesso"},
+    {PassoScrittura::Crea, 1, ENOSPC, "CreaCorrezioneDiscoPieno"},
+    {PassoScrittura::Scrivi, 0, ENOSPC, "ScriviSchedaDiscoPieno"},
+    {PassoScrittura::Scrivi, 1, EIO, "ScriviCorrezioneErroreDisco"},
+    {PassoScrittura::Sincronizza, 0, EIO, "SincronizzaScheda"},
+    {PassoScrittura::Sincronizza, 1, ENOSPC, "SincronizzaCorrezione"},
+    {PassoScrittura::Chiudi, 1, EDQUOT, "ChiudiCorrezioneQuota"},
+    {PassoScrittura::Riserva, 0, ENOSPC, "RiservaScheda"},
+    {PassoScrittura::Riserva, 1, ENOSPC, "RiservaCorrezione"},
+    {PassoScrittura::Segna, 0, ENOSPC, "Segna"},
+    {PassoScrittura::Rinomina, 0, EIO, "RinominaScheda"},
+    {PassoScrittura::Rinomina, 1, ENAMETOOLONG, "RinominaCorrezione"},
+};
+
+class FaseCheFallisceTest : public FileInsiemeTest, public testing::WithParamInterface<Fase> {};
+
+TEST_P(FaseCheFallisceTest, LeavesTheOldPairTellsWhyAndLeavesNoTemporary) {
+    const Fase& fase = GetParam();
+    for (const bool conVecchie : {true, false}) {
+        SCOPED_TRACE(conVecchie ? "over an old pair" : "in an empty folder");
+        for (const QString& voce : Voci(m_cartella.path())) QFile::remove(In(voce));
+        if (conVecchie) MettiCoppiaVecchia();
+        ImpostaGuastoDiProva([&](PassoScrittura passo, std::size_t file) {
+            return passo == fase.passo && file == fase.file ? fase.errore : 0;
+        });
+        const FileNonScritto mancato = ScriviCoppia(QByteArray(100000, 'S'), "nuova correzione");
+        ImpostaGuastoDiProva(nullptr);
+        if (!conVecchie && fase.passo == PassoScrittura::Riserva) {
+            EXPECT_TRUE(mancato.motivo.isEmpty()) << "with no old file there is none to keep";
+            continue;
+        }
+        EXPECT_EQ(mancato.indice, fase.file);
+        EXPECT_EQ(mancato.errore, fase.errore);
+        EXPECT_EQ(mancato.motivo.toStdString(), MotivoDiErrore(fase.errore));
+        if (conVecchie) {
+            EXPECT_EQ(Leggi(Scheda()), kVecchiaScheda);
+            EXPECT_EQ(Leggi(Correzione()), kVecchiaCorrezione);
+            AttendiSoloLaCoppia();
+        } else {
+            EXPECT_TRUE(Voci(m_cartella.path()).isEmpty())
+                << Voci(m_cartella.path()).join(' ').toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Passi, FaseCheFallisceTest, testing::ValuesIn(kFasi),
+                         [](const testing::TestParamInfo<Fase>& parametro) {
+                             return parametro.param.nome;
+                         });
+
+TEST_F(FileInsiemeTest, AContentThatCannotBeMadeLeavesTheOldPair) {
+    MettiCoppiaVecchia();
+    const FileNonScritto mancato =
+        ScriviInsieme({FileCon(QFile::encodeName(Scheda()), "nuova scheda"),
+                       {QFile::encodeName(Correzione()), [](QIODevice& uscita) {
+                            uscita.write("mezza correzione");
+                            return QStringLiteral("il PDF non si è potuto preparare");
+                        }}});
+    EXPECT_EQ(mancato.indice, 1u);
+    EXPECT_EQ(mancato.motivo, QStringLiteral("il PDF non si è potuto preparare"));
+    AttendiCoppiaIntera("-", "-");
+    EXPECT_EQ(Leggi(Scheda()), kVecchiaScheda);
+    AttendiSoloLaCoppia();
+}
+
+// A correction's name one character longer than the disk allows: found before anything is
+// touched. One character shorter, both are written.
+TEST_F(FileInsiemeTest, ANameTooLongForTheDiskLeavesTheOldWorksheet) {
+    const long massimo = ::pathconf(QFile::encodeName(m_cartella.path()).constData(), _PC_NAME_MAX);
+    ASSERT_GT(massimo, 20);
+    const QString correzione = QStringLiteral("-correzione.pdf");
+    for (const int oltre : {1, 0}) {
+        SCOPED_TRACE(oltre);
+        const QString base(int(massimo) - int(correzione.size()) + oltre, u'a');
+        const QString scheda = In(base + ".pdf");
+        for (const QString& voce : Voci(m_cartella.path())) QFile::remove(In(voce));
+        ASSERT_TRUE(Scrivi(scheda, kVecchiaScheda));
+        const FileNonScritto mancato =
+            ScriviInsieme({{scheda, "nuova scheda"}, {In(base + correzione), "nuova correzione"}});
+        if (oltre) {
+            EXPECT_EQ(mancato.indice, 1u);
+            EXPECT_EQ(mancato.motivo, QStringLiteral("il nome è troppo lungo"));
+            EXPECT_EQ(Leggi(scheda), kVecchiaScheda);
+            EXPECT_EQ(Voci(m_cartella.path()), QStringList{base + ".pdf"});
+        } else {
+            EXPECT_TRUE(mancato.motivo.isEmpty()) << mancato.motivo.toStdString();
+            EXPECT_EQ(Leggi(scheda), QByteArray("nuova scheda"));
+            EXPECT_EQ(Leggi(In(base + correzione)), QByteArray("nuova correzione"));
+            EXPECT_EQ(Voci(m_cartella.path()).size(), 2);
+        }
+    }
+}
+
+// A writer killed at each of its steps (in a child process). Right after it, the pair is whole
+// unless the writer had begun its renames; either way the next writer of the pair (here one
+// that itself fails) leaves it whole, with the killed writer's files if it had got that far,
+// and no temporary.
+TEST_F(FileInsiemeTest, AWriterKilledAtAnyStepLeavesAWholePair) {
+    const QByteArray nuovaScheda(50000, 'S'), nuovaCorrezione(30000, 'C');
+    for (const Fase& fase : kFasi) {
+        for (const PassoScrittura passo : {fase.passo, PassoScrittura::Rinominato}) {
+            SCOPED_TRACE(std::string(fase.nome) + (passo == fase.passo ? "" : " (dopo)"));
+            for (const QString& voce : Voci(m_cartella.path())) QFile::remove(In(voce));
+            MettiCoppiaVecchia();
+            const pid_t figlio = ::fork();
+            ASSERT_GE(figlio, 0);
+            if (figlio == 0) {
+                ImpostaGuastoDiProva([&](PassoScrittura p, std::size_t file) {
+                    if (p == passo && file == fase.file) ::raise(SIGKILL);
+                    return 0;
+                });
+                ScriviCoppia(nuovaScheda, nuovaCorrezione);
+                ::_exit(0);
+            }
+            int stato = 0;
+            ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+            ASSERT_TRUE(WIFSIGNALED(stato)) << "the writer was not killed";
+            const bool inRinomina =
+                passo == PassoScrittura::Rinominato || fase.passo == PassoScrittura::Rinomina;
+            if (!inRinomina) AttendiCoppiaIntera(nuovaScheda, nuovaCorrezione);
+
+            ImpostaGuastoDiProva([](PassoScrittura p, std::size_t) {
+                return p == PassoScrittura::Crea ? ENOSPC : 0;
+            });
+            EXPECT_FALSE(ScriviCoppia("altra", "altra").motivo.isEmpty());
+            ImpostaGuastoDiProva(nullptr);
+            AttendiCoppiaIntera(nuovaScheda, nuovaCorrezione);
+            if (passo == PassoScrittura::Rinominato) {
+                EXPECT_EQ(Leggi(Scheda()), nuovaScheda) << "a rename begun is finished";
+            }
+            AttendiSoloLaCoppia();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the real tool
+
+QString Cli() { return QStringLiteral(SCHEDE_CLI); }
+
+QStringList ArgomentiCli(const QString& pdf, int seme, int copie) {
+    return {"--area",    "addizioni",
+            "--tipo",    "1",
+            "--righe",   "25",
+            "--colonne", "6",
+            "--seme",    QString::number(seme),
+            "--copie",   QString::number(copie),
+            "--pdf",     pdf};
+}
+
+// A 64 KiB tmpfs, mounted for the test and taken away after it.
+class DiscoPiccolo {
+  public:
+    DiscoPiccolo() {
+        m_montato = m_cartella.isValid() &&
+                    ::mount("tmpfs", QFile::encodeName(m_cartella.path()).constData(), "tmpfs", 0,
+                            "size=64k") == 0;
+        if (!m_montato) m_perche = MotivoDiErrore(errno);
+    }
+    ~DiscoPiccolo() {
+        if (m_montato) ::umount2(QFile::encodeName(m_cartella.path()).constData(), MNT_DETACH);
+    }
+    DiscoPiccolo(const DiscoPiccolo&) = delete;
+    DiscoPiccolo& operator=(const DiscoPiccolo&) = delete;
+    bool Montato() const { return m_montato; }
+    const std::string& Perche() const { return m_perche; }
+    QString In(const QString& nome) const { return QDir(m_cartella.path()).filePath(nome); }
+    QString Cartella() const { return m_cartella.path(); }
+
+    // Fills the disk, then gives back `liberi` bytes.
+    void Riempi(qint64 liberi) {
+        QFile pieno(In(QStringLiteral("riempitivo")));
+        ASSERT_TRUE(pieno.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray blocco(4096, 'x');
+        while (pieno.write(blocco) == blocco.size()) {
+        }
+        ASSERT_TRUE(pieno.resize(std::max<qint64>(0, pieno.size() - liberi)));
+    }
+
+  private:
+    QTemporaryDir m_cartella;
+    bool m_montato = false;
+    std::string m_perche;
+};
+
+// The reproducer and its neighbours: the disk full with 0 to 48 KiB left, so that the
+// worksheet, its correction or the old file kept aside is the one that does not fit.
+TEST(FileInsiemeSuDisco, AFullDiskGivesExitOneAMessageAndTheOldPair) {
+    for (qint64 liberi = 0; liberi <= 48 * 1024; liberi += 4096) {
+        SCOPED_TRACE(liberi);
+        DiscoPiccolo disco;
+        if (!disco.Montato()) GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.Perche();
+        const QString scheda = disco.In("x.pdf"), correzione = disco.In("x-correzione.pdf");
+        ASSERT_EQ(test::Esegui(
+                      Cli(), {"--area", "addizioni", "--tipo", "1", "--seme", "2", "--pdf", scheda})
+                      .codice,
+                  0);
+        const QByteArray vecchiaScheda = Leggi(scheda), vecchiaCorrezione = Leggi(correzione);
+        disco.Riempi(liberi);
+        const test::Uscita esito = test::Esegui(Cli(), ArgomentiCli(scheda, 3, 1));
+        if (esito.codice == 0) {
+            EXPECT_NE(Leggi(scheda), vecchiaScheda);
+            EXPECT_NE(Leggi(correzione), vecchiaCorrezione);
+            EXPECT_TRUE(Leggi(scheda).trimmed().endsWith("%%EOF"));
+            EXPECT_TRUE(Leggi(correzione).trimmed().endsWith("%%EOF"));
+        } else {
+            EXPECT_EQ(esito.codice, 1);
+            EXPECT_NE(esito.errori.find("il disco è pieno"), std::string::npos) << esito.errori;
+            EXPECT_TRUE(esito.testo.empty()) << esito.testo;
+            EXPECT_EQ(Leggi(scheda), vecchiaScheda);
+            EXPECT_EQ(Leggi(correzione), vecchiaCorrezione);
+        }
+        EXPECT_EQ(Voci(disco.Cartella()), (QStringList{"riempitivo", "x-correzione.pdf", "x.pdf"}));
+        if (liberi == 0) {
+            EXPECT_EQ(esito.codice, 1) << "a full disk cannot take a new pair";
+        }
+    }
+}
+
+// kill -9 at moments spread over a 40-sheet write. Right after, the pair is the old one or
+// the new one, unless the kill fell between the two renames; then the writer's mark says so,
+// and the next run of the pair completes it.
+TEST_F(FileInsiemeTest, AToolKilledAtAnyMomentLeavesAWholePair) {
+    const QString nome = Scheda();
+    ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(nome, 1, 1)).codice, 0);
+    const QByteArray vecchiaScheda = Leggi(Scheda()), vecchiaCorrezione = Leggi(Correzione());
+    const auto inizio = std::chrono::steady_clock::now();
+    ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(nome, 5, 40)).codice, 0);
+    const auto durata = std::chrono::steady_clock::now() - inizio;
+    const QByteArray nuovaScheda = Leggi(Scheda()), nuovaCorrezione = Leggi(Correzione());
+    ASSERT_NE(nuovaScheda, vecchiaScheda);
+
+    // The PDFs of one seed are the same bytes but for their dates: compared by their size.
+    const auto tipo = [&](const QByteArray& s, const QByteArray& c) {
+        if (s == vecchiaScheda && c == vecchiaCorrezione) return 'V';
+        if (s.size() == nuovaScheda.size() && c.size() == nuovaCorrezione.size()) return 'N';
+        return '?';
+    };
+    std::mt19937 caso(14);
+    int uccisi = 0;
+    for (int prova = 0; prova < 60; ++prova) {
+        ASSERT_TRUE(Scrivi(Scheda(), vecchiaScheda));
+        ASSERT_TRUE(Scrivi(Correzione(), vecchiaCorrezione));
+        QProcess processo;
+        processo.start(Cli(), ArgomentiCli(nome, 5, 40));
+        ASSERT_TRUE(processo.waitForStarted());
+        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(
+            durata * std::uniform_real_distribution<>(0.3, 1.1)(caso)));
+        processo.kill();
+        processo.waitForFinished();
+        if (processo.exitStatus() == QProcess::CrashExit) ++uccisi;
+        const char subito = tipo(Leggi(Scheda()), Leggi(Correzione()));
+        const bool segnato = !QDir(m_cartella.path())
+                                  .entryList({QStringLiteral("*.pronti")}, QDir::Hidden)
+                                  .isEmpty();
+        EXPECT_TRUE(subito != '?' || segnato) << "prova " << prova;
+        // The next run of the pair, on a disk that will take nothing.
+        ImpostaGuastoDiProva(
+            [](PassoScrittura p, std::size_t) { return p == PassoScrittura::Crea ? ENOSPC : 0; });
+        ScriviCoppia("altra", "altra");
+        ImpostaGuastoDiProva(nullptr);
+        EXPECT_NE(tipo(Leggi(Scheda()), Leggi(Correzione())), '?') << "prova " << prova;
+        AttendiSoloLaCoppia();
+    }
+    EXPECT_GE(uccisi, 30) << "most runs are killed before they end";
+}
+
+// Two runs of the tool at once on the same name, with different seeds: both succeed, and the
+// worksheets and corrections left are those of one of them.
+TEST_F(FileInsiemeTest, TwoToolsAtOnceLeaveThePairOfOne) {
+    const QString nome = Scheda();
+    std::vector<std::string> attese[2];  // worksheet text + correction text of seeds 7 and 8
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(nome, 7 + i, 3)).codice, 0);
+        attese[i] = {test::TestoDelPdf(Scheda()), test::TestoDelPdf(Correzione())};
+    }
+    ASSERT_NE(attese[0][0], attese[1][0]);
+    for (int prova = 0; prova < 20; ++prova) {
+        QProcess a, b;
+        a.start(Cli(), ArgomentiCli(nome, 7, 3));
+        b.start(Cli(), ArgomentiCli(nome, 8, 3));
+        ASSERT_TRUE(a.waitForFinished() && b.waitForFinished());
+        EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
+        EXPECT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
+        const std::vector<std::string> trovate{test::TestoDelPdf(Scheda()),
+                                               test::TestoDelPdf(Correzione())};
+        EXPECT_TRUE(trovate == attese[0] || trovate == attese[1]) << "prova " << prova;
+        AttendiSoloLaCoppia();
+    }
+}
+
+}  // namespace
+}  // namespace schede
