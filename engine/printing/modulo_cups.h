@@ -17,8 +17,8 @@ struct FunzioniCups {
 };
 
 /// The library's functions, loaded on the first call (beside the program once installed, in
-/// lib/schede/moduli; else where this build made it). nullptr when it cannot be loaded; `perche`, if
-/// given, then says why.
+/// lib/schede/moduli; else where this build made it). nullptr when it cannot be loaded; `perche`,
+/// if given, then says why.
 const FunzioniCups* ModuloCups(QString* perche = nullptr);
 
 }  // namespace schede
