@@ -2,7 +2,8 @@
 
 #pragma once
 // The pictures of the screens: the program's own, bundled with it, and the desktop theme's icon
-// only where the program has none, so a button never shows an empty square.
+// only where the program has none, so a button never shows an empty square. Each picture is
+// decoded once and kept for the whole run: every window shows the same icon, not a copy of it.
 
 #include <QIcon>
 #include <QPixmap>
@@ -16,7 +17,7 @@ QIcon Figura(const char* tema, const char* propria);
 /// A bundled picture only, ":/icone/<propria>.png" (where no theme icon says the same).
 QIcon FiguraPropria(const char* propria);
 /// The program's icon, decoded once for every window that shows it.
-const QIcon& FiguraDelProgramma();
+QIcon FiguraDelProgramma();
 /// "Salva PDF"'s picture: the theme's "document-save", or else a sheet marked PDF.
 QIcon FiguraSalvaPdf();
 
