@@ -53,7 +53,8 @@ std::string UsoDelleAree(std::span<const FinestraStampa> finestre) {
         const bool ultima = i + 1 == finestre.size();
         aree += (i == 0 ? "" : ultima ? " o " : ", ") + std::string(f.area);
         std::string voce = std::string(f.area) + " 1";
-        if (f.Tipi() > 1) voce += "-" + std::to_string(f.Tipi());
+        // Appended in two steps: g++ 12 at -O3 sees an overlapping copy in "-" + to_string().
+        if (f.Tipi() > 1) voce.append(1, '-').append(std::to_string(f.Tipi()));
         voce += ultima ? ")" : ",";
         if (i > 0) {
             if (tipi.size() - inizioRiga + 1 + voce.size() > kLarghezza) {
