@@ -20,8 +20,10 @@ namespace {
 constexpr int kStampanteFerma = 5;
 
 // Waiting longer than this for the print server would freeze the window for nothing. It bounds
-// the connection and then every wait for an answer on it.
+// the connection and then every request on it: libcups first waits up to a second after sending
+// a request, in case the server answers before the whole of it, then waits for the answer.
 constexpr int kAttesaMs = 3000;
+constexpr int kPrimaDellaRispostaMs = 1000;
 
 // One connection to the print server, used for every request of one call: libcups' default
 // connection waits a minute for each answer, and some of its look-ups open it on their own.
@@ -30,7 +32,9 @@ class Connessione {
     Connessione()
         : m_http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                               kAttesaMs, nullptr)) {
-        if (m_http) httpSetTimeout(m_http, kAttesaMs / 1000.0, &Connessione::Scaduto, this);
+        if (m_http)
+            httpSetTimeout(m_http, (kAttesaMs - kPrimaDellaRispostaMs) / 1000.0,
+                           &Connessione::Scaduto, this);
     }
     ~Connessione() {
         if (m_http) httpClose(m_http);

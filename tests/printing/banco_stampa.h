@@ -21,6 +21,10 @@
 
 namespace schede::test {
 
+// The longest the program may keep the teacher waiting on a print server that does not answer:
+// its 3 s for each request, and a second for the rest of the print.
+inline constexpr std::chrono::milliseconds kAttesaMassima{4000};
+
 inline const QString kTitolo = QStringLiteral("Calimoro di matematica - numeri decimali");
 
 class StampaSulServer : public ::testing::Test {

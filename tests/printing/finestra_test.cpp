@@ -196,7 +196,7 @@ TEST_P(GuastoDallaFinestra, LoDiceSopraLaFinestraCheRestaComEra) {
         const auto inizio = std::chrono::steady_clock::now();
         Premi(GetParam().pulsante);
         // Whatever the print server does, the window is its own again within a few seconds.
-        EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(10));
+        EXPECT_LT(std::chrono::steady_clock::now() - inizio, kAttesaMassima);
         ASSERT_EQ(m_messaggi.Mostrati().size(), 1u) << "il guasto non è stato detto";
         const auto& messaggio = m_messaggi.Mostrati()[0];
         EXPECT_EQ(messaggio.padre, m_form.get());

@@ -33,8 +33,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using namespace std::chrono_literals;
 
-constexpr auto kAttesaMassima = 10s;
-
 struct CasoStampa {
     const char* nome;
     std::function<std::string()> testo;
