@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "engine/core/stato_condiviso.h"
+#include "engine/preview/form_anteprima.h"
 #include "engine/qt/caratteri.h"
 #include "engine/qt/messaggi.h"
 #include "engine/window/bottone.h"
@@ -126,8 +127,17 @@ ConfigurazioneStampa ConfigurazioneDi(const FinestraStampa& area) {
 }
 
 FormStampa* CreaFinestraStampa(const FinestraStampa& area) {
-    return new FormStampa(ConfigurazioneDi(area), CasoInUso(), Modulo1(), StampaInUso(),
-                          [&area] { (new FormMenuArea(area))->Mostra(); });
+    auto* finestra = new FormStampa(ConfigurazioneDi(area), CasoInUso(), Modulo1(), StampaInUso(),
+                                    [&area] { (new FormMenuArea(area))->Mostra(); });
+    finestra->ImpostaAnteprima(ApriAnteprima);
+    return finestra;
+}
+
+void ApriAnteprima(FormStampa& finestra) {
+    auto* anteprima = new FormAnteprima({finestra.Testi(), finestra.TestoScheda(),
+                                         finestra.Generatori(), finestra.Stato(), finestra.Caso()},
+                                        &finestra);
+    anteprima->show();
 }
 
 }  // namespace schede

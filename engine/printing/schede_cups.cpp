@@ -159,7 +159,11 @@ ESPORTATA int schede_cups_stampa(const char* nome, const char* percorso, int cop
                      titolo ? titolo : "");
         ippAddString(domanda, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
                      "application/pdf");
-        if (copie > 1) ippAddInteger(domanda, IPP_TAG_JOB, IPP_TAG_INTEGER, "copies", copie);
+        if (copie > 1) {
+            ippAddInteger(domanda, IPP_TAG_JOB, IPP_TAG_INTEGER, "copies", copie);
+            // Each copy whole, one after the other: a set of sheets stays a set.
+            ippAddBoolean(domanda, IPP_TAG_JOB, "collate", 1);
+        }
         const Risposta risposta(cupsDoFileRequest(server.Http(), domanda, "/", percorso));
         if (ServerAssente(server)) return SCHEDE_CUPS_IRRAGGIUNGIBILE;
         if (!risposta.ipp || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {

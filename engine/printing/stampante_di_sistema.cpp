@@ -32,7 +32,7 @@ EsitoStampa EsitoDi(int codice) {
         case SCHEDE_CUPS_FILE_ILLEGGIBILE:
             return EsitoStampa::NonPreparata;
         case SCHEDE_CUPS_SCONOSCIUTA:
-            return EsitoStampa::StampanteSconosciuta;
+            return EsitoStampa::StampanteAssente;
     }
     return EsitoStampa::ServizioIrraggiungibile;
 }
@@ -51,6 +51,9 @@ QString MessaggioDiStampa(EsitoStampa esito, const QString& stampante) {
         case EsitoStampa::NessunaStampante:
             return QStringLiteral(
                 "Non c'è una stampante predefinita: la scheda non è stata stampata.");
+        case EsitoStampa::StampanteAssente:
+            return QStringLiteral("La stampante «%1» non c'è più: la scheda non è stata stampata.")
+                .arg(stampante);
         case EsitoStampa::ServizioIrraggiungibile:
             return QStringLiteral(
                 "Il servizio di stampa non risponde: la scheda non è stata stampata.");
@@ -61,27 +64,28 @@ QString MessaggioDiStampa(EsitoStampa esito, const QString& stampante) {
         case EsitoStampa::NonPreparata:
             return QStringLiteral(
                 "Non è stato possibile preparare le pagine: la scheda non è stata stampata.");
-        case EsitoStampa::StampanteSconosciuta:
-            return QStringLiteral("La stampante «%1» non si trova: la scheda non è stata stampata.")
-                .arg(stampante);
     }
     return {};
 }
 
 StampanteDiSistema::Risultato StampanteDiSistema::Invia(const std::string& testo, int larghezza,
                                                         int punti) {
-    const QByteArray pdf = PdfDi({SpezzaRighe(testo, larghezza)}, punti);
-    if (pdf.isEmpty()) return {EsitoStampa::NonPreparata, {}};
-
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/scheda-XXXXXX.pdf"));
-    if (!file.open() || file.write(pdf) != pdf.size() || !file.flush()) {
-        return {EsitoStampa::NonPreparata, {}};
-    }
-    return InviaPdf(file.fileName());
+    return InviaPdf(PdfDi({SpezzaRighe(testo, larghezza)}, punti), {}, 1);
 }
 
-StampanteDiSistema::Risultato StampanteDiSistema::InviaPdf(const QString& percorso,
+StampanteDiSistema::Risultato StampanteDiSistema::InviaPdf(const QByteArray& pdf,
                                                            const QString& stampante, int copie) {
+    if (pdf.isEmpty()) return {EsitoStampa::NonPreparata, stampante};
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/scheda-XXXXXX.pdf"));
+    if (!file.open() || file.write(pdf) != pdf.size() || !file.flush()) {
+        return {EsitoStampa::NonPreparata, stampante};
+    }
+    return InviaFilePdf(file.fileName(), stampante, copie);
+}
+
+StampanteDiSistema::Risultato StampanteDiSistema::InviaFilePdf(const QString& percorso,
+                                                               const QString& stampante,
+                                                               int copie) {
     QString perche;
     const FunzioniCups* cups = ModuloCups(&perche);
     if (!cups) {

@@ -5,6 +5,7 @@
 // no dialog. What went wrong is told to the teacher, so that a sheet that was not printed is
 // never taken for printed.
 
+#include <QByteArray>
 #include <QString>
 #include <string>
 
@@ -17,10 +18,10 @@ enum class EsitoStampa {
     Stampata,                 ///< the printer took the job
     InCoda,                   ///< the printer took it but is paused: it waits in the queue
     NessunaStampante,         ///< there is no default printer
+    StampanteAssente,         ///< the printer asked for by name is not there
     ServizioIrraggiungibile,  ///< the print server cannot be reached
     Rifiutata,                ///< the printer refused the job
     NonPreparata,             ///< the pages could not be made (no file for them)
-    StampanteSconosciuta,     ///< no printer has the name asked for
 };
 
 /// The Italian text shown for `esito` on printer `stampante`; empty for a printed sheet.
@@ -45,10 +46,12 @@ class StampanteDiSistema final : public ServizioStampa {
     };
     static Risultato Invia(const std::string& testo, int larghezza, int punti);
 
-    /// Sends the PDF file `percorso` to printer `stampante` (empty: the default one), `copie`
-    /// copies, with the program's job title. Every wait on the print server is bounded.
-    static Risultato InviaPdf(const QString& percorso, const QString& stampante = {},
-                              int copie = 1);
+    /// Hands a finished PDF to the CUPS destination `stampante` (empty: the default one) for
+    /// `copie` copies, checked as Invia checks its own.
+    static Risultato InviaPdf(const QByteArray& pdf, const QString& stampante, int copie);
+    /// The same for the PDF file `percorso`, with the program's job title, each copy whole.
+    /// Every wait on the print server is bounded.
+    static Risultato InviaFilePdf(const QString& percorso, const QString& stampante, int copie);
 };
 
 }  // namespace schede

@@ -228,7 +228,7 @@ TEST_P(PdfSullaStampante, ArrivaConLeSueCopieEIlSuoTitolo) {
     const FilePdf file(testo);
     const int prima = UltimoLavoro();
 
-    const auto risultato = StampanteDiSistema::InviaPdf(
+    const auto risultato = StampanteDiSistema::InviaFilePdf(
         file.Percorso(), QString::fromUtf8(caso.stampante), caso.copie);
     EXPECT_EQ(risultato.esito, EsitoStampa::Stampata);
     EXPECT_EQ(risultato.stampante.toStdString(), kCodaDiProva);
@@ -283,8 +283,8 @@ Guasto ServerMutoConLpdest() {
 
 const CasoPdfGuasto kPdfGuasti[] = {
     {"stampante_che_non_c_e", [] { return Guasto(); }, "nessuna-coda-con-questo-nome", false,
-     EsitoStampa::StampanteSconosciuta,
-     "La stampante «nessuna-coda-con-questo-nome» non si trova: la scheda non è stata stampata."},
+     EsitoStampa::StampanteAssente,
+     "La stampante «nessuna-coda-con-questo-nome» non c'è più: la scheda non è stata stampata."},
     {"server_che_non_risponde_per_nome", ServerMuto, kCodaDiProva, false,
      EsitoStampa::ServizioIrraggiungibile, kNonRisponde},
     {"server_che_non_risponde_predefinita", ServerMuto, "", false,
@@ -313,7 +313,7 @@ TEST_P(PdfNonStampato, DiceCheCosaNonVaEInTempo) {
         const Guasto guasto = caso.guasto();
         const auto inizio = std::chrono::steady_clock::now();
         const auto risultato =
-            StampanteDiSistema::InviaPdf(percorso, QString::fromUtf8(caso.stampante), 2);
+            StampanteDiSistema::InviaFilePdf(percorso, QString::fromUtf8(caso.stampante), 2);
         EXPECT_LT(std::chrono::steady_clock::now() - inizio, kAttesaMassima);
         EXPECT_EQ(risultato.esito, caso.esito);
         EXPECT_EQ(MessaggioDiStampa(risultato.esito, risultato.stampante).toStdString(),
@@ -333,7 +333,7 @@ class LavoroAppeso : public StampaSulServer, public ::testing::WithParamInterfac
 TEST_P(LavoroAppeso, SiFermaDopoAverRicevutoIlLavoro) {
     const FilePdf file(SchedaDiProva(5, 2, 73).scheda);
     const auto server = ServerAppeso(1);
-    const auto risultato = StampanteDiSistema::InviaPdf(file.Percorso(), GetParam(), 1);
+    const auto risultato = StampanteDiSistema::InviaFilePdf(file.Percorso(), GetParam(), 1);
     EXPECT_EQ(risultato.esito, EsitoStampa::ServizioIrraggiungibile);
     EXPECT_EQ(server->Accettate(), 1) << "una sola connessione per la ricerca e per il lavoro";
     EXPECT_THAT(server->Trattenuto(), AllOf(HasSubstr("Scheda di matematica"), HasSubstr("%PDF")));

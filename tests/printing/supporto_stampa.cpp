@@ -107,6 +107,13 @@ std::set<std::string> LavoriArrivati() {
 
 std::optional<QByteArray> AttendiLavoro(const std::set<std::string>& prima,
                                         std::chrono::milliseconds attesa) {
+    std::optional<LavoroArrivato> lavoro = AttendiLavoroNumerato(prima, attesa);
+    if (!lavoro) return std::nullopt;
+    return std::move(lavoro->documento);
+}
+
+std::optional<LavoroArrivato> AttendiLavoroNumerato(const std::set<std::string>& prima,
+                                                    std::chrono::milliseconds attesa) {
     const auto fine = std::chrono::steady_clock::now() + attesa;
     do {
         for (const std::string& nome : LavoriArrivati()) {
@@ -116,11 +123,24 @@ std::optional<QByteArray> AttendiLavoro(const std::set<std::string>& prima,
             QByteArray documento = file.readAll();
             file.close();
             file.remove();
-            return documento;
+            return LavoroArrivato{std::stoi(nome.substr(nome.find('-') + 1)), std::move(documento)};
         }
         QThread::msleep(20);
     } while (std::chrono::steady_clock::now() < fine);
     return std::nullopt;
+}
+
+int CopieDelLavoro(int numero) {
+    ipp_t* richiesta = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const std::string uri = "ipp://localhost/jobs/" + std::to_string(numero);
+    ippAddString(richiesta, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+    ippAddString(richiesta, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ipp_t* risposta = cupsDoRequest(CUPS_HTTP_DEFAULT, richiesta, "/");
+    ipp_attribute_t* copie = ippFindAttribute(risposta, "copies", IPP_TAG_INTEGER);
+    const int quante = copie ? ippGetInteger(copie, 0) : 0;
+    ippDelete(risposta);
+    return quante;
 }
 
 int LavoriInCoda() {

@@ -80,6 +80,18 @@ std::set<std::string> LavoriArrivati();
 std::optional<QByteArray> AttendiLavoro(const std::set<std::string>& prima,
                                         std::chrono::milliseconds attesa);
 
+/// A job as it reached the printer: its number on the print server and its document.
+struct LavoroArrivato {
+    int numero;
+    QByteArray documento;
+};
+/// AttendiLavoro, with the job's number.
+std::optional<LavoroArrivato> AttendiLavoroNumerato(const std::set<std::string>& prima,
+                                                    std::chrono::milliseconds attesa);
+
+/// The copies the print server was asked for in job `numero` (0 when it does not say).
+int CopieDelLavoro(int numero);
+
 /// The jobs still waiting in the test queue.
 int LavoriInCoda();
 

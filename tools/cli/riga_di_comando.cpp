@@ -14,6 +14,8 @@
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
+#include "engine/layout/colonna.h"
+#include "engine/layout/impaginazioni.h"
 #include "tools/cli/pdf.h"
 
 namespace schede::cli {
@@ -22,7 +24,7 @@ namespace {
 
 constexpr std::string_view kUsoInizio =
     "Uso: schede-cli --area AREA --tipo N [--righe R] [--colonne C] [--seme S] [--correzione]\n"
-    "                [--copie N] [--pdf NOME.pdf]\n"
+    "                [--copie N] [--pdf NOME.pdf [--impaginazione I] [--carattere C]]\n"
     "\n"
     "Scrive una scheda di esercizi sui numeri decimali sullo standard output,\n"
     "con le righe separate da CR LF, come la mostra il programma.\n"
@@ -38,6 +40,12 @@ constexpr std::string_view kUsoFine =
     "                 ordine, in NOME-correzione.pdf, come le stamperebbe la stampante\n"
     "                 (carattere di 12 punti); ogni scheda comincia su una pagina nuova e, in\n"
     "                 una serie, porta in testa \"Scheda K di N\" in entrambi i file\n"
+    "  --impaginazione I  solo con --pdf: come sono disposti gli esercizi sulle pagine;\n"
+    "                 stampa (predefinita) come la stampa diretta, tabella in colonne\n"
+    "                 allineate con una riga per nome, classe e data, colonna con le\n"
+    "                 addizioni e le sottrazioni in colonna su quadretti\n"
+    "  --carattere C  solo con --pdf: la grandezza del carattere, piccolo (10 punti),\n"
+    "                 medio (12 punti, predefinito) o grande (14 punti)\n"
     "  --help         mostra questo aiuto\n";
 
 // The help's lines on --area and --tipo, read off the areas: their words, and each one's
@@ -53,8 +61,11 @@ std::string UsoDelleAree(std::span<const FinestraStampa> finestre) {
         const bool ultima = i + 1 == finestre.size();
         aree += (i == 0 ? "" : ultima ? " o " : ", ") + std::string(f.area);
         std::string voce = std::string(f.area) + " 1";
-        // Appended in two steps: g++ 12 at -O3 sees an overlapping copy in "-" + to_string().
-        if (f.Tipi() > 1) voce.append(1, '-').append(std::to_string(f.Tipi()));
+        // Appended in two steps: GCC 12 at -O3 sees a false overlap in "-" + std::string.
+        if (f.Tipi() > 1) {
+            voce += '-';
+            voce += std::to_string(f.Tipi());
+        }
         voce += ultima ? ")" : ",";
         if (i > 0) {
             if (tipi.size() - inizioRiga + 1 + voce.size() > kLarghezza) {
@@ -81,13 +92,22 @@ struct Opzioni {
     bool aiuto = false;
     int copie = 1;
     std::optional<std::string> pdf;
+    std::optional<std::string> impaginazione;  ///< stampa, tabella or colonna
+    std::optional<int> punti;                  ///< from --carattere
 };
+
+// The names of --carattere and their sizes in points, as the window's sizes.
+struct Carattere {
+    std::string_view nome;
+    int punti;
+};
+constexpr Carattere kCaratteri[] = {{"piccolo", 10}, {"medio", 12}, {"grande", 14}};
 
 // The sheets of a set are drawn one after another from the same source, as "Nuova scheda"
 // would; a sheet equal to an earlier one is drawn again, a bounded number of times.
 constexpr int kTentativiPerScheda = 1000;
 
-// The size the tool prints at.
+// The size the tool prints at unless --carattere says otherwise.
 constexpr int kPuntiPdf = 12;
 
 constexpr std::string_view kEstensionePdf = ".pdf";
@@ -138,7 +158,8 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
         }
         const bool conValore = nome == "--area" || nome == "--tipo" || nome == "--righe" ||
                                nome == "--colonne" || nome == "--seme" || nome == "--copie" ||
-                               nome == "--pdf";
+                               nome == "--pdf" || nome == "--impaginazione" ||
+                               nome == "--carattere";
         if (!conValore) return "opzione sconosciuta: " + std::string(argomenti[i]);
         std::string_view valore;
         if (valoreUnito) {
@@ -185,6 +206,20 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
                 return "il nome del file PDF deve finire con .pdf, non " + std::string(valore);
             }
             opzioni.pdf = std::string(valore);
+        } else if (nome == "--impaginazione") {
+            if (valore != "stampa" && valore != "tabella" && valore != "colonna") {
+                return "l'impaginazione può essere stampa, tabella o colonna, non " +
+                       std::string(valore);
+            }
+            opzioni.impaginazione = std::string(valore);
+        } else if (nome == "--carattere") {
+            const auto trovato = std::find_if(std::begin(kCaratteri), std::end(kCaratteri),
+                                              [&](const Carattere& c) { return c.nome == valore; });
+            if (trovato == std::end(kCaratteri)) {
+                return "il carattere può essere piccolo, medio o grande, non " +
+                       std::string(valore);
+            }
+            opzioni.punti = trovato->punti;
         } else {
             bool fuoriLimiti = false;
             opzioni.seme = LeggiIntero<std::uint64_t>(valore, &fuoriLimiti);
@@ -196,6 +231,14 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
             if (!opzioni.seme) {
                 return "il seme deve essere un numero intero non negativo: " + std::string(valore);
             }
+        }
+    }
+    for (const auto& [usata, opzione] :
+         {std::pair{opzioni.impaginazione.has_value(), "--impaginazione"},
+          std::pair{opzioni.punti.has_value(), "--carattere"}}) {
+        if (usata && !opzioni.pdf) {
+            return std::string("l'opzione ") + opzione +
+                   " vale solo con --pdf: dice come scrivere i file PDF";
         }
     }
     if (opzioni.pdf && opzioni.correzione) {
@@ -232,11 +275,11 @@ std::vector<Scheda> Serie(const FinestraStampa& finestra, const Opzioni& opzioni
 std::vector<FilePdf> FileDellaSerie(const std::string& nome, const std::vector<Scheda>& serie) {
     std::vector<FilePdf> file{{nome, {}}, {NomeCorrezione(nome), {}}};
     const std::size_t n = serie.size();
+    const int quante = static_cast<int>(n);
     for (std::size_t k = 0; k < n; ++k) {
-        const std::string testa =
-            n > 1 ? "Scheda " + std::to_string(k + 1) + " di " + std::to_string(n) + "\r\n" : "";
-        file[0].testi.push_back(testa + SpezzaRighe(serie[k].scheda, kLarghezzaScheda));
-        file[1].testi.push_back(testa + SpezzaRighe(serie[k].correzione, kLarghezzaCorrezione));
+        const int numero = static_cast<int>(k) + 1;
+        file[0].testi.push_back(InSerie(serie[k].scheda, kLarghezzaScheda, numero, quante));
+        file[1].testi.push_back(InSerie(serie[k].correzione, kLarghezzaCorrezione, numero, quante));
     }
     return file;
 }
@@ -294,12 +337,28 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
     const std::vector<Scheda> serie = Serie(*finestra, opzioni, tipo);
 
     if (opzioni.pdf) {
-        const std::vector<FilePdf> file = FileDellaSerie(*opzioni.pdf, serie);
-        if (const std::string errore = ScriviPdf(file, kPuntiPdf); !errore.empty()) {
+        const int punti = opzioni.punti.value_or(kPuntiPdf);
+        const std::string impaginazione = opzioni.impaginazione.value_or("stampa");
+        if (impaginazione == "colonna" &&
+            !std::all_of(serie.begin(), serie.end(), pagine::AdattaAllaColonna)) {
+            errori << "schede-cli: " << pagine::kColonnaNonAdatta << "\n";
+            return kUscitaUsoErrato;
+        }
+        const std::string correzione = NomeCorrezione(*opzioni.pdf);
+        std::string errore;
+        if (impaginazione == "stampa") {
+            errore = ScriviPdf(FileDellaSerie(*opzioni.pdf, serie), punti);
+        } else {
+            errore = ScriviPdfImpaginati(
+                *opzioni.pdf, correzione, serie,
+                impaginazione == "colonna" ? Impaginazione::Colonna : Impaginazione::Tabella,
+                punti);
+        }
+        if (!errore.empty()) {
             errori << "schede-cli: " << errore << "\n";
             return kUscitaErrore;
         }
-        uscita << "Scritti " << file[0].percorso << " e " << file[1].percorso << "\n";
+        uscita << "Scritti " << *opzioni.pdf << " e " << correzione << "\n";
         uscita.flush();
         return kUscitaRiuscita;
     }
