@@ -239,6 +239,8 @@ TEST_P(PdfSullaStampante, ArrivaConLeSueCopieEIlSuoTitolo) {
     ASSERT_GT(numero, prima);
     const AttributiLavoro attributi = AttributiDelLavoro(numero);
     EXPECT_EQ(attributi.copie, caso.copie);
+    // A set of sheets stays a set: each copy whole, one after the other.
+    EXPECT_EQ(attributi.copieIntere, caso.copie > 1);
     EXPECT_EQ(attributi.nome, "Scheda di matematica");
     EXPECT_EQ(attributi.coda, kCodaDiProva);
 }

@@ -419,6 +419,9 @@ AttributiLavoro AttributiDelLavoro(int lavoro) {
     } else if (ippFindAttribute(risposta, "job-id", IPP_TAG_INTEGER)) {
         attributi.copie = 1;  // a job that asked for none
     }
+    if (ipp_attribute_t* a = ippFindAttribute(risposta, "collate", IPP_TAG_BOOLEAN)) {
+        attributi.copieIntere = ippGetBoolean(a, 0) != 0;
+    }
     if (ipp_attribute_t* a = ippFindAttribute(risposta, "job-name", IPP_TAG_NAME)) {
         attributi.nome = ippGetString(a, 0, nullptr);
     }

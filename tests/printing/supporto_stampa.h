@@ -155,6 +155,7 @@ class ServerCheTace {
 /// it does not know the job).
 struct AttributiLavoro {
     int copie = 0;
+    bool copieIntere = false;  // "collate": each copy printed whole before the next
     std::string nome;
     std::string coda;
 };
