@@ -3,10 +3,8 @@
 // The program "schede": worksheets of exercises on decimal numbers.
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QStringList>
 #include <QTimer>
-#include <QTranslator>
 
 #include "engine/printing/stampante_di_sistema.h"
 #include "engine/qt/caratteri.h"
@@ -15,18 +13,14 @@
 #include "shell/modulo1.h"
 
 int main(int argc, char** argv) {
+    schede::ConfigurazioneCaratteri caratteri;
     QApplication applicazione(argc, argv);
+    caratteri.Attendi();
     QApplication::setApplicationName(QStringLiteral("schede"));
     QApplication::setApplicationDisplayName(schede::kTitoloProgramma);
     QApplication::setDesktopFileName(QStringLiteral("schede"));
-    QApplication::setWindowIcon(schede::FiguraPropria("schede-256"));
+    QApplication::setWindowIcon(schede::FiguraDelProgramma());
 
-    // Qt's own dialogs speak Italian like the rest of the program.
-    QTranslator traduzioni;
-    if (traduzioni.load(QStringLiteral("qtbase_it"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&traduzioni);
-    }
     schede::FissaSostituzioniCaratteri();
 
     // Hidden option for the screenshot tool: walk every screen and save a picture of each.

@@ -2,16 +2,14 @@
 
 #include "engine/printing/stampante_di_sistema.h"
 
-#include <cups/cups.h>
-
 #include <QByteArray>
 #include <QDir>
 #include <QTemporaryFile>
-#include <cstdlib>
-#include <string>
+#include <cstdio>
 
 #include "engine/core/spezza_righe.h"
 #include "engine/printing/impaginazione.h"
+#include "engine/printing/modulo_cups.h"
 #include "engine/printing/salva_pdf.h"
 #include "engine/qt/messaggi.h"
 
@@ -21,38 +19,23 @@ namespace {
 
 constexpr const char* kTitoloLavoro = "Scheda di matematica";
 
-// The printer-state attribute of IPP: 3 idle, 4 processing, 5 stopped (paused by hand or by
-// an error).
-constexpr int kStampanteFerma = 5;
-
-// Waiting longer than this for the print server would freeze the window for nothing.
-constexpr int kAttesaConnessioneMs = 3000;
-
-// libcups does not tell an unreachable server from a missing default printer when it looks
-// the default up, so the connection is opened first and on its own.
-struct Connessione {
-    Connessione()
-        : http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                            kAttesaConnessioneMs, nullptr)) {}
-    ~Connessione() {
-        if (http) httpClose(http);
+EsitoStampa EsitoDi(int codice) {
+    switch (codice) {
+        case SCHEDE_CUPS_STAMPATA:
+            return EsitoStampa::Stampata;
+        case SCHEDE_CUPS_IN_CODA:
+            return EsitoStampa::InCoda;
+        case SCHEDE_CUPS_NESSUNA_STAMPANTE:
+            return EsitoStampa::NessunaStampante;
+        case SCHEDE_CUPS_RIFIUTATA:
+            return EsitoStampa::Rifiutata;
+        case SCHEDE_CUPS_FILE_ILLEGGIBILE:
+            return EsitoStampa::NonPreparata;
+        case SCHEDE_CUPS_SCONOSCIUTA:
+            return EsitoStampa::StampanteAssente;
     }
-    Connessione(const Connessione&) = delete;
-    Connessione& operator=(const Connessione&) = delete;
-    http_t* http;
-};
-
-struct Destinazione {
-    explicit Destinazione(cups_dest_t* d) : dest(d) {}
-    ~Destinazione() {
-        if (dest) cupsFreeDests(1, dest);
-    }
-    Destinazione(const Destinazione&) = delete;
-    Destinazione& operator=(const Destinazione&) = delete;
-    cups_dest_t* dest;
-};
-
-bool ServerAssente(ipp_status_t errore) { return errore == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE; }
+    return EsitoStampa::ServizioIrraggiungibile;
+}
 
 }  // namespace
 
@@ -93,46 +76,28 @@ StampanteDiSistema::Risultato StampanteDiSistema::Invia(const std::string& testo
 StampanteDiSistema::Risultato StampanteDiSistema::InviaPdf(const QByteArray& pdf,
                                                            const QString& stampante, int copie) {
     if (pdf.isEmpty()) return {EsitoStampa::NonPreparata, stampante};
-
-    Connessione server;
-    if (!server.http) return {EsitoStampa::ServizioIrraggiungibile, stampante};
-    const QByteArray chiesta = stampante.toUtf8();
-    Destinazione destinazione(cupsGetNamedDest(
-        server.http, stampante.isEmpty() ? nullptr : chiesta.constData(), nullptr));
-    if (!destinazione.dest) {
-        if (ServerAssente(cupsLastError()))
-            return {EsitoStampa::ServizioIrraggiungibile, stampante};
-        return {stampante.isEmpty() ? EsitoStampa::NessunaStampante : EsitoStampa::StampanteAssente,
-                stampante};
-    }
-    const QString nome = QString::fromUtf8(destinazione.dest->name);
-    const char* stato =
-        cupsGetOption("printer-state", destinazione.dest->num_options, destinazione.dest->options);
-    const bool ferma = stato && std::atoi(stato) == kStampanteFerma;
-
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/scheda-XXXXXX.pdf"));
     if (!file.open() || file.write(pdf) != pdf.size() || !file.flush()) {
-        return {EsitoStampa::NonPreparata, nome};
+        return {EsitoStampa::NonPreparata, stampante};
     }
-    const QByteArray percorso = QFile::encodeName(file.fileName());
-    int numeroOpzioni = 0;
-    cups_option_t* opzioni = nullptr;
-    if (copie > 1) {
-        // Each copy whole, one after the other: a set of sheets stays a set.
-        numeroOpzioni =
-            cupsAddOption("copies", std::to_string(copie).c_str(), numeroOpzioni, &opzioni);
-        numeroOpzioni = cupsAddOption("collate", "true", numeroOpzioni, &opzioni);
+    return InviaFilePdf(file.fileName(), stampante, copie);
+}
+
+StampanteDiSistema::Risultato StampanteDiSistema::InviaFilePdf(const QString& percorso,
+                                                               const QString& stampante,
+                                                               int copie) {
+    QString perche;
+    const FunzioniCups* cups = ModuloCups(&perche);
+    if (!cups) {
+        std::fprintf(stderr, "schede: stampa non disponibile: %s\n", qPrintable(perche));
+        return {EsitoStampa::ServizioIrraggiungibile, stampante};
     }
-    const int lavoro = cupsPrintFile2(server.http, destinazione.dest->name, percorso.constData(),
-                                      kTitoloLavoro, numeroOpzioni, opzioni);
-    const ipp_status_t errore = cupsLastError();
-    cupsFreeOptions(numeroOpzioni, opzioni);
-    if (lavoro <= 0) {
-        return {
-            ServerAssente(errore) ? EsitoStampa::ServizioIrraggiungibile : EsitoStampa::Rifiutata,
-            nome};
-    }
-    return {ferma ? EsitoStampa::InCoda : EsitoStampa::Stampata, nome};
+    SchedeCupsDestinazione trovata{};
+    const QByteArray nome = stampante.toUtf8();
+    const int esito =
+        cups->stampa(nome.isEmpty() ? nullptr : nome.constData(),
+                     QFile::encodeName(percorso).constData(), copie, kTitoloLavoro, &trovata);
+    return {EsitoDi(esito), trovata.nome[0] ? QString::fromUtf8(trovata.nome) : stampante};
 }
 
 void StampanteDiSistema::Stampa(const std::string& testo, int larghezza, int punti,

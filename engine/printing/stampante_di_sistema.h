@@ -29,7 +29,7 @@ QString MessaggioDiStampa(EsitoStampa esito, const QString& stampante);
 
 /// Prints on the default CUPS destination. The pages are rendered to a PDF (PdfDi) and that
 /// file is submitted with libcups, whose answer is checked: Qt's own printer reports neither
-/// a missing printer nor a refused job.
+/// a missing printer nor a refused job. libcups is loaded on the first print (modulo_cups.h).
 class StampanteDiSistema final : public ServizioStampa {
   public:
     /// Wraps, prints and, unless the job was taken, shows an information message over
@@ -49,6 +49,9 @@ class StampanteDiSistema final : public ServizioStampa {
     /// Hands a finished PDF to the CUPS destination `stampante` (empty: the default one) for
     /// `copie` copies, checked as Invia checks its own.
     static Risultato InviaPdf(const QByteArray& pdf, const QString& stampante, int copie);
+    /// The same for the PDF file `percorso`, with the program's job title, each copy whole.
+    /// Every wait on the print server is bounded.
+    static Risultato InviaFilePdf(const QString& percorso, const QString& stampante, int copie);
 };
 
 }  // namespace schede

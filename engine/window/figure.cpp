@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <functional>
@@ -60,17 +61,32 @@ QIcon DisegnaFiguraSalvaPdf() {
 
 }  // namespace
 
+QPixmap ImmaginePropria(const char* propria) {
+    // Read as the PNG it is, by Qt's own reader: left to guess, or even told the format, the
+    // reader first asks every image plugin whether it reads the file, loading them all.
+    QImageReader lettore(QStringLiteral(":/icone/%1.png").arg(QLatin1String(propria)), "png");
+    lettore.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&lettore);
+}
+
 QIcon FiguraPropria(const char* propria) {
-    const QString nome = QStringLiteral(":/icone/%1.png").arg(QLatin1String(propria));
-    return FiguraConservata(nome, [&nome] { return QIcon(nome); });
+    return FiguraConservata(QStringLiteral(":/icone/%1.png").arg(QLatin1String(propria)),
+                            [propria] { return QIcon(ImmaginePropria(propria)); });
 }
 
 QIcon Figura(const char* tema, const char* propria) {
-    // Under the theme's name too: a theme chosen later gets its own icons.
-    const QString nome =
-        QIcon::themeName() + u'|' + QLatin1String(tema) + u'|' + QLatin1String(propria);
-    return FiguraConservata(
-        nome, [&] { return QIcon::fromTheme(QLatin1String(tema), FiguraPropria(propria)); });
+    // The bundled picture first: a theme look-up parses the whole theme index, milliseconds
+    // at start-up for a picture the program has anyway.
+    const QIcon figura = FiguraPropria(propria);
+    if (!figura.isNull()) return figura;
+    // Under the theme's name: a theme chosen later gets its own icons.
+    return FiguraConservata(QIcon::themeName() + u'|' + QLatin1String(tema),
+                            [tema] { return QIcon::fromTheme(QLatin1String(tema)); });
+}
+
+QIcon FiguraDelProgramma() {
+    // 64 px: what window managers draw of it, without sending them 256 KB for every window.
+    return FiguraPropria("schede-64");
 }
 
 QIcon FiguraSalvaPdf() {
