@@ -13,6 +13,7 @@
 
 #include "engine/drawing/cairo_comune.h"
 #include "engine/drawing/glifi.h"
+#include "engine/drawing/misura_cairo.h"
 #include "engine/layout/intestazione.h"
 
 namespace schede::pagine {
@@ -145,6 +146,19 @@ std::pair<std::string, std::string> PdfDellaCoppia(const Pagine& fogli, const Pa
         std::async(std::launch::async, [&risposte, &data] { return PdfDi(risposte, data); });
     std::string primo = PdfDi(fogli, data);
     return {std::move(primo), secondo.get()};
+}
+
+std::pair<std::string, std::string> PdfDeiLati(const ImpaginaLato& impagina,
+                                               const std::string& creato) {
+    const std::string data = creato.empty() ? Adesso() : creato;
+    // The measure's tables are not for two threads: one each.
+    const auto lato = [&impagina, &data](Lato quale) {
+        const MisuraCairo misura;
+        return PdfDi(impagina(quale, misura), data);
+    };
+    std::future<std::string> correzione = std::async(std::launch::async, lato, Lato::Correzione);
+    std::string fogli = lato(Lato::Scheda);
+    return {std::move(fogli), correzione.get()};
 }
 
 std::string PdfDi(const Pagine& pagine, const std::string& creato) {
