@@ -264,14 +264,13 @@ std::string PdfDi(const Pagine& pagine, const std::string& creato) {
             const double scarto = kRiallineamento * dimensione;
             double y = scritta.y + (abbassata ? scarto : 0.0);
             const bool riga = std::abs(y - linea) > 2 * scarto;  // another line
-            if (riga || corsa.DaCapo(scritta.x, dimensione)) {
-                ritardo = 0;  // cairo goes there afresh
-            } else if (ritardo > kRitardoMassimo * dimensione) {
+            bool daCapo = riga || corsa.DaCapo(scritta.x, dimensione);
+            if (!daCapo && ritardo > kRitardoMassimo * dimensione) {
                 abbassata = !abbassata;
                 y = scritta.y + (abbassata ? scarto : 0.0);
-                ritardo = 0;
+                daCapo = true;
             }
-            const bool daCapo = ritardo == 0;
+            if (daCapo) ritardo = 0;  // cairo goes there afresh
             linea = y;
             const std::size_t prima = glifi.size();
             const double fine = serve.Posa(scritta.testo, scritta.x, y, dimensione, glifi);
