@@ -53,7 +53,8 @@ std::string UsoDelleAree(std::span<const FinestraStampa> finestre) {
         const bool ultima = i + 1 == finestre.size();
         aree += (i == 0 ? "" : ultima ? " o " : ", ") + std::string(f.area);
         std::string voce = std::string(f.area) + " 1";
-        if (f.Tipi() > 1) voce += "-" + std::to_string(f.Tipi());
+        // Two appends: GCC 12 at -O3 warns falsely (-Wrestrict) on "-" + std::to_string().
+        if (f.Tipi() > 1) voce.append("-").append(std::to_string(f.Tipi()));
         voce += ultima ? ")" : ",";
         if (i > 0) {
             if (tipi.size() - inizioRiga + 1 + voce.size() > kLarghezza) {
