@@ -28,8 +28,8 @@
 #include "engine/window/form_stampa.h"
 #include "tests/extras/finestre_di_prova.h"
 #include "tests/extras/serie.h"
-#include "tests/screens/aiuti.h"
 #include "tests/support/leggi_pdf.h"
+#include "tests/support/schermi_di_prova.h"
 #include "tests/support/sorgente_scriptata.h"
 
 using namespace schede;

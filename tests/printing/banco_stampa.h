@@ -18,16 +18,16 @@
 
 #include "engine/printing/stampante_di_sistema.h"
 #include "tests/printing/supporto_stampa.h"
+#include "tests/support/messaggi_finti.h"
 
 namespace schede::test {
-
-inline const QString kTitolo = QStringLiteral("Calimoro di matematica - numeri decimali");
 
 class StampaSulServer : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { ApplicazioneQt(); }
 
     void SetUp() override {
+        ImpostaMessaggi(&m_messaggi);
         m_esclusivo = std::make_unique<UsoEsclusivo>();
         const std::string pronto = ServerDiProvaPronto();
         ASSERT_TRUE(pronto.empty()) << pronto;
@@ -41,6 +41,8 @@ class StampaSulServer : public ::testing::Test {
         return Lavoro();
     }
 
+    void TearDown() override { ImpostaMessaggi(nullptr); }
+
     QByteArray Lavoro() {
         std::optional<QByteArray> lavoro = AttendiLavoro(m_prima, std::chrono::seconds(10));
         m_prima = LavoriArrivati();
@@ -53,7 +55,7 @@ class StampaSulServer : public ::testing::Test {
 
     std::unique_ptr<UsoEsclusivo> m_esclusivo;
     std::set<std::string> m_prima;
-    MessaggiRegistrati m_messaggi;
+    MessaggiFinti m_messaggi;
     QWidget m_finestra;
     StampanteDiSistema m_servizio;
 };

@@ -27,6 +27,7 @@
 #include "tests/printing/banco_stampa.h"
 #include "tests/printing/supporto_stampa.h"
 #include "tests/support/leggi_pdf.h"
+#include "tests/support/schermi_di_prova.h"
 #include "tests/support/testo_scheda.h"
 
 namespace schede::test {
@@ -66,14 +67,7 @@ class FinestraDiStampa : public StampaSulServer {
         ASSERT_FALSE(m_form->Testi().scheda.empty()) << "la finestra non ha fatto la scheda";
     }
 
-    void Premi(const char* nome) {
-        auto* bottone = m_form->findChild<QAbstractButton*>(nome);
-        ASSERT_NE(bottone, nullptr) << nome;
-        ASSERT_TRUE(bottone->isVisible()) << nome;
-        QTest::mouseClick(bottone, Qt::LeftButton, {},
-                          QPoint(qMin(10, bottone->width() / 2), bottone->height() / 2));
-        QCoreApplication::processEvents();
-    }
+    void Premi(const char* nome) { ASSERT_TRUE(test::Premi(m_form.get(), nome)) << nome; }
 
     CasellaTesto* Casella(const char* nome) const { return m_form->findChild<CasellaTesto*>(nome); }
 
@@ -109,7 +103,7 @@ TEST_P(OgniFinestra, StampaSchedaStampaLeRigheDellaSchedaModificata) {
     Premi("btnCD");
     const QByteArray lavoro = Lavoro();
     ASSERT_FALSE(lavoro.isEmpty());
-    EXPECT_TRUE(m_messaggi.Mostrati().empty());
+    EXPECT_TRUE(m_messaggi.richieste.empty());
     const auto pagine = PagineDi(lavoro);
     EXPECT_EQ(ConfrontaRighe(pagine, RigheAttese(SpezzaRighe(attesa, 100))), "");
 
@@ -152,7 +146,7 @@ TEST_P(OgniFinestra, StampaCorrezioneStampaIlTestoNascostoA90Caratteri) {
 
     Premi("Command1");
     const auto pagine = PagineDi(Lavoro());
-    EXPECT_TRUE(m_messaggi.Mostrati().empty());
+    EXPECT_TRUE(m_messaggi.richieste.empty());
     EXPECT_EQ(ConfrontaRighe(pagine, RigheAttese(SpezzaRighe(correzione, 90))), "");
     ASSERT_FALSE(pagine.empty());
     for (const RigaStampata& riga : pagine[0]) {
@@ -189,10 +183,10 @@ TEST_P(GuastoDallaFinestra, LoDiceSopraLaFinestraCheRestaComEra) {
     {
         const Guasto guasto = GetParam().guasto();
         Premi(GetParam().pulsante);
-        ASSERT_EQ(m_messaggi.Mostrati().size(), 1u) << "il guasto non è stato detto";
-        const auto& messaggio = m_messaggi.Mostrati()[0];
+        ASSERT_EQ(m_messaggi.richieste.size(), 1u) << "il guasto non è stato detto";
+        const auto& messaggio = m_messaggi.richieste[0];
         EXPECT_EQ(messaggio.padre, m_form.get());
-        EXPECT_EQ(messaggio.titolo, kTitolo);
+        EXPECT_EQ(messaggio.titolo, kTitoloProgramma);
         EXPECT_THAT(messaggio.testo.toStdString(), HasSubstr(GetParam().cosa));
         EXPECT_THAT(messaggio.testo.toStdString(), HasSubstr("non è stata stampata"));
     }
@@ -206,7 +200,7 @@ TEST_P(GuastoDallaFinestra, LoDiceSopraLaFinestraCheRestaComEra) {
     ASSERT_EQ(Casella("txtCD")->TestoScheda(), nuova);
     Premi("btnCD");
     EXPECT_EQ(ConfrontaRighe(PagineDi(Lavoro()), RigheAttese(SpezzaRighe(nuova, 100))), "");
-    EXPECT_EQ(m_messaggi.Mostrati().size(), 1u);
+    EXPECT_EQ(m_messaggi.richieste.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Guasti, GuastoDallaFinestra, ::testing::ValuesIn(kGuasti),

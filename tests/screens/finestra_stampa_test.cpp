@@ -19,7 +19,7 @@
 #include "engine/window/form_stampa.h"
 #include "exercises/finestre.h"
 #include "shell/schermi.h"
-#include "tests/screens/aiuti.h"
+#include "tests/support/schermi_di_prova.h"
 #include "tests/support/sorgente_scriptata.h"
 #include "tests/support/testo_scheda.h"
 
