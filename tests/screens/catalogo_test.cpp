@@ -16,6 +16,7 @@
 #include "exercises/finestre.h"
 #include "shell/modulo1.h"
 #include "shell/schermi.h"
+#include "tests/support/banco.h"
 #include "tests/support/schermi_di_prova.h"
 #include "tests/support/sorgente_scriptata.h"
 
@@ -162,13 +163,7 @@ class CatalogoTest : public QObject {
         QCOMPARE(scheda->Generatori().size(), attesa->generatori.size());
 
         test::SorgenteContata gemello(seme);
-        StatoCondiviso stato;
-        stato.Tipo = static_cast<std::int16_t>(tipo);
-        stato.Righe = 5;
-        stato.Colonne = 2;
-        Scheda testi;
-        Contesto contesto{gemello, stato, testi};
-        NuovaScheda(contesto, attesa->generatori);
+        const Scheda testi = test::SchedaDa(attesa->generatori, gemello, tipo, 5, 2);
         QCOMPARE(scheda->findChild<CasellaTesto*>("txtCD")->TestoScheda(), testi.scheda);
         QCOMPARE(scheda->findChild<CasellaTesto*>("TextCor")->TestoScheda(), testi.correzione);
         QCOMPARE(caso.Estratte(), gemello.Estratte());

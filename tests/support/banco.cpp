@@ -31,13 +31,8 @@ void Banco::Genera() { NuovaScheda(contesto, tabella); }
 
 Scheda SchedaDa(TabellaGeneratori tabella, SorgenteCasuale& caso, int tipo, int righe,
                 int colonne) {
-    StatoCondiviso stato;
-    stato.Tipo = static_cast<std::int16_t>(tipo);
-    stato.Righe = static_cast<std::int16_t>(righe);
-    stato.Colonne = static_cast<std::int16_t>(colonne);
     Scheda testi{"rimasuglio", "rimasuglio"};
-    Contesto contesto{caso, stato, testi};
-    NuovaScheda(contesto, tabella);
+    GeneraScheda(testi, tabella, caso, {tipo, righe, colonne});
     return testi;
 }
 

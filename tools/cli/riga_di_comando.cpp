@@ -207,17 +207,12 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
 // `copie` different sheets (as far as the kind allows) from one source.
 std::vector<Scheda> Serie(const FinestraStampa& finestra, const Opzioni& opzioni, int tipo) {
     SorgentePseudoCasuale caso(opzioni.seme ? *opzioni.seme : SemeDallOrologio());
-    StatoCondiviso stato;
-    stato.Tipo = static_cast<std::int16_t>(tipo);
-    stato.Righe = static_cast<std::int16_t>(opzioni.righe);
-    stato.Colonne = static_cast<std::int16_t>(opzioni.colonne);
     std::vector<Scheda> serie;
     serie.reserve(static_cast<std::size_t>(opzioni.copie));
     while (serie.size() < static_cast<std::size_t>(opzioni.copie)) {
         Scheda testi;
         for (int tentativo = 0; tentativo < kTentativiPerScheda; ++tentativo) {
-            Contesto contesto{caso, stato, testi};
-            NuovaScheda(contesto, finestra.generatori);
+            GeneraScheda(testi, finestra.generatori, caso, {tipo, opzioni.righe, opzioni.colonne});
             const bool giaVista = std::any_of(serie.begin(), serie.end(), [&](const Scheda& s) {
                 return s.scheda == testi.scheda;
             });
