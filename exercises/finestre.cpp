@@ -102,14 +102,15 @@ constexpr std::array kVociNumeri{
     VoceCatalogo{"Command3", "< > =", {240, 3000, 2895, 495}, 14.25, 3, numeri::FaiScheda3},
 };
 
-// The dispatch table of an area, read off its buttons. It does not compile unless every
-// button has a generator and the buttons number their kinds 1, 2, 3... in order.
+// The dispatch table of an area, read off its buttons. It does not compile unless the buttons
+// number their kinds 1, 2, 3... in order. A missing generator is caught by the catalogue's test:
+// GCC's sanitizers make comparing a function's address with null no constant expression.
 template <std::size_t N>
 consteval std::array<Generatore, N> Tabella(const std::array<VoceCatalogo, N>& voci) {
     std::array<Generatore, N> tabella{};
     for (std::size_t i = 0; i < N; ++i) {
-        if (voci[i].tipo != static_cast<std::int16_t>(i + 1) || voci[i].genera == nullptr) {
-            throw "a button's kind number or generator is wrong";
+        if (voci[i].tipo != static_cast<std::int16_t>(i + 1)) {
+            throw "a button's kind number is wrong";
         }
         tabella[i] = voci[i].genera;
     }
