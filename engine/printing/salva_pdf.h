@@ -30,9 +30,6 @@ void ImpostaSceltaFilePdf(SceltaFilePdf* scelta);
 /// The standard save dialog as "Salva PDF" opens it.
 std::unique_ptr<QFileDialog> DialogoSalvaPdf(QWidget* padre);
 
-/// "classe.pdf" -> "classe-correzione.pdf", in the same folder; a name without ".pdf" gets it.
-QString NomeCorrezionePdf(const QString& scheda);
-
 /// Asks where to save, then writes the worksheet (CR LF text, wrapped at 100) and the
 /// correction (wrapped at 90) at `punti` points. A correction file that already exists is
 /// replaced only if the teacher says so. When a file cannot be written the teacher is told,

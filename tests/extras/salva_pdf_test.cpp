@@ -374,15 +374,6 @@ class SalvaPdfTest : public QObject {
         }
         QVERIFY(m_messaggi.richieste.empty());
     }
-
-    void theCorrectionNameSitsBesideTheWorksheet() {
-        QCOMPARE(NomeCorrezionePdf("/a/b/classe.pdf"),
-                 QStringLiteral("/a/b/classe-correzione.pdf"));
-        QCOMPARE(NomeCorrezionePdf("/a/b/Classe.PDF"),
-                 QStringLiteral("/a/b/Classe-correzione.PDF"));
-        QCOMPARE(NomeCorrezionePdf("/a/b.pdf/classe"),
-                 QStringLiteral("/a/b.pdf/classe-correzione.pdf"));
-    }
 };
 
 QTEST_MAIN(SalvaPdfTest)

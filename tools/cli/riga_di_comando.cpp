@@ -3,7 +3,6 @@
 #include "tools/cli/riga_di_comando.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -11,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/grandezze_scheda.h"
+#include "engine/core/nomi_pdf.h"
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
@@ -27,35 +28,40 @@ constexpr std::string_view kUsoInizio =
     "Scrive una scheda di esercizi sui numeri decimali sullo standard output,\n"
     "con le righe separate da CR LF, come la mostra il programma.\n"
     "\n";
-constexpr std::string_view kUsoFine =
-    "  --righe R      righe di esercizi: 3, 5, 10, 15, 20 o 25 (predefinito 5)\n"
-    "  --colonne C    esercizi per riga, da 1 a 6 (predefinito 2)\n"
-    "  --seme S       un numero intero: con lo stesso seme si ottiene la stessa scheda\n"
-    "  --correzione   scrive la correzione invece della scheda\n"
-    "  --copie N      una serie di N schede diverse, dello stesso tipo e grandezza, da 1 a 40;\n"
-    "                 sullo standard output sono separate dal carattere di salto pagina (\\f)\n"
-    "  --pdf NOME.pdf scrive la scheda (o la serie) in NOME.pdf e le correzioni, nello stesso\n"
-    "                 ordine, in NOME-correzione.pdf, come le stamperebbe la stampante\n"
-    "                 (carattere di 12 punti); ogni scheda comincia su una pagina nuova e, in\n"
-    "                 una serie, porta in testa \"Scheda K di N\" in entrambi i file\n"
-    "  --help         mostra questo aiuto\n";
+
+// "3, 5, 10, 15, 20 o 25".
+std::string Elenco(std::span<const std::string> voci) {
+    std::string elenco;
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        elenco += i == 0 ? "" : i + 1 == voci.size() ? " o " : ", ";
+        elenco += voci[i];
+    }
+    return elenco;
+}
+
+std::string ElencoRighe() {
+    std::vector<std::string> righe;
+    for (const std::int16_t r : kRigheScelte) righe.push_back(std::to_string(r));
+    return Elenco(righe);
+}
+
+std::string DaUnoA(int massimo) { return "da 1 a " + std::to_string(massimo); }
 
 // The help's lines on --area and --tipo, read off the areas: their words, and each one's
 // kinds ("addizioni 1-8"), wrapped at the help's widest line.
 std::string UsoDelleAree(std::span<const FinestraStampa> finestre) {
     constexpr std::size_t kLarghezza = 88;
     const std::string rientro(17, ' ');
-    std::string aree = "  --area AREA    ";
+    std::vector<std::string> parole;
+    for (const FinestraStampa& f : finestre) parole.emplace_back(f.area);
     std::string tipi = "  --tipo N       il tipo di esercizio dell'area (";
     std::size_t inizioRiga = 0;
     for (std::size_t i = 0; i < finestre.size(); ++i) {
         const FinestraStampa& f = finestre[i];
-        const bool ultima = i + 1 == finestre.size();
-        aree += (i == 0 ? "" : ultima ? " o " : ", ") + std::string(f.area);
         std::string voce = std::string(f.area) + " 1";
         // Two appends: GCC 12 at -O3 warns falsely (-Wrestrict) on "-" + std::to_string().
         if (f.Tipi() > 1) voce.append("-").append(std::to_string(f.Tipi()));
-        voce += ultima ? ")" : ",";
+        voce += i + 1 == finestre.size() ? ")" : ",";
         if (i > 0) {
             if (tipi.size() - inizioRiga + 1 + voce.size() > kLarghezza) {
                 tipi += "\n";
@@ -67,15 +73,41 @@ std::string UsoDelleAree(std::span<const FinestraStampa> finestre) {
         }
         tipi += voce;
     }
-    return aree + "\n" + tipi + "\n";
+    return "  --area AREA    " + Elenco(parole) + "\n" + tipi + "\n";
+}
+
+std::string Uso(std::span<const FinestraStampa> finestre) {
+    const auto n = [](int valore) { return std::to_string(valore); };
+    return std::string(kUsoInizio) + UsoDelleAree(finestre) +
+           "  --righe R      righe di esercizi: " + ElencoRighe() + " (predefinito " +
+           n(kRighePredefinite) +
+           ")\n"
+           "  --colonne C    esercizi per riga, " +
+           DaUnoA(kColonneMassime) + " (predefinito " + n(kColonnePredefinite) +
+           ")\n"
+           "  --seme S       un numero intero: con lo stesso seme si ottiene la stessa scheda\n"
+           "  --correzione   scrive la correzione invece della scheda\n"
+           "  --copie N      una serie di N schede diverse, dello stesso tipo e grandezza, " +
+           DaUnoA(kCopieMassime) +
+           ";\n"
+           "                 sullo standard output sono separate dal carattere di salto pagina "
+           "(\\f)\n"
+           "  --pdf NOME.pdf scrive la scheda (o la serie) in NOME.pdf e le correzioni, nello "
+           "stesso\n"
+           "                 ordine, in NOME-correzione.pdf, come le stamperebbe la stampante\n"
+           "                 (carattere di " +
+           n(kPuntiPredefiniti) +
+           " punti); ogni scheda comincia su una pagina nuova e, in\n"
+           "                 una serie, porta in testa \"Scheda K di N\" in entrambi i file\n"
+           "  --help         mostra questo aiuto\n";
 }
 
 struct Opzioni {
     std::string area;
     std::optional<int> tipo;
     std::string tipoScritto;  // as given: a number too large for `tipo` is told as it was
-    int righe = 5;
-    int colonne = 2;
+    int righe = kRighePredefinite;
+    int colonne = kColonnePredefinite;
     std::optional<std::uint64_t> seme;
     bool correzione = false;
     bool aiuto = false;
@@ -86,25 +118,6 @@ struct Opzioni {
 // The sheets of a set are drawn one after another from the same source, as "Nuova scheda"
 // would; a sheet equal to an earlier one is drawn again, a bounded number of times.
 constexpr int kTentativiPerScheda = 1000;
-
-// The size the tool prints at.
-constexpr int kPuntiPdf = 12;
-
-constexpr std::string_view kEstensionePdf = ".pdf";
-
-bool FinisceConPdf(std::string_view nome) {
-    if (nome.size() <= kEstensionePdf.size()) return false;
-    const std::string_view fine = nome.substr(nome.size() - kEstensionePdf.size());
-    return std::equal(fine.begin(), fine.end(), kEstensionePdf.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
-}
-
-// "classe.pdf" -> "classe-correzione.pdf", in the same folder.
-std::string NomeCorrezione(const std::string& nome) {
-    const std::size_t punto = nome.size() - kEstensionePdf.size();
-    return nome.substr(0, punto) + "-correzione" + nome.substr(punto);
-}
 
 template <typename T>
 std::optional<T> LeggiIntero(std::string_view testo, bool* fuoriLimiti = nullptr) {
@@ -117,6 +130,101 @@ std::optional<T> LeggiIntero(std::string_view testo, bool* fuoriLimiti = nullptr
     return valore;
 }
 
+// What each option does with its value (a flag gets none). Each returns an Italian message
+// for a bad value, or an empty text.
+
+std::string LeggiArea(std::string_view valore, Opzioni& opzioni) {
+    opzioni.area = std::string(valore);
+    return {};
+}
+
+std::string LeggiTipo(std::string_view valore, Opzioni& opzioni) {
+    bool fuoriLimiti = false;
+    opzioni.tipo = LeggiIntero<int>(valore, &fuoriLimiti);
+    opzioni.tipoScritto = std::string(valore);
+    // Out of range is told with the area's own range, once the area is known.
+    if (fuoriLimiti) opzioni.tipo = 0;
+    if (!opzioni.tipo) return "il tipo deve essere un numero intero: " + std::string(valore);
+    return {};
+}
+
+std::string LeggiRighe(std::string_view valore, Opzioni& opzioni) {
+    const auto righe = LeggiIntero<int>(valore);
+    if (!righe ||
+        std::find(kRigheScelte.begin(), kRigheScelte.end(), *righe) == kRigheScelte.end()) {
+        return "le righe possono essere " + ElencoRighe() + ", non " + std::string(valore);
+    }
+    opzioni.righe = *righe;
+    return {};
+}
+
+// A whole number from 1 to `massimo` into `letto`; `nome` says what it counts.
+std::string LeggiDaUnoA(std::string_view valore, int massimo, std::string_view nome, int& letto) {
+    const auto numero = LeggiIntero<int>(valore);
+    if (!numero || *numero < 1 || *numero > massimo) {
+        return std::string(nome) + " vanno " + DaUnoA(massimo) + ", non " + std::string(valore);
+    }
+    letto = *numero;
+    return {};
+}
+
+std::string LeggiColonne(std::string_view valore, Opzioni& opzioni) {
+    return LeggiDaUnoA(valore, kColonneMassime, "le colonne", opzioni.colonne);
+}
+
+std::string LeggiSeme(std::string_view valore, Opzioni& opzioni) {
+    bool fuoriLimiti = false;
+    opzioni.seme = LeggiIntero<std::uint64_t>(valore, &fuoriLimiti);
+    if (fuoriLimiti) {
+        return "il seme è troppo grande (al massimo " +
+               std::to_string(std::numeric_limits<std::uint64_t>::max()) +
+               "): " + std::string(valore);
+    }
+    if (!opzioni.seme) {
+        return "il seme deve essere un numero intero non negativo: " + std::string(valore);
+    }
+    return {};
+}
+
+std::string LeggiCopie(std::string_view valore, Opzioni& opzioni) {
+    return LeggiDaUnoA(valore, kCopieMassime, "le copie", opzioni.copie);
+}
+
+std::string LeggiPdf(std::string_view valore, Opzioni& opzioni) {
+    // A name, not only its extension, and not a folder's.
+    const std::string_view radice =
+        valore.substr(0, valore.size() - std::min(valore.size(), kEstensionePdf.size()));
+    if (!FinisceConPdf(valore) || radice.empty() || radice.ends_with('/')) {
+        return "il nome del file PDF deve finire con .pdf, non " + std::string(valore);
+    }
+    opzioni.pdf = std::string(valore);
+    return {};
+}
+
+std::string Correzione(std::string_view, Opzioni& opzioni) {
+    opzioni.correzione = true;
+    return {};
+}
+
+std::string Aiuto(std::string_view, Opzioni& opzioni) {
+    opzioni.aiuto = true;
+    return {};
+}
+
+struct Opzione {
+    std::string_view nome;
+    bool vuoleValore;
+    std::string (*leggi)(std::string_view valore, Opzioni& opzioni);
+};
+
+constexpr Opzione kOpzioni[] = {
+    {"--area", true, LeggiArea},   {"--tipo", true, LeggiTipo},
+    {"--righe", true, LeggiRighe}, {"--colonne", true, LeggiColonne},
+    {"--seme", true, LeggiSeme},   {"--copie", true, LeggiCopie},
+    {"--pdf", true, LeggiPdf},     {"--correzione", false, Correzione},
+    {"--help", false, Aiuto},      {"-h", false, Aiuto},
+};
+
 // Returns an Italian message for bad input, or an empty text.
 std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
@@ -126,77 +234,20 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
             valoreUnito = nome.substr(uguale + 1);
             nome = nome.substr(0, uguale);
         }
-        const bool senzaValore = nome == "--help" || nome == "-h" || nome == "--correzione";
-        if (senzaValore) {
-            if (valoreUnito) return "l'opzione " + std::string(nome) + " non vuole un valore";
-            if (nome == "--correzione") {
-                opzioni.correzione = true;
-            } else {
-                opzioni.aiuto = true;
-            }
-            continue;
-        }
-        const bool conValore = nome == "--area" || nome == "--tipo" || nome == "--righe" ||
-                               nome == "--colonne" || nome == "--seme" || nome == "--copie" ||
-                               nome == "--pdf";
-        if (!conValore) return "opzione sconosciuta: " + std::string(argomenti[i]);
+        const auto opzione = std::find_if(std::begin(kOpzioni), std::end(kOpzioni),
+                                          [&](const Opzione& o) { return o.nome == nome; });
+        if (opzione == std::end(kOpzioni)) return "opzione sconosciuta: " + argomenti[i];
         std::string_view valore;
-        if (valoreUnito) {
+        if (!opzione->vuoleValore) {
+            if (valoreUnito) return "l'opzione " + std::string(nome) + " non vuole un valore";
+        } else if (valoreUnito) {
             valore = *valoreUnito;
         } else if (i + 1 < argomenti.size()) {
             valore = argomenti[++i];
         } else {
             return "manca il valore dell'opzione " + std::string(nome);
         }
-
-        if (nome == "--area") {
-            opzioni.area = std::string(valore);
-        } else if (nome == "--tipo") {
-            bool fuoriLimiti = false;
-            opzioni.tipo = LeggiIntero<int>(valore, &fuoriLimiti);
-            opzioni.tipoScritto = std::string(valore);
-            // Out of range is told with the area's own range, once the area is known.
-            if (fuoriLimiti) opzioni.tipo = 0;
-            if (!opzioni.tipo)
-                return "il tipo deve essere un numero intero: " + std::string(valore);
-        } else if (nome == "--righe") {
-            const auto righe = LeggiIntero<int>(valore);
-            if (!righe || (*righe != 3 && *righe != 5 && *righe != 10 && *righe != 15 &&
-                           *righe != 20 && *righe != 25)) {
-                return "le righe possono essere 3, 5, 10, 15, 20 o 25, non " + std::string(valore);
-            }
-            opzioni.righe = *righe;
-        } else if (nome == "--colonne") {
-            const auto colonne = LeggiIntero<int>(valore);
-            if (!colonne || *colonne < 1 || *colonne > 6) {
-                return "le colonne vanno da 1 a 6, non " + std::string(valore);
-            }
-            opzioni.colonne = *colonne;
-        } else if (nome == "--copie") {
-            const auto copie = LeggiIntero<int>(valore);
-            if (!copie || *copie < 1 || *copie > kCopieMassime) {
-                return "le copie vanno da 1 a " + std::to_string(kCopieMassime) + ", non " +
-                       std::string(valore);
-            }
-            opzioni.copie = *copie;
-        } else if (nome == "--pdf") {
-            if (!FinisceConPdf(valore) ||
-                valore.substr(0, valore.size() - kEstensionePdf.size()).ends_with('/')) {
-                return "il nome del file PDF deve finire con .pdf, non " + std::string(valore);
-            }
-            opzioni.pdf = std::string(valore);
-        } else {
-            bool fuoriLimiti = false;
-            opzioni.seme = LeggiIntero<std::uint64_t>(valore, &fuoriLimiti);
-            if (fuoriLimiti) {
-                return "il seme è troppo grande (al massimo " +
-                       std::to_string(std::numeric_limits<std::uint64_t>::max()) +
-                       "): " + std::string(valore);
-            }
-            if (!opzioni.seme) {
-                return "il seme deve essere un numero intero non negativo: " + std::string(valore);
-            }
-        }
+        if (std::string errore = opzione->leggi(valore, opzioni); !errore.empty()) return errore;
     }
     if (opzioni.pdf && opzioni.correzione) {
         return "con --pdf si scrivono sia la scheda sia la correzione: --correzione non serve";
@@ -225,7 +276,7 @@ std::vector<Scheda> Serie(const FinestraStampa& finestra, const Opzioni& opzioni
 
 // The pages of the PDF files: each text wrapped as the printer wraps it, headed in a set.
 std::vector<FilePdf> FileDellaSerie(const std::string& nome, const std::vector<Scheda>& serie) {
-    std::vector<FilePdf> file{{nome, {}}, {NomeCorrezione(nome), {}}};
+    std::vector<FilePdf> file{{nome, {}}, {NomeCorrezionePdf(nome), {}}};
     const std::size_t n = serie.size();
     for (std::size_t k = 0; k < n; ++k) {
         const std::string testa =
@@ -250,7 +301,7 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
         return kUscitaUsoErrato;
     }
     if (opzioni.aiuto) {
-        uscita << kUsoInizio << UsoDelleAree(finestre) << kUsoFine;
+        uscita << Uso(finestre);
         return kUscitaRiuscita;
     }
     if (opzioni.area.empty()) {
@@ -290,7 +341,7 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
 
     if (opzioni.pdf) {
         const std::vector<FilePdf> file = FileDellaSerie(*opzioni.pdf, serie);
-        if (const std::string errore = ScriviPdf(file, kPuntiPdf); !errore.empty()) {
+        if (const std::string errore = ScriviPdf(file, kPuntiPredefiniti); !errore.empty()) {
             errori << "schede-cli: " << errore << "\n";
             return kUscitaErrore;
         }
