@@ -18,7 +18,7 @@
 
 #include "engine/core/spezza_righe.h"
 #include "exercises/finestre.h"
-#include "tests/cli/lancia.h"
+#include "tests/support/lancia.h"
 #include "tests/extras/finestre_di_prova.h"
 #include "tests/extras/serie.h"
 #include "tests/support/leggi_pdf.h"
