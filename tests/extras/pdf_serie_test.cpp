@@ -18,9 +18,9 @@
 
 #include "engine/core/spezza_righe.h"
 #include "exercises/finestre.h"
-#include "tests/support/lancia.h"
 #include "tests/extras/finestre_di_prova.h"
 #include "tests/extras/serie.h"
+#include "tests/support/lancia.h"
 #include "tests/support/leggi_pdf.h"
 #include "tools/cli/riga_di_comando.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "exercises/finestre.h"
-#include "tests/support/lancia.h"
 #include "tests/extras/finestre_di_prova.h"
 #include "tests/extras/serie.h"
+#include "tests/support/lancia.h"
 #include "tests/support/testo_scheda.h"
 #include "tools/cli/riga_di_comando.h"
 
