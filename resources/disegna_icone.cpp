@@ -98,6 +98,17 @@ void NuovaScheda(QPainter& p) {
     p.drawLine(QPointF(40, 48), QPointF(56, 48));
 }
 
+void Anteprima(QPainter& p) {
+    // A sheet under a magnifying glass.
+    Foglio(p, QRectF(6, 4, 40, 54));
+    Righe(p, QRectF(12, 12, 26, 36), 4);
+    p.setPen(QPen(kInchiostro, 7, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(46, 46), QPointF(58, 58));
+    p.setPen(QPen(kInchiostro, 3.5));
+    p.setBrush(QColor(200, 230, 255, 200));
+    p.drawEllipse(QRectF(22, 22, 28, 28));
+}
+
 void Esci(QPainter& p) {
     // A door and an arrow going out of it, to the left.
     p.setPen(QPen(kInchiostro, 2.5));
@@ -189,6 +200,7 @@ int main(int argc, char** argv) {
     ok &= Salva(cartella, QStringLiteral("stampa_correzione"), 64, StampaCorrezione);
     ok &= Salva(cartella, QStringLiteral("nuova_scheda"), 64, NuovaScheda);
     ok &= Salva(cartella, QStringLiteral("esci"), 64, Esci);
+    ok &= Salva(cartella, QStringLiteral("anteprima"), 64, Anteprima);
     ok &= Salva(cartella, QStringLiteral("avvio"), 64, Avvio);
     ok &= Salva(cartella, QStringLiteral("puntatore"), 32, Matita);
     for (int lato : {16, 24, 32, 48, 64, 128, 256}) {

@@ -3,6 +3,8 @@
 #include "shell/modulo1.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <optional>
 
 #include "engine/core/sorgente_casuale.h"
@@ -34,6 +36,16 @@ void AvviaProgramma() {
     SorgenteDelProgramma().emplace(SemeDallOrologio());
     auto* avvio = new FormAvvio;
     avvio->Mostra();
+}
+
+void CaricaTraduzioniQt() {
+    static const bool caricate = [] {
+        auto* traduzioni = new QTranslator(qApp);
+        return traduzioni->load(QStringLiteral("qtbase_it"),
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+               QCoreApplication::installTranslator(traduzioni);
+    }();
+    (void)caricate;
 }
 
 QString TestoInformazioni() {

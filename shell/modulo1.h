@@ -18,6 +18,10 @@ class ServizioStampa;
 /// Seeds the program's random source from the clock and shows the start screen.
 void AvviaProgramma();
 
+/// Qt's own texts (dialogs, context menus) in Italian from now on. The start screen shows none,
+/// so the program loads them as it leaves it.
+void CaricaTraduzioniQt();
+
 /// The about box's text: the author's name, a rule and the e-mail address, CR LF between them.
 QString TestoInformazioni();
 /// Shows the about box over `padre`.

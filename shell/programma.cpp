@@ -3,9 +3,7 @@
 #include "shell/programma.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
 
 #include "engine/printing/stampante_di_sistema.h"
 #include "engine/qt/caratteri.h"
@@ -15,18 +13,14 @@
 namespace schede {
 
 int EseguiProgramma(int& argc, char** argv, const std::function<int()>& intanto) {
+    ConfigurazioneCaratteri caratteri;
     QApplication applicazione(argc, argv);
+    caratteri.Attendi();
     QApplication::setApplicationName(QStringLiteral("schede"));
     QApplication::setApplicationDisplayName(kTitoloProgramma);
     QApplication::setDesktopFileName(QStringLiteral("schede"));
-    QApplication::setWindowIcon(FiguraPropria("schede-256"));
+    QApplication::setWindowIcon(FiguraDelProgramma());
 
-    // Qt's own dialogs speak Italian like the rest of the program.
-    QTranslator traduzioni;
-    if (traduzioni.load(QStringLiteral("qtbase_it"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&traduzioni);
-    }
     FissaSostituzioniCaratteri();
 
     // The worksheet windows print on the system's default printer.

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
-#include <QPixmap>
 
 #include "engine/core/stato_condiviso.h"
+#include "engine/preview/form_anteprima.h"
 #include "engine/qt/caratteri.h"
 #include "engine/qt/messaggi.h"
 #include "engine/window/bottone.h"
@@ -27,7 +27,7 @@ QColor Colore(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 }  // namespace
 
 FormAvvio::FormAvvio() : Schermo(QStringLiteral("FormAvvio"), QColor(0, 255, 255)) {
-    setWindowIcon(FiguraPropria("schede-256"));
+    setWindowIcon(FiguraDelProgramma());
     QLabel* titolo =
         Etichetta(QStringLiteral("Label2"), QStringLiteral("Calimoro cartaceo numeri decimali"),
                   {1440, 600, 7575, 4575}, Carattere(kComicSans, 50.25, true));
@@ -40,12 +40,15 @@ FormAvvio::FormAvvio() : Schermo(QStringLiteral("FormAvvio"), QColor(0, 255, 255
     Bottone* avvio =
         Pulsante(QStringLiteral("BottoneAvvio"), QStringLiteral("Avvio"), {2760, 5280, 4425, 1305},
                  Carattere(kArial, 24, true), Figura("media-playback-start", "avvio"));
-    avvio->setCursor(QCursor(QPixmap(QStringLiteral(":/icone/puntatore.png")), 1, 1));
+    avvio->setCursor(QCursor(ImmaginePropria("puntatore"), 1, 1));
     avvio->setIconSize(QSize(40, 40));
     connect(avvio, &QPushButton::clicked, this, &FormAvvio::Avvio);
 }
 
-void FormAvvio::Avvio() { PassaA(new FormMenu); }
+void FormAvvio::Avvio() {
+    CaricaTraduzioniQt();
+    PassaA(new FormMenu);
+}
 
 FormMenu::FormMenu() : Schermo(QStringLiteral("FormMenu"), QColor(128, 255, 255)) {
     QLabel* titolo = Etichetta(QStringLiteral("Label1"), QStringLiteral("Menù generale"),
@@ -124,8 +127,17 @@ ConfigurazioneStampa ConfigurazioneDi(const FinestraStampa& area) {
 }
 
 FormStampa* CreaFinestraStampa(const FinestraStampa& area) {
-    return new FormStampa(ConfigurazioneDi(area), CasoInUso(), Modulo1(), StampaInUso(),
-                          [&area] { (new FormMenuArea(area))->Mostra(); });
+    auto* finestra = new FormStampa(ConfigurazioneDi(area), CasoInUso(), Modulo1(), StampaInUso(),
+                                    [&area] { (new FormMenuArea(area))->Mostra(); });
+    finestra->ImpostaAnteprima(ApriAnteprima);
+    return finestra;
+}
+
+void ApriAnteprima(FormStampa& finestra) {
+    auto* anteprima = new FormAnteprima({finestra.Testi(), finestra.TestoScheda(),
+                                         finestra.Generatori(), finestra.Stato(), finestra.Caso()},
+                                        &finestra);
+    anteprima->show();
 }
 
 }  // namespace schede

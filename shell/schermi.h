@@ -50,6 +50,8 @@ class FormMenuArea : public Schermo {
 ConfigurazioneStampa ConfigurazioneDi(const FinestraStampa& area);
 /// The worksheet window of `area`; its "Esci" goes back to the area's menu.
 FormStampa* CreaFinestraStampa(const FinestraStampa& area);
+/// What "Anteprima" of a worksheet window does: opens the preview of its sheet over it.
+void ApriAnteprima(FormStampa& finestra);
 
 }  // namespace schede
 

@@ -140,4 +140,13 @@ std::string SpezzaRighe(std::string_view testo, int larghezza) {
     }
 }
 
+std::string SchedaDi(int k, int n) {
+    return "Scheda " + std::to_string(k) + " di " + std::to_string(n);
+}
+
+std::string InSerie(std::string_view testo, int larghezza, int k, int n) {
+    std::string testa = n > 1 ? SchedaDi(k, n) + "\r\n" : "";
+    return testa + SpezzaRighe(testo, larghezza);
+}
+
 }  // namespace schede

@@ -23,4 +23,14 @@ inline constexpr int kLarghezzaCorrezione = 90;
 /// `SpezzaRighe("", 100)` gives "\r\n".
 std::string SpezzaRighe(std::string_view testo, int larghezza);
 
+/// "Scheda k di N": which sheet of a set, the same words in every layout.
+std::string SchedaDi(int k, int n);
+
+/// Sheet `k` (from 1) of a set of `n` as the direct print lays it out: "Scheda k di N" on a
+/// line of its own when there is more than one, then the text wrapped at `larghezza`. Each
+/// worksheet of a set and its correction carry the same heading, so that they can be paired.
+///
+/// **Example**: `InSerie("a", 100, 2, 3)` gives "Scheda 2 di 3\r\na\r\n".
+std::string InSerie(std::string_view testo, int larghezza, int k, int n);
+
 }  // namespace schede

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/core/spezza_righe.h"
+
 namespace schede::pagine {
 
 namespace {
@@ -18,13 +20,12 @@ double ScriviIntestazione(Pagine& pagine, int pagina, const Apertura& apertura, 
     double y = kMargineAlto + punti * kMmPerPunto;
     auto scrivi = [&](std::string testo, bool grassetto) {
         pagine.scritte.push_back(
-            Scritta{pagina, kMargineLato, y, punti, std::move(testo), grassetto});
+            Scritta{pagina, apertura.sinistra, y, punti, std::move(testo), grassetto});
         y += riga;
     };
     scrivi(std::string(apertura.correzione ? kCorrezione : kRigaNome), apertura.correzione);
     if (apertura.di > 1) {
-        scrivi("Scheda " + std::to_string(apertura.numero) + " di " + std::to_string(apertura.di),
-               false);
+        scrivi(SchedaDi(apertura.numero, apertura.di), false);
     }
     scrivi(std::string(apertura.messaggio), true);
     return y;

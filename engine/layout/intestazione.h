@@ -20,7 +20,8 @@ struct Apertura {
     int numero = 1;  ///< k in "Scheda k di N"
     int di = 1;      ///< N; the line is left out for a single sheet
     bool correzione = false;
-    std::string_view messaggio;  ///< the instruction line
+    std::string_view messaggio;      ///< the instruction line
+    double sinistra = kMargineLato;  ///< where the lines start: with the exercises below
 };
 
 /// Writes, on `pagina` from the top margin: "Nome … Data …" on the worksheet or "CORREZIONE"

@@ -89,10 +89,10 @@ bool SoloVuote(const QStringList& righe, qsizetype da) {
 
 }  // namespace
 
-bool DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string>& testi,
-                   int punti) {
+int DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string>& testi,
+                  int punti) {
     QPainter pittore;
-    if (!pittore.begin(&dispositivo)) return false;
+    if (!pittore.begin(&dispositivo)) return 0;
     pittore.setFont(CarattereDiStampa(punti));
     pittore.setPen(Qt::black);
 
@@ -102,9 +102,13 @@ bool DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string
     const qreal altezza = dispositivo.height();
     const qreal larghezza = dispositivo.width();
 
+    int pagine = 1;
     bool primaPagina = true;
     for (const std::string& testo : testi) {
-        if (!primaPagina) dispositivo.newPage();
+        if (!primaPagina) {
+            dispositivo.newPage();
+            ++pagine;
+        }
         primaPagina = false;
         QStringList righe;
         for (const QString& riga : Righe(testo)) righe += Piega(riga, metriche, larghezza);
@@ -114,34 +118,40 @@ bool DisegnaPagine(QPagedPaintDevice& dispositivo, const std::vector<std::string
                 // Blank lines left over at the end would only waste a sheet of paper.
                 if (SoloVuote(righe, i)) break;
                 dispositivo.newPage();
+                ++pagine;
                 y = 0;
             }
             if (!righe[i].isEmpty()) pittore.drawText(QPointF(0, y + salita), righe[i]);
             y += interlinea;
         }
     }
-    return pittore.end();
+    return pittore.end() ? pagine : 0;
 }
 
-QString PdfIn(QIODevice& uscita, const std::vector<std::string>& testi, int punti) {
+QString PdfIn(QIODevice& uscita, const std::vector<std::string>& testi, int punti, int* pagine) {
     // With no font at all Qt still draws, but the PDF holds no text.
     if (QFontInfo(CarattereDiStampa(punti)).family().isEmpty()) {
         return QStringLiteral("non c'è nessun carattere installato con cui scrivere il testo");
     }
     QPdfWriter scrittore(&uscita);
     scrittore.setCreator(kTitoloProgramma);
-    scrittore.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                        QMarginsF(10, 15, 10, 15), QPageLayout::Millimeter));
-    if (!DisegnaPagine(scrittore, testi, punti)) {
-        return QStringLiteral("il PDF non si è potuto preparare");
-    }
+    scrittore.setPageLayout(PaginaDiStampa());
+    const int disegnate = DisegnaPagine(scrittore, testi, punti);
+    if (pagine) *pagine = disegnate;
+    if (disegnate == 0) return QStringLiteral("il PDF non si è potuto preparare");
     return {};
 }
 
-QByteArray PdfDi(const std::vector<std::string>& testi, int punti) {
+QPageLayout PaginaDiStampa() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 15, 10, 15),
+                       QPageLayout::Millimeter);
+}
+
+QByteArray PdfDi(const std::vector<std::string>& testi, int punti, int* pagine) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
-    if (!buffer.open(QIODevice::WriteOnly) || !PdfIn(buffer, testi, punti).isEmpty()) return {};
+    if (!buffer.open(QIODevice::WriteOnly) || !PdfIn(buffer, testi, punti, pagine).isEmpty())
+        return {};
     buffer.close();
     return pdf;
 }

@@ -59,10 +59,10 @@ std::unique_ptr<QFileDialog> DialogoSalvaPdf(QWidget* padre) {
     return dialogo;
 }
 
-void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& correzione,
-              int punti) {
+std::optional<PdfSalvati> SalvaDuePdf(QWidget* finestra, const ScriviPdf& scheda,
+                                      const ScriviPdf& correzione) {
     const QString scelto = SceltaFilePdfInUso().NomeScheda(finestra);
-    if (scelto.isEmpty()) return;
+    if (scelto.isEmpty()) return std::nullopt;
     const std::string sceltoUtf8 = scelto.toStdString();
     const QString nomeScheda = QString::fromStdString(ConEstensionePdf(sceltoUtf8));
     const QString nomeCorrezione = QString::fromStdString(NomeCorrezionePdf(sceltoUtf8));
@@ -72,17 +72,12 @@ void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& c
         if (nome == scelto || !QFileInfo(nome).isFile()) continue;
         const QString domanda =
             QStringLiteral("Il file %1 esiste già.\nSostituirlo?").arg(QFileInfo(nome).fileName());
-        if (!MessaggiInUso().Domanda(finestra, kTitoloProgramma, domanda)) return;
+        if (!MessaggiInUso().Domanda(finestra, kTitoloProgramma, domanda)) return std::nullopt;
     }
 
-    const auto pdf = [punti](std::string testo) {
-        return [punti, testo = std::move(testo)](QIODevice& uscita) {
-            return PdfIn(uscita, {testo}, punti);
-        };
-    };
     const FileNonScritto mancato = ScriviInsieme({
-        {QFile::encodeName(nomeScheda), pdf(SpezzaRighe(scheda, kLarghezzaScheda))},
-        {QFile::encodeName(nomeCorrezione), pdf(SpezzaRighe(correzione, kLarghezzaCorrezione))},
+        {QFile::encodeName(nomeScheda), scheda},
+        {QFile::encodeName(nomeCorrezione), correzione},
     });
     if (!mancato.motivo.isEmpty()) {
         QString motivo = mancato.motivo;
@@ -92,7 +87,20 @@ void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& c
             QStringLiteral("Non è stato possibile salvare il file %1.\n%2.\nNon è stato salvato "
                            "nessun file.")
                 .arg(QDir::toNativeSeparators(mancato.percorso), motivo));
+        return std::nullopt;
     }
+    return PdfSalvati{nomeScheda, nomeCorrezione};
+}
+
+void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& correzione,
+              int punti) {
+    const auto pdf = [punti](std::string testo) {
+        return [punti, testo = std::move(testo)](QIODevice& uscita) {
+            return PdfIn(uscita, {testo}, punti);
+        };
+    };
+    SalvaDuePdf(finestra, pdf(SpezzaRighe(scheda, kLarghezzaScheda)),
+                pdf(SpezzaRighe(correzione, kLarghezzaCorrezione)));
 }
 
 }  // namespace schede

@@ -2,15 +2,14 @@
 
 #include "engine/printing/stampante_di_sistema.h"
 
-#include <cups/cups.h>
-
 #include <QByteArray>
 #include <QDir>
 #include <QTemporaryFile>
-#include <cstdlib>
+#include <cstdio>
 
 #include "engine/core/spezza_righe.h"
 #include "engine/printing/impaginazione.h"
+#include "engine/printing/modulo_cups.h"
 #include "engine/printing/salva_pdf.h"
 #include "engine/qt/messaggi.h"
 
@@ -20,38 +19,23 @@ namespace {
 
 constexpr const char* kTitoloLavoro = "Scheda di matematica";
 
-// The printer-state attribute of IPP: 3 idle, 4 processing, 5 stopped (paused by hand or by
-// an error).
-constexpr int kStampanteFerma = 5;
-
-// Waiting longer than this for the print server would freeze the window for nothing.
-constexpr int kAttesaConnessioneMs = 3000;
-
-// libcups does not tell an unreachable server from a missing default printer when it looks
-// the default up, so the connection is opened first and on its own.
-struct Connessione {
-    Connessione()
-        : http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                            kAttesaConnessioneMs, nullptr)) {}
-    ~Connessione() {
-        if (http) httpClose(http);
+EsitoStampa EsitoDi(int codice) {
+    switch (codice) {
+        case SCHEDE_CUPS_STAMPATA:
+            return EsitoStampa::Stampata;
+        case SCHEDE_CUPS_IN_CODA:
+            return EsitoStampa::InCoda;
+        case SCHEDE_CUPS_NESSUNA_STAMPANTE:
+            return EsitoStampa::NessunaStampante;
+        case SCHEDE_CUPS_RIFIUTATA:
+            return EsitoStampa::Rifiutata;
+        case SCHEDE_CUPS_FILE_ILLEGGIBILE:
+            return EsitoStampa::NonPreparata;
+        case SCHEDE_CUPS_SCONOSCIUTA:
+            return EsitoStampa::StampanteAssente;
     }
-    Connessione(const Connessione&) = delete;
-    Connessione& operator=(const Connessione&) = delete;
-    http_t* http;
-};
-
-struct Destinazione {
-    explicit Destinazione(cups_dest_t* d) : dest(d) {}
-    ~Destinazione() {
-        if (dest) cupsFreeDests(1, dest);
-    }
-    Destinazione(const Destinazione&) = delete;
-    Destinazione& operator=(const Destinazione&) = delete;
-    cups_dest_t* dest;
-};
-
-bool ServerAssente(ipp_status_t errore) { return errore == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE; }
+    return EsitoStampa::ServizioIrraggiungibile;
+}
 
 }  // namespace
 
@@ -67,6 +51,9 @@ QString MessaggioDiStampa(EsitoStampa esito, const QString& stampante) {
         case EsitoStampa::NessunaStampante:
             return QStringLiteral(
                 "Non c'è una stampante predefinita: la scheda non è stata stampata.");
+        case EsitoStampa::StampanteAssente:
+            return QStringLiteral("La stampante «%1» non c'è più: la scheda non è stata stampata.")
+                .arg(stampante);
         case EsitoStampa::ServizioIrraggiungibile:
             return QStringLiteral(
                 "Il servizio di stampa non risponde: la scheda non è stata stampata.");
@@ -83,35 +70,34 @@ QString MessaggioDiStampa(EsitoStampa esito, const QString& stampante) {
 
 StampanteDiSistema::Risultato StampanteDiSistema::Invia(const std::string& testo, int larghezza,
                                                         int punti) {
-    const QByteArray pdf = PdfDi({SpezzaRighe(testo, larghezza)}, punti);
-    if (pdf.isEmpty()) return {EsitoStampa::NonPreparata, {}};
+    return InviaPdf(PdfDi({SpezzaRighe(testo, larghezza)}, punti), {}, 1);
+}
 
-    Connessione server;
-    if (!server.http) return {EsitoStampa::ServizioIrraggiungibile, {}};
-    Destinazione predefinita(cupsGetNamedDest(server.http, nullptr, nullptr));
-    if (!predefinita.dest) {
-        return {ServerAssente(cupsLastError()) ? EsitoStampa::ServizioIrraggiungibile
-                                               : EsitoStampa::NessunaStampante,
-                {}};
-    }
-    const QString nome = QString::fromUtf8(predefinita.dest->name);
-    const char* stato =
-        cupsGetOption("printer-state", predefinita.dest->num_options, predefinita.dest->options);
-    const bool ferma = stato && std::atoi(stato) == kStampanteFerma;
-
+StampanteDiSistema::Risultato StampanteDiSistema::InviaPdf(const QByteArray& pdf,
+                                                           const QString& stampante, int copie) {
+    if (pdf.isEmpty()) return {EsitoStampa::NonPreparata, stampante};
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/scheda-XXXXXX.pdf"));
     if (!file.open() || file.write(pdf) != pdf.size() || !file.flush()) {
-        return {EsitoStampa::NonPreparata, nome};
+        return {EsitoStampa::NonPreparata, stampante};
     }
-    const QByteArray percorso = QFile::encodeName(file.fileName());
-    const int lavoro = cupsPrintFile2(server.http, predefinita.dest->name, percorso.constData(),
-                                      kTitoloLavoro, 0, nullptr);
-    if (lavoro <= 0) {
-        return {ServerAssente(cupsLastError()) ? EsitoStampa::ServizioIrraggiungibile
-                                               : EsitoStampa::Rifiutata,
-                nome};
+    return InviaFilePdf(file.fileName(), stampante, copie);
+}
+
+StampanteDiSistema::Risultato StampanteDiSistema::InviaFilePdf(const QString& percorso,
+                                                               const QString& stampante,
+                                                               int copie) {
+    QString perche;
+    const FunzioniCups* cups = ModuloCups(&perche);
+    if (!cups) {
+        std::fprintf(stderr, "schede: stampa non disponibile: %s\n", qPrintable(perche));
+        return {EsitoStampa::ServizioIrraggiungibile, stampante};
     }
-    return {ferma ? EsitoStampa::InCoda : EsitoStampa::Stampata, nome};
+    SchedeCupsDestinazione trovata{};
+    const QByteArray nome = stampante.toUtf8();
+    const int esito =
+        cups->stampa(nome.isEmpty() ? nullptr : nome.constData(),
+                     QFile::encodeName(percorso).constData(), copie, kTitoloLavoro, &trovata);
+    return {EsitoDi(esito), trovata.nome[0] ? QString::fromUtf8(trovata.nome) : stampante};
 }
 
 void StampanteDiSistema::Stampa(const std::string& testo, int larghezza, int punti,

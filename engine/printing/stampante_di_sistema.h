@@ -5,6 +5,7 @@
 // no dialog. What went wrong is told to the teacher, so that a sheet that was not printed is
 // never taken for printed.
 
+#include <QByteArray>
 #include <QString>
 #include <string>
 
@@ -17,6 +18,7 @@ enum class EsitoStampa {
     Stampata,                 ///< the printer took the job
     InCoda,                   ///< the printer took it but is paused: it waits in the queue
     NessunaStampante,         ///< there is no default printer
+    StampanteAssente,         ///< the printer asked for by name is not there
     ServizioIrraggiungibile,  ///< the print server cannot be reached
     Rifiutata,                ///< the printer refused the job
     NonPreparata,             ///< the pages could not be made (no file for them)
@@ -27,7 +29,7 @@ QString MessaggioDiStampa(EsitoStampa esito, const QString& stampante);
 
 /// Prints on the default CUPS destination. The pages are rendered to a PDF (PdfDi) and that
 /// file is submitted with libcups, whose answer is checked: Qt's own printer reports neither
-/// a missing printer nor a refused job.
+/// a missing printer nor a refused job. libcups is loaded on the first print (modulo_cups.h).
 class StampanteDiSistema final : public ServizioStampa {
   public:
     /// Wraps, prints and, unless the job was taken, shows an information message over
@@ -43,6 +45,13 @@ class StampanteDiSistema final : public ServizioStampa {
         QString stampante;
     };
     static Risultato Invia(const std::string& testo, int larghezza, int punti);
+
+    /// Hands a finished PDF to the CUPS destination `stampante` (empty: the default one) for
+    /// `copie` copies, checked as Invia checks its own.
+    static Risultato InviaPdf(const QByteArray& pdf, const QString& stampante, int copie);
+    /// The same for the PDF file `percorso`, with the program's job title, each copy whole.
+    /// Every wait on the print server is bounded.
+    static Risultato InviaFilePdf(const QString& percorso, const QString& stampante, int copie);
 };
 
 }  // namespace schede

@@ -2,6 +2,8 @@
 
 #include "engine/qt/caratteri.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFont>
 
 namespace schede {
@@ -18,6 +20,15 @@ void FissaSostituzioniCaratteri() {
         QFont::removeSubstitutions(nome);
         QFont::insertSubstitution(nome, SostitutoDi(nome));
     }
+}
+
+// fontconfig is thread-safe: were Qt to ask for it first, one of the two readings is dropped.
+ConfigurazioneCaratteri::ConfigurazioneCaratteri() : m_lettura([] { FcInit(); }) {}
+
+ConfigurazioneCaratteri::~ConfigurazioneCaratteri() { Attendi(); }
+
+void ConfigurazioneCaratteri::Attendi() {
+    if (m_lettura.joinable()) m_lettura.join();
 }
 
 }  // namespace schede

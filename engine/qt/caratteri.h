@@ -6,6 +6,7 @@
 // and the printouts look the same on every machine.
 
 #include <QString>
+#include <thread>
 
 namespace schede {
 
@@ -18,5 +19,21 @@ QString SostitutoDi(const QString& nome);
 
 /// Pins the substitutes for the whole process. Call once, after the application exists.
 void FissaSostituzioniCaratteri();
+
+/// Reads the system's font configuration and font caches (fontconfig) on a thread of its own
+/// while the application connects to the display: the first text on screen waits for them,
+/// about 8 ms, otherwise. Make it before the application, and call Attendi() once the
+/// application exists, before any font is used.
+class ConfigurazioneCaratteri {
+  public:
+    ConfigurazioneCaratteri();
+    ~ConfigurazioneCaratteri();
+    ConfigurazioneCaratteri(const ConfigurazioneCaratteri&) = delete;
+    ConfigurazioneCaratteri& operator=(const ConfigurazioneCaratteri&) = delete;
+    void Attendi();
+
+  private:
+    std::thread m_lettura;
+};
 
 }  // namespace schede

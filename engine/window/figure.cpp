@@ -2,21 +2,41 @@
 
 #include "engine/window/figure.h"
 
+#include <QCoreApplication>
+#include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <functional>
 
 namespace schede {
 
-QIcon FiguraPropria(const char* propria) {
-    return QIcon(QStringLiteral(":/icone/%1.png").arg(QLatin1String(propria)));
+namespace {
+
+// One icon per picture for the whole run. An icon made anew for each window has new pixmaps,
+// and the pixmap cache names its scaled copies after them: every window would leave its own
+// entries there, which the cache keeps.
+QHash<QString, QIcon>* g_figure = nullptr;
+
+void DimenticaFigure() {
+    delete g_figure;
+    g_figure = nullptr;
 }
 
-QIcon Figura(const char* tema, const char* propria) {
-    return QIcon::fromTheme(QLatin1String(tema), FiguraPropria(propria));
+// The icon kept under `nome`, made by `crea` the first time it is asked for.
+QIcon FiguraConservata(const QString& nome, const std::function<QIcon()>& crea) {
+    if (!g_figure) {
+        g_figure = new QHash<QString, QIcon>;
+        // Pixmaps must go before the application does.
+        qAddPostRoutine(DimenticaFigure);
+    }
+    auto trovata = g_figure->constFind(nome);
+    if (trovata == g_figure->cend()) trovata = g_figure->insert(nome, crea());
+    return *trovata;
 }
 
-QIcon FiguraSalvaPdf() {
-    // Drawn rather than bundled: a page with its corner folded and a red "PDF" band.
+// Drawn rather than bundled: a page with its corner folded and a red "PDF" band.
+QIcon DisegnaFiguraSalvaPdf() {
     QPixmap figura(48, 48);
     figura.fill(Qt::transparent);
     QPainter pittore(&figura);
@@ -37,6 +57,41 @@ QIcon FiguraSalvaPdf() {
     pittore.drawText(QRectF(4, 24, 34, 15), Qt::AlignCenter, QStringLiteral("PDF"));
     pittore.end();
     return QIcon::fromTheme(QStringLiteral("document-save"), QIcon(figura));
+}
+
+}  // namespace
+
+QPixmap ImmaginePropria(const char* propria) {
+    // Read as the PNG it is, by Qt's own reader: left to guess, or even told the format, the
+    // reader first asks every image plugin whether it reads the file, loading them all.
+    QImageReader lettore(QStringLiteral(":/icone/%1.png").arg(QLatin1String(propria)), "png");
+    lettore.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&lettore);
+}
+
+QIcon FiguraPropria(const char* propria) {
+    return FiguraConservata(QStringLiteral(":/icone/%1.png").arg(QLatin1String(propria)),
+                            [propria] { return QIcon(ImmaginePropria(propria)); });
+}
+
+QIcon Figura(const char* tema, const char* propria) {
+    // The bundled picture first: a theme look-up parses the whole theme index, milliseconds
+    // at start-up for a picture the program has anyway.
+    const QIcon figura = FiguraPropria(propria);
+    if (!figura.isNull()) return figura;
+    // Under the theme's name: a theme chosen later gets its own icons.
+    return FiguraConservata(QIcon::themeName() + u'|' + QLatin1String(tema),
+                            [tema] { return QIcon::fromTheme(QLatin1String(tema)); });
+}
+
+QIcon FiguraDelProgramma() {
+    // 64 px: what window managers draw of it, without sending them 256 KB for every window.
+    return FiguraPropria("schede-64");
+}
+
+QIcon FiguraSalvaPdf() {
+    return FiguraConservata(QIcon::themeName() + QStringLiteral("|document-save"),
+                            DisegnaFiguraSalvaPdf);
 }
 
 }  // namespace schede

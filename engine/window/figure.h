@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The pictures of the screens: the desktop theme's icon when the theme has it, otherwise the
-// program's own, so a button never shows an empty square.
+// The pictures of the screens: the program's own, bundled with it, and the desktop theme's icon
+// only where the program has none, so a button never shows an empty square. Each picture is
+// decoded once and kept for the whole run: every window shows the same icon, not a copy of it.
 
 #include <QIcon>
+#include <QPixmap>
 
 namespace schede {
 
-/// The theme icon `tema`, or else the bundled ":/icone/<propria>.png".
+/// The bundled picture ":/icone/<propria>.png" (null when there is none).
+QPixmap ImmaginePropria(const char* propria);
+/// The bundled ":/icone/<propria>.png", or else the theme icon `tema`.
 QIcon Figura(const char* tema, const char* propria);
 /// A bundled picture only, ":/icone/<propria>.png" (where no theme icon says the same).
 QIcon FiguraPropria(const char* propria);
+/// The program's icon, decoded once for every window that shows it.
+QIcon FiguraDelProgramma();
 /// "Salva PDF"'s picture: the theme's "document-save", or else a sheet marked PDF.
 QIcon FiguraSalvaPdf();
 

@@ -151,7 +151,11 @@ FormStampa::FormStampa(const ConfigurazioneStampa& configurazione, SorgenteCasua
     // Below "Nuova scheda": the sheet and its correction as PDF files.
     Bottone* salvaPdf = Pulsante(QStringLiteral("BottoneSalvaPdf"), QStringLiteral("Salva PDF"),
                                  {6480, 6840, 1335, 855}, piccolo, FiguraSalvaPdf());
-    for (Bottone* bottone : {btnCD, command1, command2, esci, salvaPdf}) {
+    // Beside it, under "Stampa correzione": the pages as they will print, before paper is spent.
+    Bottone* anteprima =
+        Pulsante(QStringLiteral("BottoneAnteprima"), QStringLiteral("Anteprima"),
+                 {7920, 6840, 1335, 855}, piccolo, Figura("document-print-preview", "anteprima"));
+    for (Bottone* bottone : {btnCD, command1, command2, esci, salvaPdf, anteprima}) {
         bottone->setIconSize(QSize(24, 24));
     }
     connect(btnCD, &QPushButton::clicked, this, &FormStampa::StampaScheda);
@@ -163,7 +167,12 @@ FormStampa::FormStampa(const ConfigurazioneStampa& configurazione, SorgenteCasua
             m_stampa->SalvaPdf(m_txtCD->TestoScheda(), m_testi.correzione,
                                m_stato.DimensioneCarattere, this);
     });
+    connect(anteprima, &QPushButton::clicked, this, [this] {
+        if (m_anteprima) m_anteprima(*this);
+    });
 }
+
+std::string FormStampa::TestoScheda() const { return m_txtCD->TestoScheda(); }
 
 FormStampa::~FormStampa() = default;
 

@@ -49,6 +49,14 @@ class FormStampa : public Schermo {
     TabellaGeneratori Generatori() const { return m_generatori; }
     /// The sheet as last built (the worksheet text before any edit, and the correction).
     const Scheda& Testi() const { return m_testi; }
+    /// The worksheet text as it stands now, the teacher's edits included.
+    std::string TestoScheda() const;
+    SorgenteCasuale& Caso() const { return m_caso; }
+    const StatoCondiviso& Stato() const { return m_stato; }
+
+    /// What "Anteprima" does: the program hands in the opening of its preview window (the
+    /// window itself knows nothing of it); without one the button does nothing.
+    void ImpostaAnteprima(std::function<void(FormStampa&)> apri) { m_anteprima = std::move(apri); }
 
     /// Builds a new sheet of the type in Tipo into both boxes.
     void NuovaScheda();
@@ -72,6 +80,7 @@ class FormStampa : public Schermo {
     StatoCondiviso& m_stato;
     ServizioStampa* m_stampa;
     std::function<void()> m_tornaAlMenu;
+    std::function<void(FormStampa&)> m_anteprima;
     TabellaGeneratori m_generatori;
     Scheda m_testi;
     bool m_attivata = false;

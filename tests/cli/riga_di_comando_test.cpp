@@ -24,6 +24,12 @@ TEST(Cli, HelpIsItalianAndSucceeds) {
     EXPECT_EQ(esito.codice, kUscitaRiuscita);
     EXPECT_NE(esito.uscita.find("Uso: schede-cli --area AREA --tipo N"), std::string::npos);
     EXPECT_NE(esito.uscita.find("--correzione"), std::string::npos);
+    for (const char* valori : {"stampa", "tabella", "colonna", "piccolo (10 punti)",
+                               "medio (12 punti, predefinito)", "grande (14 punti)"}) {
+        EXPECT_NE(esito.uscita.find(valori), std::string::npos) << valori;
+    }
+    EXPECT_NE(esito.uscita.find("--impaginazione I  solo con --pdf"), std::string::npos);
+    EXPECT_NE(esito.uscita.find("--carattere C  solo con --pdf"), std::string::npos);
     EXPECT_TRUE(esito.errori.empty());
     // The areas and their kinds are read off the catalogue, in the help's own words.
     EXPECT_NE(

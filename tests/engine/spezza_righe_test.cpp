@@ -57,6 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "b\r\n"}),
     [](const testing::TestParamInfo<CasoSpezza>& parametro) { return parametro.param.nome; });
 
+TEST(InSerie, HeadsEachSheetOfASetAndWrapsTheRest) {
+    const struct {
+        int k, n;
+        const char* atteso;
+    } casi[] = {
+        {1, 1, "aa bb \r\ncc\r\n"},
+        {1, 2, "Scheda 1 di 2\r\naa bb \r\ncc\r\n"},
+        {40, 40, "Scheda 40 di 40\r\naa bb \r\ncc\r\n"},
+    };
+    for (const auto& caso : casi) {
+        EXPECT_EQ(InSerie("aa bb cc", 5, caso.k, caso.n), caso.atteso)
+            << caso.k << " di " << caso.n;
+    }
+}
+
 TEST(SpezzaRighe, AFourColumnRowBreaksAtTheLastSpaceThatFits) {
     // Four "+ 0,1" cells: 4 + 4 x 30 characters, longer than the worksheet's limit of 101.
     std::string riga = "    ";

@@ -25,11 +25,12 @@ fi
 radice="$scratch/radice"
 dpkg -x "$deb" "$radice"
 
-# Only /usr: nothing of the build folder, no test programs, nothing under /usr/local.
+# Only /usr: nothing of the build folder, no test programs, nothing under /usr/local; the
+# program's own library in its private folder.
 while IFS= read -r voce; do
   case "$voce" in
-    ./usr/bin/* | ./usr/share/*) ;;
-    ./ | ./usr/ | ./usr/bin/ | ./usr/share/) ;;
+    ./usr/bin/* | ./usr/share/* | ./usr/lib/schede/*) ;;
+    ./ | ./usr/ | ./usr/bin/ | ./usr/share/ | ./usr/lib/) ;;
     *) sbaglia "file fuori posto nel pacchetto: $voce" ;;
   esac
 done < <(dpkg-deb -c "$deb" | awk '{print $6}')
@@ -103,6 +104,20 @@ fi
 
 if [ "$gui" = 1 ]; then
   [ -x "$radice/usr/bin/schede" ] || sbaglia "manca usr/bin/schede"
+  # libcups only in the library the program loads on its first print, in lib/schede/moduli.
+  cups="$radice/usr/lib/schede/moduli/libschede_cups.so"
+  if [ ! -f "$cups" ]; then
+    sbaglia "manca usr/lib/schede/moduli/libschede_cups.so"
+  else
+    readelf -d "$cups" | grep -q 'NEEDED.*\[libcups\.so' || sbaglia "$cups non usa libcups"
+    for f in schede_cups_versione schede_cups_cerca schede_cups_stampa; do
+      nm -D --defined-only "$cups" | grep -qw "$f" || sbaglia "$cups non esporta $f"
+    done
+  fi
+  for programma in schede schede-cli; do
+    ! readelf -d "$radice/usr/bin/$programma" | grep -q 'NEEDED.*libcups' ||
+      sbaglia "usr/bin/$programma carica libcups all'avvio"
+  done
   # The window program links Qt: its libraries must be declared, or apt will not bring them.
   for p in libqt6core6 libqt6gui6 libqt6widgets6; do
     printf '%s\n' "$dipende" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$p" ||

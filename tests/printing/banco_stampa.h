@@ -22,6 +22,10 @@
 
 namespace schede::test {
 
+// The longest the program may keep the teacher waiting on a print server that does not answer:
+// its 3 s for each request, and a second for the rest of the print.
+inline constexpr std::chrono::milliseconds kAttesaMassima{4000};
+
 class StampaSulServer : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { ApplicazioneQt(); }
@@ -71,5 +75,20 @@ inline Guasto NessunaStampante() {
     };
     return std::make_shared<Insieme>();
 }
+
+/// The print server of this process hangs (ServerCheTace) for as long as it lives.
+inline std::shared_ptr<ServerCheTace> ServerAppeso(int risposte) {
+    struct Insieme : ServerCheTace {
+        explicit Insieme(int n) : ServerCheTace(n) {}
+        ServerAltrove altrove{Indirizzo()};
+    };
+    return std::make_shared<Insieme>(risposte);
+}
+
+/// A server that takes the connection and then never answers: the window must not freeze on it.
+inline Guasto ServerMuto() { return ServerAppeso(0); }
+
+/// The server says where the printer is, then hangs on the job itself.
+inline Guasto ServerCheSiFermaAllaStampa() { return ServerAppeso(1); }
 
 }  // namespace schede::test

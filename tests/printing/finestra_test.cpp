@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <regex>
 #include <string>
@@ -32,8 +33,6 @@
 
 namespace schede::test {
 namespace {
-
-using ::testing::HasSubstr;
 
 struct CasoFinestra {
     const char* nome;  // the window's objectName
@@ -161,15 +160,21 @@ struct CasoGuastoFinestra {
     const char* nome;
     std::function<Guasto()> guasto;
     const char* pulsante;
-    const char* cosa;
+    const char* messaggio;  // the whole message, as the teacher reads it
 };
 
 void PrintTo(const CasoGuastoFinestra& caso, std::ostream* os) { *os << caso.nome; }
 
 const CasoGuastoFinestra kGuasti[] = {
-    {"scheda_senza_stampante", NessunaStampante, "btnCD", "Non c'è una stampante predefinita"},
+    {"scheda_senza_stampante", NessunaStampante, "btnCD",
+     "Non c'è una stampante predefinita: la scheda non è stata stampata."},
     {"correzione_coda_che_rifiuta", [] { return Guasto(std::make_shared<CodaCheRifiuta>()); },
-     "Command1", "ha rifiutato il lavoro"},
+     "Command1",
+     "La stampante «schede-prova» ha rifiutato il lavoro: la scheda non è stata stampata."},
+    {"scheda_server_che_non_risponde", ServerMuto, "btnCD",
+     "Il servizio di stampa non risponde: la scheda non è stata stampata."},
+    {"correzione_server_che_si_ferma_sul_lavoro", ServerCheSiFermaAllaStampa, "Command1",
+     "Il servizio di stampa non risponde: la scheda non è stata stampata."},
 };
 
 class GuastoDallaFinestra : public FinestraDiStampa,
@@ -182,13 +187,15 @@ TEST_P(GuastoDallaFinestra, LoDiceSopraLaFinestraCheRestaComEra) {
     const std::string correzione = Casella("TextCor")->TestoScheda();
     {
         const Guasto guasto = GetParam().guasto();
+        const auto inizio = std::chrono::steady_clock::now();
         Premi(GetParam().pulsante);
+        // Whatever the print server does, the window is its own again within a few seconds.
+        EXPECT_LT(std::chrono::steady_clock::now() - inizio, kAttesaMassima);
         ASSERT_EQ(m_messaggi.richieste.size(), 1u) << "il guasto non è stato detto";
         const auto& messaggio = m_messaggi.richieste[0];
         EXPECT_EQ(messaggio.padre, m_form.get());
         EXPECT_EQ(messaggio.titolo, kTitoloProgramma);
-        EXPECT_THAT(messaggio.testo.toStdString(), HasSubstr(GetParam().cosa));
-        EXPECT_THAT(messaggio.testo.toStdString(), HasSubstr("non è stata stampata"));
+        EXPECT_EQ(messaggio.testo.toStdString(), GetParam().messaggio);
     }
     EXPECT_EQ(Casella("txtCD")->TestoScheda(), scheda);
     EXPECT_EQ(Casella("TextCor")->TestoScheda(), correzione);

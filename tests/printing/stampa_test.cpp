@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/core/spezza_righe.h"
+#include "engine/printing/impaginazione.h"
 #include "engine/printing/stampante_di_sistema.h"
 #include "engine/qt/caratteri.h"
 #include "tests/printing/banco_stampa.h"
@@ -101,8 +102,8 @@ TEST_F(StampaSulServer, SeiColonneSpezzanoLeRigheComeSpezzaRighe) {
 struct CasoGuasto {
     const char* nome;
     std::function<Guasto()> guasto;
-    const char* cosa;  // what the message must say went wrong
-    bool inCoda;       // the job waits in the paused queue instead of being lost
+    const char* messaggio;  // the whole message, as the teacher reads it
+    bool inCoda;            // the job waits in the paused queue instead of being lost
 };
 
 void PrintTo(const CasoGuasto& caso, std::ostream* os) { *os << caso.nome; }
@@ -144,17 +145,24 @@ Guasto SenzaCartellaTemporanea() {
     return std::make_shared<Insieme>();
 }
 
+constexpr const char* kNonRisponde =
+    "Il servizio di stampa non risponde: la scheda non è stata stampata.";
+
 const CasoGuasto kGuasti[] = {
-    {"nessuna_stampante", NessunaStampante, "Non c'è una stampante predefinita", false},
-    {"server_irraggiungibile_socket", SocketSenzaServer, "Il servizio di stampa non risponde",
-     false},
-    {"server_irraggiungibile_porta", PortaSenzaServer, "Il servizio di stampa non risponde", false},
+    {"nessuna_stampante", NessunaStampante,
+     "Non c'è una stampante predefinita: la scheda non è stata stampata.", false},
+    {"server_irraggiungibile_socket", SocketSenzaServer, kNonRisponde, false},
+    {"server_irraggiungibile_porta", PortaSenzaServer, kNonRisponde, false},
+    {"server_che_non_risponde", ServerMuto, kNonRisponde, false},
+    {"server_che_si_ferma_sul_lavoro", ServerCheSiFermaAllaStampa, kNonRisponde, false},
     {"coda_che_rifiuta", [] { return Guasto(std::make_shared<CodaCheRifiuta>()); },
-     "ha rifiutato il lavoro", false},
-    {"stampante_in_pausa", [] { return Guasto(std::make_shared<CodaInPausa>()); }, "è in pausa",
+     "La stampante «schede-prova» ha rifiutato il lavoro: la scheda non è stata stampata.", false},
+    {"stampante_in_pausa", [] { return Guasto(std::make_shared<CodaInPausa>()); },
+     "La stampante «schede-prova» è in pausa: la scheda attende nella sua coda e sarà stampata "
+     "quando la stampante riprenderà.",
      true},
     {"cartella_temporanea_mancante", SenzaCartellaTemporanea,
-     "Non è stato possibile preparare le pagine", false},
+     "Non è stato possibile preparare le pagine: la scheda non è stata stampata.", false},
 };
 
 class GuastoDiStampa : public StampaSulServer, public ::testing::WithParamInterface<CasoGuasto> {};
@@ -164,19 +172,18 @@ TEST_P(GuastoDiStampa, LoDiceEPoiSiStampaDiNuovo) {
     const std::string testo = SchedaDalSeme(kAddizioni, 2, 5, 2, 51).scheda;
     {
         const Guasto guasto = caso.guasto();
+        const auto inizio = std::chrono::steady_clock::now();
         m_servizio.Stampa(testo, 100, 12, &m_finestra);
+        // The window waits on the print server a few seconds at most, whatever it does.
+        EXPECT_LT(std::chrono::steady_clock::now() - inizio, kAttesaMassima);
 
         ASSERT_EQ(m_messaggi.richieste.size(), 1u) << "il guasto non è stato detto";
         const auto& messaggio = m_messaggi.richieste[0];
         EXPECT_EQ(messaggio.titolo, kTitoloProgramma);
         EXPECT_EQ(messaggio.padre, &m_finestra);
-        EXPECT_THAT(messaggio.testo.toStdString(), HasSubstr(caso.cosa));
+        EXPECT_EQ(messaggio.testo.toStdString(), caso.messaggio);
         if (caso.inCoda) {
-            EXPECT_THAT(messaggio.testo.toStdString(),
-                        AllOf(HasSubstr(kCodaDiProva), HasSubstr("attende nella sua coda")));
             EXPECT_EQ(LavoriInCoda(), 1) << "la scheda non aspetta nella coda";
-        } else {
-            EXPECT_THAT(messaggio.testo.toStdString(), HasSubstr("non è stata stampata"));
         }
     }
     EXPECT_EQ(LavoriInCoda(), 0);
@@ -191,6 +198,157 @@ TEST_P(GuastoDiStampa, LoDiceEPoiSiStampaDiNuovo) {
 
 INSTANTIATE_TEST_SUITE_P(Guasti, GuastoDiStampa, ::testing::ValuesIn(kGuasti),
                          [](const auto& parametro) { return std::string(parametro.param.nome); });
+
+// ------------------------------------------------------------- a PDF file to a chosen printer
+
+// A sheet's pages as a PDF file, as the program would hand it to the printer.
+class FilePdf {
+  public:
+    explicit FilePdf(const std::string& testo) : m_file(QDir::tempPath() + "/prova-XXXXXX.pdf") {
+        const QByteArray pdf = PdfDi({SpezzaRighe(testo, 100)}, 12);
+        if (pdf.isEmpty() || !m_file.open() || m_file.write(pdf) != pdf.size() || !m_file.flush()) {
+            throw std::runtime_error("impossibile scrivere il PDF di prova");
+        }
+    }
+    QString Percorso() const { return m_file.fileName(); }
+
+  private:
+    QTemporaryFile m_file;
+};
+
+struct CasoPdf {
+    const char* nome;
+    const char* stampante;  // "" for the default one
+    int copie;
+};
+
+void PrintTo(const CasoPdf& caso, std::ostream* os) { *os << caso.nome; }
+
+class PdfSullaStampante : public StampaSulServer, public ::testing::WithParamInterface<CasoPdf> {};
+
+TEST_P(PdfSullaStampante, ArrivaConLeSueCopieEIlSuoTitolo) {
+    const CasoPdf& caso = GetParam();
+    const std::string testo = SchedaDalSeme(kAddizioni, 2, 5, 2, 61).scheda;
+    const FilePdf file(testo);
+    const int prima = UltimoLavoro();
+
+    const auto risultato = StampanteDiSistema::InviaFilePdf(
+        file.Percorso(), QString::fromUtf8(caso.stampante), caso.copie);
+    EXPECT_EQ(risultato.esito, EsitoStampa::Stampata);
+    EXPECT_EQ(risultato.stampante.toStdString(), kCodaDiProva);
+
+    const QByteArray lavoro = Lavoro();
+    EXPECT_EQ(ConfrontaRighe(PagineDi(lavoro), RigheAttese(SpezzaRighe(testo, 100))), "");
+    const int numero = UltimoLavoro();
+    ASSERT_GT(numero, prima);
+    const AttributiLavoro attributi = AttributiDelLavoro(numero);
+    EXPECT_EQ(attributi.copie, caso.copie);
+    // A set of sheets stays a set: each copy whole, one after the other.
+    EXPECT_EQ(attributi.copieIntere, caso.copie > 1);
+    EXPECT_EQ(attributi.nome, "Scheda di matematica");
+    EXPECT_EQ(attributi.coda, kCodaDiProva);
+}
+
+const CasoPdf kCasiPdf[] = {
+    {"predefinita_una_copia", "", 1},
+    {"per_nome_tre_copie", kCodaDiProva, 3},
+    {"predefinita_quaranta_copie", "", 40},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pdf, PdfSullaStampante, ::testing::ValuesIn(kCasiPdf),
+                         [](const auto& parametro) { return std::string(parametro.param.nome); });
+
+struct CasoPdfGuasto {
+    const char* nome;
+    std::function<Guasto()> guasto;
+    const char* stampante;
+    bool fileMancante;
+    EsitoStampa esito;
+    const char* messaggio;  // what MessaggioDiStampa says of it
+};
+
+void PrintTo(const CasoPdfGuasto& caso, std::ostream* os) { *os << caso.nome; }
+
+// The default printer named by the user's environment, on a server that never answers: libcups'
+// look-up of a named default goes on to search for it when the server is silent.
+Guasto ServerMutoConLpdest() {
+    struct Insieme {
+        QByteArray prima = qgetenv("LPDEST");
+        Guasto muto = ServerMuto();
+        Insieme() { qputenv("LPDEST", kCodaDiProva); }
+        ~Insieme() {
+            if (prima.isNull()) {
+                qunsetenv("LPDEST");
+            } else {
+                qputenv("LPDEST", prima);
+            }
+        }
+    };
+    return std::make_shared<Insieme>();
+}
+
+const CasoPdfGuasto kPdfGuasti[] = {
+    {"stampante_che_non_c_e", [] { return Guasto(); }, "nessuna-coda-con-questo-nome", false,
+     EsitoStampa::StampanteAssente,
+     "La stampante «nessuna-coda-con-questo-nome» non c'è più: la scheda non è stata stampata."},
+    {"server_che_non_risponde_per_nome", ServerMuto, kCodaDiProva, false,
+     EsitoStampa::ServizioIrraggiungibile, kNonRisponde},
+    {"server_che_non_risponde_predefinita", ServerMuto, "", false,
+     EsitoStampa::ServizioIrraggiungibile, kNonRisponde},
+    {"server_che_non_risponde_predefinita_da_lpdest", ServerMutoConLpdest, "", false,
+     EsitoStampa::ServizioIrraggiungibile, kNonRisponde},
+    {"server_che_si_ferma_sul_lavoro_per_nome", ServerCheSiFermaAllaStampa, kCodaDiProva, false,
+     EsitoStampa::ServizioIrraggiungibile, kNonRisponde},
+    {"server_che_si_ferma_sul_lavoro_predefinita", ServerCheSiFermaAllaStampa, "", false,
+     EsitoStampa::ServizioIrraggiungibile, kNonRisponde},
+    {"nessuna_stampante_predefinita", NessunaStampante, "", false, EsitoStampa::NessunaStampante,
+     "Non c'è una stampante predefinita: la scheda non è stata stampata."},
+    {"file_che_non_c_e", [] { return Guasto(); }, kCodaDiProva, true, EsitoStampa::NonPreparata,
+     "Non è stato possibile preparare le pagine: la scheda non è stata stampata."},
+};
+
+class PdfNonStampato : public StampaSulServer,
+                       public ::testing::WithParamInterface<CasoPdfGuasto> {};
+
+TEST_P(PdfNonStampato, DiceCheCosaNonVaEInTempo) {
+    const CasoPdfGuasto& caso = GetParam();
+    const FilePdf file(SchedaDalSeme(kAddizioni, 2, 5, 2, 71).scheda);
+    const QString percorso =
+        caso.fileMancante ? file.Percorso() + QStringLiteral(".manca") : file.Percorso();
+    {
+        const Guasto guasto = caso.guasto();
+        const auto inizio = std::chrono::steady_clock::now();
+        const auto risultato =
+            StampanteDiSistema::InviaFilePdf(percorso, QString::fromUtf8(caso.stampante), 2);
+        EXPECT_LT(std::chrono::steady_clock::now() - inizio, kAttesaMassima);
+        EXPECT_EQ(risultato.esito, caso.esito);
+        EXPECT_EQ(MessaggioDiStampa(risultato.esito, risultato.stampante).toStdString(),
+                  caso.messaggio);
+    }
+    EXPECT_EQ(LavoriInCoda(), 0);
+    EXPECT_EQ(AttendiLavoro(m_prima, 200ms), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guasti, PdfNonStampato, ::testing::ValuesIn(kPdfGuasti),
+                         [](const auto& parametro) { return std::string(parametro.param.nome); });
+
+// The server that hangs after telling where the printer is does hang on the job itself, its
+// title and pages sent, whichever way the printer was chosen.
+class LavoroAppeso : public StampaSulServer, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LavoroAppeso, SiFermaDopoAverRicevutoIlLavoro) {
+    const FilePdf file(SchedaDalSeme(kAddizioni, 2, 5, 2, 73).scheda);
+    const auto server = ServerAppeso(1);
+    const auto risultato = StampanteDiSistema::InviaFilePdf(file.Percorso(), GetParam(), 1);
+    EXPECT_EQ(risultato.esito, EsitoStampa::ServizioIrraggiungibile);
+    EXPECT_EQ(server->Accettate(), 1) << "una sola connessione per la ricerca e per il lavoro";
+    EXPECT_THAT(server->Trattenuto(), AllOf(HasSubstr("Scheda di matematica"), HasSubstr("%PDF")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stampanti, LavoroAppeso, ::testing::Values("", kCodaDiProva),
+                         [](const auto& parametro) {
+                             return std::string(*parametro.param ? "per_nome" : "predefinita");
+                         });
 
 }  // namespace
 }  // namespace schede::test

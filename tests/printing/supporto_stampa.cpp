@@ -5,16 +5,26 @@
 #include <arpa/inet.h>
 #include <cups/cups.h>
 #include <fcntl.h>
+#include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <exception>
+#include <mutex>
 #include <stdexcept>
+#include <string_view>
+#include <thread>
 
 #include "engine/qt/caratteri.h"
 
@@ -83,6 +93,13 @@ std::set<std::string> LavoriArrivati() {
 
 std::optional<QByteArray> AttendiLavoro(const std::set<std::string>& prima,
                                         std::chrono::milliseconds attesa) {
+    std::optional<LavoroArrivato> lavoro = AttendiLavoroNumerato(prima, attesa);
+    if (!lavoro) return std::nullopt;
+    return std::move(lavoro->documento);
+}
+
+std::optional<LavoroArrivato> AttendiLavoroNumerato(const std::set<std::string>& prima,
+                                                    std::chrono::milliseconds attesa) {
     const auto fine = std::chrono::steady_clock::now() + attesa;
     do {
         for (const std::string& nome : LavoriArrivati()) {
@@ -92,11 +109,24 @@ std::optional<QByteArray> AttendiLavoro(const std::set<std::string>& prima,
             QByteArray documento = file.readAll();
             file.close();
             file.remove();
-            return documento;
+            return LavoroArrivato{std::stoi(nome.substr(nome.find('-') + 1)), std::move(documento)};
         }
         QThread::msleep(20);
     } while (std::chrono::steady_clock::now() < fine);
     return std::nullopt;
+}
+
+int CopieDelLavoro(int numero) {
+    ipp_t* richiesta = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const std::string uri = "ipp://localhost/jobs/" + std::to_string(numero);
+    ippAddString(richiesta, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+    ippAddString(richiesta, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ipp_t* risposta = cupsDoRequest(CUPS_HTTP_DEFAULT, richiesta, "/");
+    ipp_attribute_t* copie = ippFindAttribute(risposta, "copies", IPP_TAG_INTEGER);
+    const int quante = copie ? ippGetInteger(copie, 0) : 0;
+    ippDelete(risposta);
+    return quante;
 }
 
 int LavoriInCoda() {
@@ -182,6 +212,221 @@ IndirizzoMuto::IndirizzoMuto() : m_fd(::socket(AF_INET, SOCK_STREAM, 0)) {
 IndirizzoMuto::~IndirizzoMuto() { ::close(m_fd); }
 
 std::string IndirizzoMuto::Indirizzo() const { return "127.0.0.1:" + std::to_string(m_porta); }
+
+namespace {
+
+// A connection to the real print server, where this process's libcups would go.
+int ConnettiAlServerVero(const std::string& server) {
+    if (!server.empty() && server[0] == '/') {
+        sockaddr_un indirizzo{};
+        indirizzo.sun_family = AF_UNIX;
+        std::snprintf(indirizzo.sun_path, sizeof indirizzo.sun_path, "%s", server.c_str());
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd >= 0 &&
+            ::connect(fd, reinterpret_cast<sockaddr*>(&indirizzo), sizeof indirizzo) == 0) {
+            return fd;
+        }
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    const size_t due_punti = server.rfind(':');
+    const std::string porta =
+        due_punti == std::string::npos ? std::to_string(ippPort()) : server.substr(due_punti + 1);
+    addrinfo* trovati = nullptr;
+    addrinfo voglio{};
+    voglio.ai_family = AF_UNSPEC;
+    voglio.ai_socktype = SOCK_STREAM;
+    if (::getaddrinfo(server.substr(0, due_punti).c_str(), porta.c_str(), &voglio, &trovati)) {
+        return -1;
+    }
+    int fd = -1;
+    for (addrinfo* t = trovati; t && fd < 0; t = t->ai_next) {
+        fd = ::socket(t->ai_family, t->ai_socktype | SOCK_CLOEXEC, t->ai_protocol);
+        if (fd >= 0 && ::connect(fd, t->ai_addr, t->ai_addrlen) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ::freeaddrinfo(trovati);
+    return fd;
+}
+
+// All of it, or false; a peer that went away is no reason to stop the test with SIGPIPE.
+bool Invia(int fd, const char* dati, size_t n) {
+    while (n > 0) {
+        const ssize_t scritti = ::send(fd, dati, n, MSG_NOSIGNAL);
+        if (scritti <= 0) return false;
+        dati += scritti;
+        n -= static_cast<size_t>(scritti);
+    }
+    return true;
+}
+
+}  // namespace
+
+struct ServerCheTace::Stato {
+    struct Coppia {
+        int cliente;
+        int server;  // -1 once silent, or when it never passes anything on
+        int richieste = 0;
+    };
+    int risposte = 0;
+    std::string serverVero;
+    int ascolto = -1;
+    int sveglia[2] = {-1, -1};
+    int porta = 0;
+    std::atomic<int> accettate{0};
+    std::vector<Coppia> coppie;  // the clients are held open until the end
+    mutable std::mutex guardia;
+    std::string trattenuto;
+    std::thread filo;
+
+    // Passes what the client wrote on to the real server, up to the first request past
+    // `risposte`. libcups writes each request line at the start of a write of its own.
+    void DalCliente(Coppia& c, const char* dati, size_t n) {
+        size_t passa = c.server < 0 ? 0 : n;
+        const std::string_view letti(dati, n);
+        for (size_t da = 0; c.server >= 0;) {
+            const size_t richiesta = letti.find("POST /", da);
+            if (richiesta == std::string_view::npos) break;
+            if (++c.richieste > risposte) {
+                passa = richiesta;
+                Invia(c.server, dati, passa);
+                ::close(c.server);
+                c.server = -1;
+                const std::lock_guard<std::mutex> chiave(guardia);
+                trattenuto.append(letti.substr(passa));
+                return;
+            }
+            da = richiesta + 1;
+        }
+        if (c.server >= 0) {
+            if (!Invia(c.server, dati, passa)) Chiudi(c);
+        } else {
+            const std::lock_guard<std::mutex> chiave(guardia);
+            trattenuto.append(letti);
+        }
+    }
+
+    static void Chiudi(Coppia& c) {
+        for (int* fd : {&c.cliente, &c.server}) {
+            if (*fd >= 0) ::close(*fd);
+            *fd = -1;
+        }
+    }
+
+    void Servi() {
+        char dati[65536];
+        for (;;) {
+            std::vector<pollfd> attese = {{ascolto, POLLIN, 0}, {sveglia[0], POLLIN, 0}};
+            for (const Coppia& c : coppie) {
+                attese.push_back({c.cliente, POLLIN, 0});  // poll skips -1
+                attese.push_back({c.server, POLLIN, 0});
+            }
+            if (::poll(attese.data(), attese.size(), -1) < 0) continue;
+            if (attese[1].revents) return;
+            for (size_t i = 0; i < coppie.size(); ++i) {
+                Coppia& c = coppie[i];
+                if (attese[2 + 2 * i].revents) {
+                    const ssize_t n = ::read(c.cliente, dati, sizeof dati);
+                    if (n > 0) {
+                        DalCliente(c, dati, static_cast<size_t>(n));
+                    } else {
+                        Chiudi(c);
+                    }
+                }
+                if (c.server >= 0 && attese[3 + 2 * i].revents) {
+                    const ssize_t n = ::read(c.server, dati, sizeof dati);
+                    if (n <= 0 || !Invia(c.cliente, dati, static_cast<size_t>(n))) Chiudi(c);
+                }
+            }
+            if (attese[0].revents) {
+                const int cliente = ::accept4(ascolto, nullptr, nullptr, SOCK_CLOEXEC);
+                if (cliente < 0) continue;
+                const int server = risposte > 0 ? ConnettiAlServerVero(serverVero) : -1;
+                coppie.push_back({cliente, server});
+                ++accettate;
+            }
+        }
+    }
+};
+
+ServerCheTace::ServerCheTace(int risposte) : m_stato(std::make_unique<Stato>()) {
+    Stato& s = *m_stato;
+    s.risposte = risposte;
+    s.serverVero = cupsServer();
+    s.ascolto = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in indirizzo{};
+    indirizzo.sin_family = AF_INET;
+    indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t lunghezza = sizeof indirizzo;
+    if (s.ascolto < 0 ||
+        ::bind(s.ascolto, reinterpret_cast<sockaddr*>(&indirizzo), sizeof indirizzo) != 0 ||
+        ::getsockname(s.ascolto, reinterpret_cast<sockaddr*>(&indirizzo), &lunghezza) != 0 ||
+        ::listen(s.ascolto, 16) != 0 || ::pipe2(s.sveglia, O_CLOEXEC) != 0) {
+        throw std::runtime_error("impossibile aprire un server che tace");
+    }
+    s.porta = ntohs(indirizzo.sin_port);
+    s.filo = std::thread([&s] { s.Servi(); });
+}
+
+ServerCheTace::~ServerCheTace() {
+    Stato& s = *m_stato;
+    const char fine = 0;
+    if (::write(s.sveglia[1], &fine, 1) != 1) std::terminate();
+    s.filo.join();
+    for (Stato::Coppia& c : s.coppie) Stato::Chiudi(c);
+    for (const int fd : {s.ascolto, s.sveglia[0], s.sveglia[1]}) ::close(fd);
+}
+
+std::string ServerCheTace::Indirizzo() const {
+    return "127.0.0.1:" + std::to_string(m_stato->porta);
+}
+
+int ServerCheTace::Accettate() const { return m_stato->accettate; }
+
+std::string ServerCheTace::Trattenuto() const {
+    const std::lock_guard<std::mutex> chiave(m_stato->guardia);
+    return m_stato->trattenuto;
+}
+
+AttributiLavoro AttributiDelLavoro(int lavoro) {
+    ipp_t* domanda = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    char uri[256];
+    std::snprintf(uri, sizeof uri, "ipp://localhost/jobs/%d", lavoro);
+    ippAddString(domanda, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(domanda, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    AttributiLavoro attributi;
+    ipp_t* risposta = cupsDoRequest(CUPS_HTTP_DEFAULT, domanda, "/");
+    if (!risposta) return attributi;
+    if (ipp_attribute_t* a = ippFindAttribute(risposta, "copies", IPP_TAG_INTEGER)) {
+        attributi.copie = ippGetInteger(a, 0);
+    } else if (ippFindAttribute(risposta, "job-id", IPP_TAG_INTEGER)) {
+        attributi.copie = 1;  // a job that asked for none
+    }
+    if (ipp_attribute_t* a = ippFindAttribute(risposta, "collate", IPP_TAG_BOOLEAN)) {
+        attributi.copieIntere = ippGetBoolean(a, 0) != 0;
+    }
+    if (ipp_attribute_t* a = ippFindAttribute(risposta, "job-name", IPP_TAG_NAME)) {
+        attributi.nome = ippGetString(a, 0, nullptr);
+    }
+    if (ipp_attribute_t* a = ippFindAttribute(risposta, "job-printer-uri", IPP_TAG_URI)) {
+        const std::string uri_coda = ippGetString(a, 0, nullptr);
+        attributi.coda = uri_coda.substr(uri_coda.rfind('/') + 1);
+    }
+    ippDelete(risposta);
+    return attributi;
+}
+
+int UltimoLavoro() {
+    cups_job_t* lavori = nullptr;
+    const int n = cupsGetJobs(&lavori, kCodaDiProva, 0, CUPS_WHICHJOBS_ALL);
+    int ultimo = 0;
+    for (int i = 0; i < n; ++i) ultimo = std::max(ultimo, lavori[i].id);
+    cupsFreeJobs(n, lavori);
+    return ultimo;
+}
 
 namespace {
 void Comando(const QString& programma, const QStringList& argomenti) {

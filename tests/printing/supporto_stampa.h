@@ -57,6 +57,18 @@ std::set<std::string> LavoriArrivati();
 std::optional<QByteArray> AttendiLavoro(const std::set<std::string>& prima,
                                         std::chrono::milliseconds attesa);
 
+/// A job as it reached the printer: its number on the print server and its document.
+struct LavoroArrivato {
+    int numero;
+    QByteArray documento;
+};
+/// AttendiLavoro, with the job's number.
+std::optional<LavoroArrivato> AttendiLavoroNumerato(const std::set<std::string>& prima,
+                                                    std::chrono::milliseconds attesa);
+
+/// The copies the print server was asked for in job `numero` (0 when it does not say).
+int CopieDelLavoro(int numero);
+
 /// The jobs still waiting in the test queue.
 int LavoriInCoda();
 
@@ -94,6 +106,39 @@ class IndirizzoMuto {
     int m_fd;
     int m_porta = 0;
 };
+
+/// A loopback address ("127.0.0.1:port") where a print server hangs, kept so while it lives: it
+/// accepts every connection, hands the first `risposte` requests of each to the real server
+/// and its answers back, and from the next request on never answers a byte (0: silent from the
+/// start, as a hung server is).
+class ServerCheTace {
+  public:
+    explicit ServerCheTace(int risposte = 0);
+    ~ServerCheTace();
+    ServerCheTace(const ServerCheTace&) = delete;
+    ServerCheTace& operator=(const ServerCheTace&) = delete;
+    std::string Indirizzo() const;
+    /// The connections accepted so far.
+    int Accettate() const;
+    /// What clients sent after the server fell silent, held back from the real one.
+    std::string Trattenuto() const;
+
+  private:
+    struct Stato;
+    std::unique_ptr<Stato> m_stato;
+};
+
+/// What the print server recorded of job `lavoro`: its copies and its name (0 and empty when
+/// it does not know the job).
+struct AttributiLavoro {
+    int copie = 0;
+    bool copieIntere = false;  // "collate": each copy printed whole before the next
+    std::string nome;
+    std::string coda;
+};
+AttributiLavoro AttributiDelLavoro(int lavoro);
+/// The highest job number the test queue has had, finished or not (0: none).
+int UltimoLavoro();
 
 /// The test queue refuses jobs (cupsreject) while it lives; accepts them again afterwards.
 class CodaCheRifiuta {

@@ -6,6 +6,8 @@ set -eu
 rm -rf radice
 cmake --install "$1" --prefix radice >/dev/null
 test -x radice/bin/schede
+# Printing loads it from beside the program, in lib/schede/moduli.
+test -f radice/lib/schede/moduli/libschede_cups.so
 desktop=radice/share/applications/schede.desktop
 grep -qx 'Type=Application' "$desktop"
 grep -qx 'Exec=schede' "$desktop"

@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/drawing/misura_cairo.h"
+#include "engine/drawing/pdf_cairo.h"
+#include "engine/layout/impaginazioni.h"
 #include "engine/printing/file_insieme.h"
 #include "engine/printing/impaginazione.h"
 #include "engine/qt/caratteri.h"
@@ -54,6 +57,11 @@ class ApplicazioneQt {
     std::unique_ptr<QGuiApplication> m_propria;
 };
 
+std::string NonScritto(const std::string& percorso, const FileNonScritto& mancato) {
+    return "non è stato possibile scrivere il file " + percorso + ": " +
+           mancato.motivo.toStdString();
+}
+
 }  // namespace
 
 bool PdfDisponibile() { return true; }
@@ -69,9 +77,32 @@ std::string ScriviPdf(const std::vector<FilePdf>& file, int punti) {
              [&f, punti](QIODevice& uscita) { return PdfIn(uscita, f.testi, punti); }});
     }
     const FileNonScritto mancato = ScriviInsieme(daScrivere);
-    if (mancato.motivo.isEmpty()) return {};
-    return "non è stato possibile scrivere il file " + file[mancato.indice].percorso + ": " +
-           mancato.motivo.toStdString();
+    return mancato.motivo.isEmpty() ? std::string{}
+                                    : NonScritto(file[mancato.indice].percorso, mancato);
+}
+
+std::string ScriviPdfImpaginati(const std::string& scheda, const std::string& correzione,
+                                std::span<const Scheda> serie, Impaginazione impaginazione,
+                                int punti) {
+    using namespace pagine;
+    const MisuraCairo misura;
+    const auto impagina =
+        impaginazione == Impaginazione::Colonna ? ImpaginaColonna : ImpaginaTabella;
+    const Pagine fogli = impagina(serie, Lato::Scheda, punti, misura);
+    const Pagine risposte = impagina(serie, Lato::Correzione, punti, misura);
+    const auto [pdfFogli, pdfCorrezione] = PdfDellaCoppia(fogli, risposte);
+
+    const std::string* percorsi[] = {&scheda, &correzione};
+    const std::string* pdf[] = {&pdfFogli, &pdfCorrezione};
+    std::vector<FileDaScrivere> daScrivere;
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (pdf[i]->empty()) return "non è stato possibile preparare il PDF di " + *percorsi[i];
+        daScrivere.push_back(
+            FileCon(QByteArray::fromStdString(*percorsi[i]), QByteArray::fromStdString(*pdf[i])));
+    }
+    const FileNonScritto mancato = ScriviInsieme(daScrivere);
+    return mancato.motivo.isEmpty() ? std::string{}
+                                    : NonScritto(*percorsi[mancato.indice], mancato);
 }
 
 }  // namespace schede::cli

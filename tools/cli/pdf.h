@@ -3,8 +3,11 @@
 #pragma once
 // PDF files of the command-line tool, rendered as the printer prints.
 
+#include <span>
 #include <string>
 #include <vector>
+
+#include "engine/core/scheda.h"
 
 namespace schede::cli {
 
@@ -21,5 +24,14 @@ bool PdfDisponibile();
 /// only whole: if any file cannot be written, none of them is written or changed (unless the
 /// disk fails between the last two renames). Returns an Italian message, or "" on success.
 std::string ScriviPdf(const std::vector<FilePdf>& file, int punti);
+
+/// The page layouts other than the printer's own.
+enum class Impaginazione { Tabella, Colonna };
+
+/// Lays `serie` out once and writes the worksheets to `scheda` and their corrections to
+/// `correzione`, both or neither, as ScriviPdf does. Returns an Italian message, or "".
+std::string ScriviPdfImpaginati(const std::string& scheda, const std::string& correzione,
+                                std::span<const Scheda> serie, Impaginazione impaginazione,
+                                int punti);
 
 }  // namespace schede::cli

@@ -3,6 +3,7 @@
 #include "tools/cli/riga_di_comando.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -15,6 +16,8 @@
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
+#include "engine/layout/colonna.h"
+#include "engine/layout/impaginazioni.h"
 #include "tools/cli/pdf.h"
 
 namespace schede::cli {
@@ -23,7 +26,7 @@ namespace {
 
 constexpr std::string_view kUsoInizio =
     "Uso: schede-cli --area AREA --tipo N [--righe R] [--colonne C] [--seme S] [--correzione]\n"
-    "                [--copie N] [--pdf NOME.pdf]\n"
+    "                [--copie N] [--pdf NOME.pdf [--impaginazione I] [--carattere C]]\n"
     "\n"
     "Scrive una scheda di esercizi sui numeri decimali sullo standard output,\n"
     "con le righe separate da CR LF, come la mostra il programma.\n"
@@ -47,33 +50,56 @@ std::string ElencoRighe() {
 
 std::string DaUnoA(int massimo) { return "da 1 a " + std::to_string(massimo); }
 
-// The help's lines on --area and --tipo, read off the areas: their words, and each one's
-// kinds ("addizioni 1-8"), wrapped at the help's widest line.
-std::string UsoDelleAree(std::span<const FinestraStampa> finestre) {
+// `testa`, then each of `voci` after a space, wrapped with the help's indent where the help's
+// widest line would be passed; a voce is never broken.
+std::string Avvolgi(std::string testa, std::span<const std::string> voci) {
     constexpr std::size_t kLarghezza = 88;
     const std::string rientro(17, ' ');
-    std::vector<std::string> parole;
-    for (const FinestraStampa& f : finestre) parole.emplace_back(f.area);
-    std::string tipi = "  --tipo N       il tipo di esercizio dell'area (";
     std::size_t inizioRiga = 0;
+    for (const std::string& voce : voci) {
+        if (testa.size() - inizioRiga + 1 + voce.size() > kLarghezza) {
+            testa += "\n";
+            inizioRiga = testa.size();
+            testa += rientro;
+        } else {
+            testa += " ";
+        }
+        testa += voce;
+    }
+    return testa + "\n";
+}
+
+// The help's lines on --area and --tipo, read off the areas: their words, and each one's
+// kinds ("addizioni 1-8").
+std::string UsoDelleAree(std::span<const FinestraStampa> finestre) {
+    std::vector<std::string> parole;
+    std::vector<std::string> tipi;
     for (std::size_t i = 0; i < finestre.size(); ++i) {
         const FinestraStampa& f = finestre[i];
-        std::string voce = std::string(f.area) + " 1";
+        parole.emplace_back(f.area);
+        std::string voce = (i == 0 ? "(" : "") + std::string(f.area) + " 1";
         // Two appends: GCC 12 at -O3 warns falsely (-Wrestrict) on "-" + std::to_string().
         if (f.Tipi() > 1) voce.append("-").append(std::to_string(f.Tipi()));
         voce += i + 1 == finestre.size() ? ")" : ",";
-        if (i > 0) {
-            if (tipi.size() - inizioRiga + 1 + voce.size() > kLarghezza) {
-                tipi += "\n";
-                inizioRiga = tipi.size();
-                tipi += rientro;
-            } else {
-                tipi += " ";
-            }
-        }
-        tipi += voce;
+        tipi.push_back(std::move(voce));
     }
-    return "  --area AREA    " + Elenco(parole) + "\n" + tipi + "\n";
+    return "  --area AREA    " + Elenco(parole) + "\n" +
+           Avvolgi("  --tipo N       il tipo di esercizio dell'area", tipi);
+}
+
+// The help's lines on --carattere, read off the sizes on offer: "piccolo (10 punti), medio
+// (12 punti, predefinito) o grande (14 punti)".
+std::string UsoDeiCaratteri() {
+    std::vector<std::string> voci;
+    const std::size_t n = kGrandezzeCarattere.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const GrandezzaCarattere& g = kGrandezzeCarattere[i];
+        voci.push_back((i > 0 && i + 1 == n ? "o " : "") + std::string(g.nome) + " (" +
+                       std::to_string(g.punti) + " punti" +
+                       (g.punti == kPuntiPredefiniti ? ", predefinito" : "") + ")" +
+                       (i + 2 < n ? "," : ""));
+    }
+    return Avvolgi("  --carattere C  solo con --pdf: la grandezza del carattere,", voci);
 }
 
 std::string Uso(std::span<const FinestraStampa> finestre) {
@@ -99,7 +125,11 @@ std::string Uso(std::span<const FinestraStampa> finestre) {
            n(kPuntiPredefiniti) +
            " punti); ogni scheda comincia su una pagina nuova e, in\n"
            "                 una serie, porta in testa \"Scheda K di N\" in entrambi i file\n"
-           "  --help         mostra questo aiuto\n";
+           "  --impaginazione I  solo con --pdf: come sono disposti gli esercizi sulle pagine;\n"
+           "                 stampa (predefinita) come la stampa diretta, tabella in colonne\n"
+           "                 allineate con una riga per nome, classe e data, colonna con le\n"
+           "                 addizioni e le sottrazioni in colonna su quadretti\n" +
+           UsoDeiCaratteri() + "  --help         mostra questo aiuto\n";
 }
 
 struct Opzioni {
@@ -113,7 +143,12 @@ struct Opzioni {
     bool aiuto = false;
     int copie = 1;
     std::optional<std::string> pdf;
+    std::optional<std::string> impaginazione;  ///< stampa, tabella or colonna
+    std::optional<int> punti;                  ///< from --carattere
 };
+
+// The page layouts of --impaginazione; the first is the printer's own.
+constexpr std::array<std::string_view, 3> kImpaginazioni{"stampa", "tabella", "colonna"};
 
 // The sheets of a set are drawn one after another from the same source, as "Nuova scheda"
 // would; a sheet equal to an earlier one is drawn again, a bounded number of times.
@@ -201,6 +236,29 @@ std::string LeggiPdf(std::string_view valore, Opzioni& opzioni) {
     return {};
 }
 
+std::string LeggiImpaginazione(std::string_view valore, Opzioni& opzioni) {
+    if (std::find(kImpaginazioni.begin(), kImpaginazioni.end(), valore) == kImpaginazioni.end()) {
+        return "l'impaginazione può essere " +
+               Elenco(std::vector<std::string>(kImpaginazioni.begin(), kImpaginazioni.end())) +
+               ", non " + std::string(valore);
+    }
+    opzioni.impaginazione = std::string(valore);
+    return {};
+}
+
+std::string LeggiCarattere(std::string_view valore, Opzioni& opzioni) {
+    const auto trovata =
+        std::find_if(kGrandezzeCarattere.begin(), kGrandezzeCarattere.end(),
+                     [&](const GrandezzaCarattere& g) { return g.nome == valore; });
+    if (trovata == kGrandezzeCarattere.end()) {
+        std::vector<std::string> nomi;
+        for (const GrandezzaCarattere& g : kGrandezzeCarattere) nomi.emplace_back(g.nome);
+        return "il carattere può essere " + Elenco(nomi) + ", non " + std::string(valore);
+    }
+    opzioni.punti = trovata->punti;
+    return {};
+}
+
 std::string Correzione(std::string_view, Opzioni& opzioni) {
     opzioni.correzione = true;
     return {};
@@ -218,11 +276,18 @@ struct Opzione {
 };
 
 constexpr Opzione kOpzioni[] = {
-    {"--area", true, LeggiArea},   {"--tipo", true, LeggiTipo},
-    {"--righe", true, LeggiRighe}, {"--colonne", true, LeggiColonne},
-    {"--seme", true, LeggiSeme},   {"--copie", true, LeggiCopie},
-    {"--pdf", true, LeggiPdf},     {"--correzione", false, Correzione},
-    {"--help", false, Aiuto},      {"-h", false, Aiuto},
+    {"--area", true, LeggiArea},
+    {"--tipo", true, LeggiTipo},
+    {"--righe", true, LeggiRighe},
+    {"--colonne", true, LeggiColonne},
+    {"--seme", true, LeggiSeme},
+    {"--copie", true, LeggiCopie},
+    {"--pdf", true, LeggiPdf},
+    {"--impaginazione", true, LeggiImpaginazione},
+    {"--carattere", true, LeggiCarattere},
+    {"--correzione", false, Correzione},
+    {"--help", false, Aiuto},
+    {"-h", false, Aiuto},
 };
 
 // Returns an Italian message for bad input, or an empty text.
@@ -248,6 +313,14 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
             return "manca il valore dell'opzione " + std::string(nome);
         }
         if (std::string errore = opzione->leggi(valore, opzioni); !errore.empty()) return errore;
+    }
+    for (const auto& [usata, opzione] :
+         {std::pair{opzioni.impaginazione.has_value(), "--impaginazione"},
+          std::pair{opzioni.punti.has_value(), "--carattere"}}) {
+        if (usata && !opzioni.pdf) {
+            return std::string("l'opzione ") + opzione +
+                   " vale solo con --pdf: dice come scrivere i file PDF";
+        }
     }
     if (opzioni.pdf && opzioni.correzione) {
         return "con --pdf si scrivono sia la scheda sia la correzione: --correzione non serve";
@@ -278,11 +351,11 @@ std::vector<Scheda> Serie(const FinestraStampa& finestra, const Opzioni& opzioni
 std::vector<FilePdf> FileDellaSerie(const std::string& nome, const std::vector<Scheda>& serie) {
     std::vector<FilePdf> file{{nome, {}}, {NomeCorrezionePdf(nome), {}}};
     const std::size_t n = serie.size();
+    const int quante = static_cast<int>(n);
     for (std::size_t k = 0; k < n; ++k) {
-        const std::string testa =
-            n > 1 ? "Scheda " + std::to_string(k + 1) + " di " + std::to_string(n) + "\r\n" : "";
-        file[0].testi.push_back(testa + SpezzaRighe(serie[k].scheda, kLarghezzaScheda));
-        file[1].testi.push_back(testa + SpezzaRighe(serie[k].correzione, kLarghezzaCorrezione));
+        const int numero = static_cast<int>(k) + 1;
+        file[0].testi.push_back(InSerie(serie[k].scheda, kLarghezzaScheda, numero, quante));
+        file[1].testi.push_back(InSerie(serie[k].correzione, kLarghezzaCorrezione, numero, quante));
     }
     return file;
 }
@@ -340,12 +413,29 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
     const std::vector<Scheda> serie = Serie(*finestra, opzioni, tipo);
 
     if (opzioni.pdf) {
-        const std::vector<FilePdf> file = FileDellaSerie(*opzioni.pdf, serie);
-        if (const std::string errore = ScriviPdf(file, kPuntiPredefiniti); !errore.empty()) {
+        const int punti = opzioni.punti.value_or(kPuntiPredefiniti);
+        const std::string impaginazione =
+            opzioni.impaginazione.value_or(std::string(kImpaginazioni.front()));
+        if (impaginazione == "colonna" &&
+            !std::all_of(serie.begin(), serie.end(), pagine::AdattaAllaColonna)) {
+            errori << "schede-cli: " << pagine::kColonnaNonAdatta << "\n";
+            return kUscitaUsoErrato;
+        }
+        const std::string correzione = NomeCorrezionePdf(*opzioni.pdf);
+        std::string errore;
+        if (impaginazione == "stampa") {
+            errore = ScriviPdf(FileDellaSerie(*opzioni.pdf, serie), punti);
+        } else {
+            errore = ScriviPdfImpaginati(
+                *opzioni.pdf, correzione, serie,
+                impaginazione == "colonna" ? Impaginazione::Colonna : Impaginazione::Tabella,
+                punti);
+        }
+        if (!errore.empty()) {
             errori << "schede-cli: " << errore << "\n";
             return kUscitaErrore;
         }
-        uscita << "Scritti " << file[0].percorso << " e " << file[1].percorso << "\n";
+        uscita << "Scritti " << *opzioni.pdf << " e " << correzione << "\n";
         uscita.flush();
         return kUscitaRiuscita;
     }

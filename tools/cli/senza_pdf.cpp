@@ -11,4 +11,9 @@ std::string ScriviPdf(const std::vector<FilePdf>&, int) {
     return "questa versione di schede-cli non sa scrivere file PDF";
 }
 
+std::string ScriviPdfImpaginati(const std::string&, const std::string&, std::span<const Scheda>,
+                                Impaginazione, int) {
+    return "questa versione di schede-cli non sa scrivere file PDF";
+}
+
 }  // namespace schede::cli

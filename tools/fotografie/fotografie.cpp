@@ -134,6 +134,16 @@ bool ScattaFotografie(const QString& cartella) {
     fotografo.Premi(finestra, QStringLiteral("OptionColonne5"));
     fotografo.Premi(finestra, QStringLiteral("OptionCarattere2"));
     fotografo.ScattaAperto(finestra);
+    // Its preview, over it.
+    fotografo.Premi(finestra, QStringLiteral("BottoneAnteprima"));
+    QWidget* anteprima = nullptr;
+    for (QWidget* aperta : QApplication::topLevelWidgets()) {
+        if (aperta->isVisible() && aperta->objectName() == QStringLiteral("FormAnteprima")) {
+            anteprima = aperta;
+        }
+    }
+    fotografo.Scatta(anteprima, QStringLiteral("FormAnteprima"));
+    if (anteprima) anteprima->close();
     fotografo.Premi(finestra, QStringLiteral("BottoneEsci"));
     fotografo.Premi(menu, QStringLiteral("Command1"));
 

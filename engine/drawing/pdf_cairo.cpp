@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/drawing/pdf_cairo.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <future>
+#include <vector>
+
+#include "engine/drawing/cairo_comune.h"
+#include "engine/drawing/glifi.h"
+#include "engine/layout/intestazione.h"
+
+namespace schede::pagine {
+
+namespace {
+
+constexpr double kPuntiPerMm = 72.0 / 25.4;
+// In ems: just over the baseline shift at which cairo places a glyph afresh (see below).
+constexpr double kRiallineamento = 0.0015;
+// In ems: how far behind its place a reader may find a run before it is placed afresh.
+constexpr double kRitardoMassimo = 0.002;
+
+cairo_status_t Accoda(void* destinazione, const unsigned char* dati, unsigned int quanti) {
+    static_cast<std::string*>(destinazione)->append(reinterpret_cast<const char*>(dati), quanti);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+void Colore(cairo_t* cr, std::uint32_t rgb) {
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
+                         (rgb & 0xff) / 255.0);
+}
+
+// How far a reader falls behind along `testo`, in ems: it goes from glyph to glyph by the
+// widths cairo wrote, each cut to thousandths.
+double Ritardo(Glifi& faccia, std::string_view testo) {
+    double ritardo = 0;
+    for (std::size_t i = 0; i < testo.size();) {
+        const double avanzamento = faccia.Di(ProssimoCarattere(testo, i)).avanzamento;
+        ritardo += avanzamento - std::floor(avanzamento * 1000) / 1000;
+    }
+    return ritardo;
+}
+
+bool Simili(const Linea& a, const Linea& b) {
+    return a.colore == b.colore && a.spessore == b.spessore;
+}
+
+// How many lines from `da` on are copies of the first one moved by the same step across
+// themselves (the lines of a grid); `passo` receives the step.
+std::size_t Ripetute(const std::vector<Linea>& tutte, const std::vector<std::size_t>& indici,
+                     std::size_t da, double& passo) {
+    const Linea& prima = tutte[indici[da]];
+    const bool verticale = prima.x1 == prima.x2;
+    if (!verticale && prima.y1 != prima.y2) return 1;
+    std::size_t n = 1;
+    for (; da + n < indici.size(); ++n) {
+        const Linea& l = tutte[indici[da + n]];
+        const Linea& prima_di = tutte[indici[da + n - 1]];
+        if (!Simili(l, prima)) break;
+        const bool parallela = verticale ? l.x1 == l.x2 && l.y1 == prima.y1 && l.y2 == prima.y2
+                                         : l.y1 == l.y2 && l.x1 == prima.x1 && l.x2 == prima.x2;
+        if (!parallela) break;
+        const double d = verticale ? l.x1 - prima_di.x1 : l.y1 - prima_di.y1;
+        if (n == 1) passo = d;
+        if (d <= prima.spessore || std::abs(d - passo) > 1e-9) break;
+    }
+    return n;
+}
+
+// The lines of a page. Lines of one colour and width in a row go in one stroke; a run of
+// evenly spaced parallel lines, such as a grid, is one dashed stroke across them.
+void DisegnaLinee(cairo_t* cr, const std::vector<Linea>& tutte,
+                  const std::vector<std::size_t>& indici) {
+    constexpr std::size_t kRipetizioneMinima = 3;
+    for (std::size_t j = 0; j < indici.size();) {
+        const Linea& linea = tutte[indici[j]];
+        double passo = 0;
+        const std::size_t n = Ripetute(tutte, indici, j, passo);
+        Colore(cr, linea.colore);
+        if (n >= kRipetizioneMinima) {
+            const double w = linea.spessore;
+            const double ultimo = (static_cast<double>(n) - 1) * passo;
+            const double trattini[2] = {w, passo - w};
+            cairo_set_dash(cr, trattini, 2, 0);
+            if (linea.x1 == linea.x2) {
+                const double y = (linea.y1 + linea.y2) / 2;
+                cairo_set_line_width(cr, std::abs(linea.y2 - linea.y1));
+                cairo_move_to(cr, linea.x1 - w / 2, y);
+                cairo_line_to(cr, linea.x1 + ultimo + w / 2, y);
+            } else {
+                const double x = (linea.x1 + linea.x2) / 2;
+                cairo_set_line_width(cr, std::abs(linea.x2 - linea.x1));
+                cairo_move_to(cr, x, linea.y1 - w / 2);
+                cairo_line_to(cr, x, linea.y1 + ultimo + w / 2);
+            }
+            cairo_stroke(cr);
+            cairo_set_dash(cr, nullptr, 0, 0);
+            j += n;
+            continue;
+        }
+        for (; j < indici.size(); ++j) {
+            const Linea& l = tutte[indici[j]];
+            if (!Simili(l, linea)) break;
+            double p = 0;
+            if (&l != &linea && Ripetute(tutte, indici, j, p) >= kRipetizioneMinima) break;
+            cairo_move_to(cr, l.x1, l.y1);
+            cairo_line_to(cr, l.x2, l.y2);
+        }
+        cairo_set_line_width(cr, linea.spessore);
+        cairo_stroke(cr);
+    }
+}
+
+// The indices of the lines and texts of each page, in their order.
+template <typename T>
+std::vector<std::vector<std::size_t>> PerPagina(const std::vector<T>& cose, int pagine) {
+    std::vector<std::vector<std::size_t>> indici(static_cast<std::size_t>(pagine));
+    for (std::size_t i = 0; i < cose.size(); ++i) {
+        if (cose[i].pagina >= 0 && cose[i].pagina < pagine)
+            indici[static_cast<std::size_t>(cose[i].pagina)].push_back(i);
+    }
+    return indici;
+}
+
+std::string Adesso() {
+    const std::time_t ora = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&ora, &utc);
+    char testo[32];
+    std::strftime(testo, sizeof testo, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return testo;
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> PdfDellaCoppia(const Pagine& fogli, const Pagine& risposte,
+                                                   const std::string& creato) {
+    const std::string data = creato.empty() ? Adesso() : creato;
+    std::future<std::string> secondo =
+        std::async(std::launch::async, [&risposte, &data] { return PdfDi(risposte, data); });
+    std::string primo = PdfDi(fogli, data);
+    return {std::move(primo), secondo.get()};
+}
+
+std::string PdfDi(const Pagine& pagine, const std::string& creato) {
+    std::string pdf;
+    cairo_surface_t* superficie = cairo_pdf_surface_create_for_stream(
+        Accoda, &pdf, kLarghezzaA4 * kPuntiPerMm, kAltezzaA4 * kPuntiPerMm);
+    cairo_pdf_surface_set_metadata(superficie, CAIRO_PDF_METADATA_CREATOR, "schede");
+    cairo_pdf_surface_set_metadata(superficie, CAIRO_PDF_METADATA_CREATE_DATE,
+                                   creato.empty() ? Adesso().c_str() : creato.c_str());
+    cairo_t* cr = cairo_create(superficie);
+    cairo_scale(cr, kPuntiPerMm, kPuntiPerMm);  // draw in millimetres
+    cairo_font_options_t* opzioni = cairo_comune::Opzioni();
+    cairo_set_font_options(cr, opzioni);
+    Glifi facce[2] = {Glifi(false), Glifi(true)};
+    std::vector<cairo_glyph_t> glifi;
+
+    const auto lineePerPagina = PerPagina(pagine.linee, pagine.quante);
+    const auto scrittePerPagina = PerPagina(pagine.scritte, pagine.quante);
+    for (int p = 0; p < pagine.quante; ++p) {
+        const auto indice = static_cast<std::size_t>(p);
+        DisegnaLinee(cr, pagine.linee, lineePerPagina[indice]);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        // cairo 1.16 writes the font's widths cut to thousandths of an em but goes on from
+        // a glyph to the next with the exact advance, so a reader drifts along a line by up
+        // to a third of a point. It places a glyph afresh, from the line's origin, whenever
+        // the baseline moves by more than a thousandth of an em: a run that a reader would
+        // find more than kRitardoMassimo behind its place moves to the other of two baselines
+        // a little more than that apart (0.02 pt at 14 points, far below what ink shows), so
+        // each run of the layout starts where it should and any drift stays within its run.
+        // Runs of a few glyphs, as the digits on squares, share a placing. The whole page
+        // then goes in one call per font.
+        cairo_font_face_t* faccia = nullptr;
+        double dimensione = -1;
+        bool abbassata = false;
+        double linea = -1;   // the baseline cairo is on
+        double ritardo = 0;  // the reader's, in mm, since cairo last placed a glyph afresh
+        const auto posa = [&] {
+            if (!glifi.empty()) cairo_show_glyphs(cr, glifi.data(), static_cast<int>(glifi.size()));
+            glifi.clear();
+        };
+        for (std::size_t i : scrittePerPagina[indice]) {
+            const Scritta& scritta = pagine.scritte[i];
+            Glifi& serve = facce[scritta.grassetto ? 1 : 0];
+            const double misura = scritta.punti * kMmPerPunto;
+            if (serve.Faccia() != faccia || misura != dimensione) {
+                posa();
+                faccia = serve.Faccia();
+                dimensione = misura;
+                cairo_set_font_face(cr, faccia);
+                cairo_set_font_size(cr, dimensione);
+            }
+            const double scarto = kRiallineamento * dimensione;
+            double y = scritta.y + (abbassata ? scarto : 0.0);
+            if (std::abs(y - linea) > 2 * scarto) {
+                ritardo = 0;  // another line: cairo goes there afresh
+            } else if (ritardo > kRitardoMassimo * dimensione) {
+                abbassata = !abbassata;
+                y = scritta.y + (abbassata ? scarto : 0.0);
+                ritardo = 0;
+            }
+            linea = y;
+            serve.Posa(scritta.testo, scritta.x, y, dimensione, glifi);
+            ritardo += Ritardo(serve, scritta.testo) * dimensione;
+        }
+        posa();
+        cairo_show_page(cr);
+    }
+
+    cairo_font_options_destroy(opzioni);
+    const bool riuscito = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_finish(superficie);
+    const bool finito = cairo_surface_status(superficie) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(superficie);
+    if (!riuscito || !finito) return {};
+    return pdf;
+}
+
+}  // namespace schede::pagine

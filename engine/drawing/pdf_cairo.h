@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Laid-out pages as a PDF file, written with cairo: A4 portrait, the text real (selectable,
+// read back by pdftotext) in kCarattereStampa, embedded as a subset. Plain C++: safe to call
+// from several threads at once, one document each.
+//
+// Use:
+//     const MisuraCairo misura;
+//     const Pagine fogli = ImpaginaTabella(schede, Lato::Scheda, 12, misura);
+//     std::string pdf = PdfDi(fogli);            // the bytes; empty on failure
+//     QByteArray dati = QByteArray::fromStdString(pdf);   // e.g. for ScriviInsieme
+
+#include <string>
+#include <utility>
+
+#include "engine/layout/pagine.h"
+
+namespace schede::pagine {
+
+/// The PDF of every page of `pagine`, in order; empty if cairo fails. `creato` is the
+/// document's creation date ("2026-12-31T08:03:34"); empty: now.
+std::string PdfDi(const Pagine& pagine, const std::string& creato = {});
+
+/// The PDFs of a worksheet document and of its correction, written side by side in two
+/// threads, with one creation date: byte for byte PdfDi of each.
+std::pair<std::string, std::string> PdfDellaCoppia(const Pagine& fogli, const Pagine& risposte,
+                                                   const std::string& creato = {});
+
+}  // namespace schede::pagine

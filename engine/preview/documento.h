@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// One side of a set of sheets in one of the preview's layouts, laid out once: the preview
+// draws it and the printer and the PDF files get the same pages.
+
+#include <QByteArray>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/scheda.h"
+#include "engine/layout/impaginazioni.h"
+#include "engine/layout/pagine.h"
+
+class QPrinter;
+
+namespace schede {
+
+enum class Impaginazione {
+    Tabella,  ///< "in tabella"
+    Colonna,  ///< "in colonna"
+    Stampa,   ///< "come la stampa": the direct print's own pages, the teacher's edits included
+};
+
+class Documento {
+  public:
+    /// The worksheets or the corrections of `schede` at `punti` points. `testoPrima` is the
+    /// first sheet's worksheet text as the teacher left it, which only "come la stampa" prints.
+    Documento(Impaginazione impaginazione, pagine::Lato lato, std::span<const Scheda> schede,
+              const std::string& testoPrima, int punti);
+
+    /// Draws every page on `stampante` (the preview's), on the paper of the layout.
+    void Disegna(QPrinter& stampante) const;
+
+    struct Pdf {
+        QByteArray dati;  ///< empty on failure
+        int pagine = 0;
+    };
+    Pdf InPdf() const;
+
+  private:
+    Impaginazione m_impaginazione;
+    int m_punti;
+    pagine::Pagine m_pagine;           // the tidy layouts
+    std::vector<std::string> m_testi;  // "come la stampa": each sheet's text, wrapped
+};
+
+}  // namespace schede

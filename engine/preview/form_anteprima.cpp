@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/preview/form_anteprima.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIODevice>
+#include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "engine/preview/scelta_stampante.h"
+#include "engine/printing/salva_pdf.h"
+#include "engine/printing/stampante_di_sistema.h"
+#include "engine/qt/messaggi.h"
+#include "engine/window/figure.h"
+
+namespace schede {
+
+namespace {
+
+constexpr int kMassimoSchede = 40;
+
+// The hourglass while pages are made and handed over: a set of 40 sheets takes a moment.
+struct Attesa {
+    Attesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Attesa() { QApplication::restoreOverrideCursor(); }
+    Attesa(const Attesa&) = delete;
+    Attesa& operator=(const Attesa&) = delete;
+};
+
+QString Quante(int n, const char* una, const char* tante) {
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? una : tante));
+}
+
+QRadioButton* Opzione(QButtonGroup* gruppo, QVBoxLayout* colonna, const QString& nome,
+                      const QString& didascalia, int id) {
+    auto* opzione = new QRadioButton(didascalia);
+    opzione->setObjectName(nome);
+    opzione->setAccessibleName(didascalia);
+    gruppo->addButton(opzione, id);
+    colonna->addWidget(opzione);
+    return opzione;
+}
+
+QPushButton* Comando(const QString& nome, const QString& didascalia, const QIcon& figura = {}) {
+    auto* bottone = new QPushButton(figura, didascalia);
+    bottone->setObjectName(nome);
+    bottone->setAccessibleName(didascalia);
+    bottone->setAutoDefault(false);
+    return bottone;
+}
+
+}  // namespace
+
+FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
+    : QWidget(sopra, Qt::Window),
+      m_insieme(finestra.scheda, finestra.generatori, finestra.stato, finestra.caso),
+      m_testoScheda(std::move(finestra.testoScheda)),
+      m_modificata(m_testoScheda != finestra.scheda.scheda),
+      m_punti(finestra.stato.DimensioneCarattere),
+      m_stampante(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    setObjectName(QStringLiteral("FormAnteprima"));
+    setWindowTitle(QStringLiteral("Anteprima di stampa"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::WindowModal);
+
+    // The preview paints into a PDF printer: the pages are the same whatever printer is chosen
+    // later, and showing them asks nothing of the print server.
+    m_stampante->setOutputFormat(QPrinter::PdfFormat);
+    m_pagine = new QPrintPreviewWidget(m_stampante.get(), this);
+    m_pagine->setObjectName(QStringLiteral("Pagine"));
+    m_pagine->setAccessibleName(QStringLiteral("Pagine"));
+    m_pagine->setZoomMode(QPrintPreviewWidget::FitInView);
+    connect(m_pagine, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* stampante) {
+        if (m_mostrato) m_mostrato->Disegna(*stampante);
+    });
+
+    auto cornice = [](const QString& nome, const QString& didascalia) {
+        auto* riquadro = new QGroupBox(didascalia);
+        riquadro->setObjectName(nome);
+        riquadro->setAccessibleName(didascalia);
+        return riquadro;
+    };
+
+    QGroupBox* impaginazione =
+        cornice(QStringLiteral("CorniceImpaginazione"), QStringLiteral("Impaginazione"));
+    auto* colonnaImpaginazione = new QVBoxLayout(impaginazione);
+    m_impaginazione = new QButtonGroup(this);
+    m_impaginazione->setObjectName(QStringLiteral("GruppoImpaginazione"));
+    Opzione(m_impaginazione, colonnaImpaginazione, QStringLiteral("OpzioneTabella"),
+            QStringLiteral("in tabella"), static_cast<int>(Impaginazione::Tabella))
+        ->setChecked(true);
+    QRadioButton* inColonna =
+        Opzione(m_impaginazione, colonnaImpaginazione, QStringLiteral("OpzioneColonna"),
+                QStringLiteral("in colonna"), static_cast<int>(Impaginazione::Colonna));
+    Opzione(m_impaginazione, colonnaImpaginazione, QStringLiteral("OpzioneStampa"),
+            QStringLiteral("come la stampa"), static_cast<int>(Impaginazione::Stampa));
+    // Offered only where every exercise of the set is a sum or a difference (see Aggiorna).
+    inColonna->setEnabled(false);
+
+    QGroupBox* mostra = cornice(QStringLiteral("CorniceMostra"), QStringLiteral("Mostra"));
+    auto* colonnaMostra = new QVBoxLayout(mostra);
+    m_mostra = new QButtonGroup(this);
+    m_mostra->setObjectName(QStringLiteral("GruppoMostra"));
+    Opzione(m_mostra, colonnaMostra, QStringLiteral("OpzioneSchede"), QStringLiteral("schede"),
+            static_cast<int>(pagine::Lato::Scheda))
+        ->setChecked(true);
+    Opzione(m_mostra, colonnaMostra, QStringLiteral("OpzioneCorrezioni"),
+            QStringLiteral("correzioni"), static_cast<int>(pagine::Lato::Correzione));
+
+    const QString schedeDiverse = QStringLiteral("Schede diverse");
+    auto* etichetta = new QLabel(schedeDiverse);
+    etichetta->setObjectName(QStringLiteral("EtichettaSchedeDiverse"));
+    etichetta->setAccessibleName(schedeDiverse);
+    m_quante = new QSpinBox;
+    m_quante->setObjectName(QStringLiteral("SchedeDiverse"));
+    m_quante->setAccessibleName(schedeDiverse);
+    m_quante->setRange(1, kMassimoSchede);
+    m_quante->setValue(1);
+    // A number typed in is taken whole ("40", not "4" and then "40").
+    m_quante->setKeyboardTracking(false);
+    etichetta->setBuddy(m_quante);
+    const QString avviso = QStringLiteral(
+        "La scheda è stata modificata: le modifiche si vedono solo in «come la stampa».");
+    auto* modifiche = new QLabel(avviso);
+    modifiche->setObjectName(QStringLiteral("AvvisoModifiche"));
+    modifiche->setAccessibleName(avviso);
+    modifiche->setWordWrap(true);
+    modifiche->setVisible(m_modificata);
+
+    QPushButton* stampaSchede =
+        Comando(QStringLiteral("BottoneStampaSchede"), QStringLiteral("Stampa schede"),
+                Figura("document-print", "stampa_scheda"));
+    QPushButton* stampaCorrezioni =
+        Comando(QStringLiteral("BottoneStampaCorrezioni"), QStringLiteral("Stampa correzioni"),
+                FiguraPropria("stampa_correzione"));
+    QPushButton* salva =
+        Comando(QStringLiteral("BottoneSalvaPdf"), QStringLiteral("Salva PDF"), FiguraSalvaPdf());
+    QPushButton* chiudi = Comando(QStringLiteral("BottoneChiudi"), QStringLiteral("Chiudi"));
+
+    m_esito = new QLabel;
+    m_esito->setObjectName(QStringLiteral("Esito"));
+    m_esito->setWordWrap(true);
+    m_esito->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* comandi = new QVBoxLayout;
+    comandi->addWidget(impaginazione);
+    comandi->addWidget(mostra);
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(etichetta);
+    riga->addWidget(m_quante);
+    riga->addStretch();
+    comandi->addLayout(riga);
+    comandi->addWidget(modifiche);
+    comandi->addStretch();
+    for (QPushButton* bottone : {stampaSchede, stampaCorrezioni, salva}) {
+        bottone->setIconSize(QSize(24, 24));
+        comandi->addWidget(bottone);
+    }
+    comandi->addWidget(m_esito);
+    comandi->addSpacing(12);
+    comandi->addWidget(chiudi);
+
+    auto* laterale = new QWidget;
+    laterale->setObjectName(QStringLiteral("Comandi"));
+    laterale->setLayout(comandi);
+    laterale->setFixedWidth(std::max(laterale->sizeHint().width(), 250));
+    auto* tutto = new QHBoxLayout(this);
+    tutto->addWidget(laterale);
+    tutto->addWidget(m_pagine, 1);
+
+    connect(m_impaginazione, &QButtonGroup::idToggled, this, [this](int, bool scelto) {
+        if (scelto) Aggiorna();
+    });
+    connect(m_mostra, &QButtonGroup::idToggled, this, [this](int, bool scelto) {
+        if (scelto) Aggiorna();
+    });
+    connect(m_quante, &QSpinBox::valueChanged, this, &FormAnteprima::Aggiorna);
+    connect(stampaSchede, &QPushButton::clicked, this, [this] { Stampa(pagine::Lato::Scheda); });
+    connect(stampaCorrezioni, &QPushButton::clicked, this,
+            [this] { Stampa(pagine::Lato::Correzione); });
+    connect(salva, &QPushButton::clicked, this, &FormAnteprima::Salva);
+    connect(chiudi, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
+            &QWidget::close);
+
+    // Most of the screen, over the worksheet window.
+    const QScreen* schermo = sopra ? sopra->screen() : QApplication::primaryScreen();
+    if (schermo) {
+        const QRect area = schermo->availableGeometry();
+        QRect posto(QPoint(), QSize(area.width() * 9 / 10, area.height() * 9 / 10));
+        posto.moveCenter(area.center());
+        setGeometry(posto);
+    }
+    Aggiorna();
+}
+
+FormAnteprima::~FormAnteprima() = default;
+
+std::span<const Scheda> FormAnteprima::Schede() { return m_insieme.Prime(m_quante->value()); }
+
+Impaginazione FormAnteprima::Scelta() const {
+    return static_cast<Impaginazione>(m_impaginazione->checkedId());
+}
+
+pagine::Lato FormAnteprima::Mostrato() const {
+    return static_cast<pagine::Lato>(m_mostra->checkedId());
+}
+
+Documento FormAnteprima::DocumentoDi(pagine::Lato lato) {
+    return Documento(Scelta(), lato, Schede(), m_testoScheda, m_punti);
+}
+
+void FormAnteprima::Aggiorna() {
+    Attesa attesa;
+    const std::span<const Scheda> schede = Schede();
+    const bool colonna = std::all_of(schede.begin(), schede.end(), pagine::AdattaAllaColonna);
+    QAbstractButton* inColonna = m_impaginazione->button(static_cast<int>(Impaginazione::Colonna));
+    inColonna->setEnabled(colonna);
+    if (!colonna && inColonna->isChecked()) {
+        // Choosing "in tabella" lays the pages out again.
+        m_impaginazione->button(static_cast<int>(Impaginazione::Tabella))->setChecked(true);
+        return;
+    }
+    m_mostrato.emplace(DocumentoDi(Mostrato()));
+    m_pagine->updatePreview();
+}
+
+void FormAnteprima::Stampa(pagine::Lato lato) {
+    const bool schede = lato == pagine::Lato::Scheda;
+    const std::optional<StampanteScelta> scelta = SceltaStampanteInUso().Scegli(
+        this, schede ? QStringLiteral("Stampa schede") : QStringLiteral("Stampa correzioni"));
+    if (!scelta) return;
+    m_esito->clear();
+
+    StampanteDiSistema::Risultato risultato{};
+    Documento::Pdf pdf;
+    {
+        Attesa attesa;
+        // The pages on show are the ones that print.
+        pdf = lato == Mostrato() && m_mostrato ? m_mostrato->InPdf() : DocumentoDi(lato).InPdf();
+        risultato = StampanteDiSistema::InviaPdf(pdf.dati, scelta->nome, scelta->copie);
+    }
+    if (risultato.esito != EsitoStampa::Stampata) {
+        MessaggiInUso().Informazione(this, kTitoloProgramma,
+                                     MessaggioDiStampa(risultato.esito, risultato.stampante));
+    }
+    if (risultato.esito != EsitoStampa::Stampata && risultato.esito != EsitoStampa::InCoda) return;
+    const int quante = m_quante->value();
+    m_esito->setText(QStringLiteral("Inviate a %1: %2, %3")
+                         .arg(risultato.stampante,
+                              schede ? Quante(quante, "scheda", "schede")
+                                     : Quante(quante, "correzione", "correzioni"),
+                              Quante(pdf.pagine, "pagina", "pagine")));
+}
+
+void FormAnteprima::Salva() {
+    m_esito->clear();
+    const auto pdf = [this](pagine::Lato lato) {
+        return [this, lato](QIODevice& uscita) {
+            Attesa attesa;
+            const QByteArray dati = DocumentoDi(lato).InPdf().dati;
+            if (dati.isEmpty()) return QStringLiteral("il PDF non si è potuto preparare");
+            uscita.write(dati);
+            return QString();
+        };
+    };
+    const std::optional<PdfSalvati> salvati =
+        SalvaDuePdf(this, pdf(pagine::Lato::Scheda), pdf(pagine::Lato::Correzione));
+    if (!salvati) return;
+    const QFileInfo scheda(salvati->scheda);
+    m_esito->setText(QStringLiteral("Salvati %1 e %2 in %3")
+                         .arg(scheda.fileName(), QFileInfo(salvati->correzione).fileName(),
+                              QDir::toNativeSeparators(scheda.absolutePath())));
+}
+
+}  // namespace schede

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The sheets of a set as the preview grows and shrinks it: the first is the worksheet
+// window's own, the others are drawn on demand, of the same kind, rows, columns and size, and
+// kept, so that going back down and up again shows the same sheets.
+
+#include <span>
+#include <vector>
+
+#include "engine/core/nuova_scheda.h"
+#include "engine/core/scheda.h"
+#include "engine/core/sorgente_casuale.h"
+#include "engine/core/stato_condiviso.h"
+
+namespace schede {
+
+class InsiemeSchede {
+  public:
+    /// `stato` is copied: drawing the other sheets changes none of the program's variables.
+    /// `caso` must outlive the set.
+    InsiemeSchede(Scheda prima, TabellaGeneratori generatori, const StatoCondiviso& stato,
+                  SorgenteCasuale& caso);
+
+    /// The first `quante` sheets (at least one), drawing those not drawn yet.
+    std::span<const Scheda> Prime(int quante);
+    /// How many sheets have been drawn so far, the first included.
+    int Disegnate() const { return static_cast<int>(m_schede.size()); }
+
+  private:
+    std::vector<Scheda> m_schede;
+    TabellaGeneratori m_generatori;
+    StatoCondiviso m_stato;
+    SorgenteCasuale& m_caso;
+};
+
+}  // namespace schede

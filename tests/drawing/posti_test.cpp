@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The drawers put every run of text exactly where the layout placed it: the PDF writer, and
+// the preview's painter on a Qt paged device.
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/sorgente_casuale.h"
+#include "engine/drawing/misura_cairo.h"
+#include "engine/drawing/pdf_cairo.h"
+#include "engine/drawing/pittore.h"
+#include "engine/layout/impaginazioni.h"
+#include "exercises/finestre.h"
+#include "tests/support/banco.h"
+#include "tests/support/leggi_pdf.h"
+
+namespace schede::pagine {
+namespace {
+
+using test::ParolaStampata;
+
+constexpr double kPt = 72.0 / 25.4;
+
+std::string PrimaParola(const std::string& testo) {
+    const auto inizio = testo.find_first_not_of(' ');
+    if (inizio == std::string::npos) return {};
+    return testo.substr(inizio, testo.find(' ', inizio) - inizio);
+}
+
+// The largest distance between a run's place and the word that starts it on the paper; a run
+// whose first word is not found there counts as 1000.
+double ScartoMassimo(const Pagine& pagine, const std::vector<std::vector<ParolaStampata>>& letto) {
+    double massimo = 0;
+    for (const Scritta& s : pagine.scritte) {
+        const std::string parola = PrimaParola(s.testo);
+        if (parola.empty()) continue;
+        double migliore = 1000;
+        if (s.pagina < static_cast<int>(letto.size())) {
+            for (const ParolaStampata& p : letto[static_cast<std::size_t>(s.pagina)]) {
+                if (p.testo != parola) continue;
+                // pdftotext's box: from the pen's x, down to the baseline plus the descent.
+                const double descent = 0.212 * s.punti;  // Liberation Sans
+                migliore = std::min(migliore, std::max(std::abs(p.xMin - s.x * kPt),
+                                                       std::abs(p.yMax - descent - s.y * kPt)));
+            }
+        }
+        massimo = std::max(massimo, migliore);
+    }
+    return massimo;
+}
+
+std::vector<Scheda> Classe(int tipo, int righe, int colonne, int copie) {
+    SorgentePseudoCasuale caso(99);
+    std::vector<Scheda> schede;
+    for (int k = 0; k < copie; ++k) {
+        schede.push_back(
+            test::SchedaDa(TrovaFinestra("sottrazioni")->generatori, caso, tipo, righe, colonne));
+    }
+    return schede;
+}
+
+TEST(Posti, IlPdfMetteOgniScrittaDoveLImpaginazioneDice) {
+    const MisuraCairo misura;
+    const auto schede = Classe(5, 25, 6, 2);
+    // The tidy layout's long runs, and the column layout's digits one to a square.
+    const std::pair<const char*, decltype(&ImpaginaTabella)> impaginazioni[] = {
+        {"tabella", ImpaginaTabella}, {"colonna", ImpaginaColonna}};
+    for (const auto& [nome, impagina] : impaginazioni) {
+        for (const int punti : {10, 12, 14}) {
+            for (const Lato lato : {Lato::Scheda, Lato::Correzione}) {
+                const Pagine pagine = impagina(schede, lato, punti, misura);
+                const auto letto = test::ParoleDi(QByteArray::fromStdString(PdfDi(pagine)));
+                EXPECT_EQ(static_cast<int>(letto.size()), pagine.quante);
+                EXPECT_LT(ScartoMassimo(pagine, letto), 0.05) << nome << " " << punti << " punti";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace schede::pagine

@@ -1,0 +1,379 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The tidy layout on every kind, read back from the PDF as a teacher's reader would find it
+// (pdftotext -bbox): every exercise in order and whole on its line, aligned columns, evenly
+// spaced lines, the margins, the correction as the worksheet's twin, blanks that cover their
+// answers, no bare comma, the lines that open each sheet.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/core/sorgente_casuale.h"
+#include "engine/drawing/misura_cairo.h"
+#include "engine/drawing/pdf_cairo.h"
+#include "engine/layout/impaginazioni.h"
+#include "exercises/finestre.h"
+#include "tests/support/banco.h"
+#include "tests/support/leggi_pdf.h"
+
+namespace schede::pagine {
+namespace {
+
+using test::ParolaStampata;
+
+constexpr double kPt = 72.0 / 25.4;  // points per mm
+// pt (0.035 mm): a PDF rounds glyph widths and kerns to thousandths of the font size
+constexpr double kTolleranza = 0.1;
+
+std::vector<std::string> Parole(const std::string& testo) {
+    std::vector<std::string> parole;
+    std::string parola;
+    for (char c : testo + ' ') {
+        if (c != ' ') {
+            parola += c;
+        } else if (!parola.empty()) {
+            parole.push_back(std::move(parola));
+            parola.clear();
+        }
+    }
+    return parole;
+}
+
+bool Trattini(const std::string& parola) {
+    return !parola.empty() && parola.find_first_not_of('_') == std::string::npos;
+}
+
+// "12," -> "12": how the layout must write a whole number.
+std::string SenzaVirgola(std::string parola) {
+    static const std::regex virgola(R"((\d),$)");
+    return std::regex_replace(parola, virgola, "$1");
+}
+
+// A word with the page it is on and the index of its line on that page.
+struct Posta {
+    ParolaStampata parola;
+    int pagina;
+    int riga;
+};
+
+// Every word, page by page, line by line (same baseline), left to right.
+std::vector<Posta> InOrdine(const std::vector<std::vector<ParolaStampata>>& pagine) {
+    std::vector<Posta> tutte;
+    for (std::size_t p = 0; p < pagine.size(); ++p) {
+        std::vector<ParolaStampata> parole = pagine[p];
+        std::sort(parole.begin(), parole.end(), [](const auto& a, const auto& b) {
+            if (std::abs(a.yMax - b.yMax) > 0.5) return a.yMax < b.yMax;
+            return a.xMin < b.xMin;
+        });
+        int riga = -1;
+        double y = -1e9;
+        for (const ParolaStampata& parola : parole) {
+            if (std::abs(parola.yMax - y) > 0.5) {
+                ++riga;
+                y = parola.yMax;
+            }
+            tutte.push_back({parola, static_cast<int>(p), riga});
+        }
+    }
+    return tutte;
+}
+
+// One exercise as found on the paper.
+struct Trovato {
+    int pagina = 0;
+    int riga = 0;
+    std::vector<ParolaStampata> parole;
+    double Inizio() const { return parole.front().xMin; }
+    double Fine() const { return parole.back().xMax; }
+    double Base() const { return parole.front().yMax; }
+};
+
+// Reads a document back against the sheets: the opening lines of each sheet, then its
+// exercises word for word. Returns the exercises of each sheet.
+std::vector<std::vector<Trovato>> Leggi(const std::vector<Scheda>& schede, Lato lato,
+                                        const std::vector<Posta>& parole) {
+    std::vector<std::vector<Trovato>> risultato;
+    std::size_t i = 0;
+    std::vector<double> aperture;  // where each opening line of the sheet starts
+    auto riga = [&](const std::vector<std::string>& attese, const char* cosa) {
+        ASSERT_LE(i + attese.size(), parole.size()) << cosa;
+        aperture.push_back(parole[i].parola.xMin);
+        for (std::size_t j = 0; j < attese.size(); ++j) {
+            EXPECT_EQ(parole[i + j].parola.testo, attese[j]) << cosa;
+            EXPECT_EQ(parole[i + j].riga, parole[i].riga) << cosa << ": one line";
+        }
+        if (i + attese.size() < parole.size()) {
+            EXPECT_NE(parole[i + attese.size()].riga, parole[i].riga) << cosa << ": alone";
+        }
+        i += attese.size();
+    };
+    const int n = static_cast<int>(schede.size());
+    int paginaPrecedente = -1;
+    for (int k = 0; k < n; ++k) {
+        SCOPED_TRACE("scheda " + std::to_string(k + 1));
+        const Scheda& scheda = schede[static_cast<std::size_t>(k)];
+        if (i >= parole.size()) {
+            ADD_FAILURE() << "the sheet is missing";
+            return risultato;
+        }
+        aperture.clear();
+        EXPECT_GT(parole[i].pagina, paginaPrecedente) << "each sheet begins on a new page";
+        EXPECT_EQ(parole[i].riga, 0) << "the sheet opens its page";
+        if (lato == Lato::Scheda) {
+            riga({"Nome", "____________________", "Classe", "________", "Data", "______________"},
+                 "name line");
+        } else {
+            riga({"CORREZIONE"}, "correction line");
+        }
+        if (n > 1) riga({"Scheda", std::to_string(k + 1), "di", std::to_string(n)}, "set line");
+        riga(Parole(scheda.messaggio), "instruction line");
+
+        std::vector<Trovato> esercizi;
+        for (const Cella& cella : scheda.celle) {
+            const auto moduli = Parole(cella.scheda);
+            const auto risposte = Parole(cella.correzione);
+            EXPECT_EQ(moduli.size(), risposte.size()) << cella.scheda;
+            if (i + moduli.size() > parole.size() || moduli.size() != risposte.size()) {
+                ADD_FAILURE() << "words missing from " << cella.scheda;
+                return risultato;
+            }
+            Trovato trovato{parole[i].pagina, parole[i].riga, {}};
+            for (std::size_t j = 0; j < moduli.size(); ++j) {
+                const Posta& posta = parole[i + j];
+                const std::string& letta = posta.parola.testo;
+                if (lato == Lato::Scheda && Trattini(moduli[j])) {
+                    EXPECT_TRUE(Trattini(letta)) << letta << " in " << cella.scheda;
+                } else {
+                    EXPECT_EQ(letta, SenzaVirgola(lato == Lato::Scheda ? moduli[j] : risposte[j]))
+                        << cella.scheda << " | " << cella.correzione;
+                }
+                EXPECT_FALSE(std::regex_search(letta, std::regex(R"(\d,$)"))) << letta;
+                EXPECT_EQ(posta.pagina, trovato.pagina) << "split: " << cella.scheda;
+                EXPECT_EQ(posta.riga, trovato.riga) << "split: " << cella.scheda;
+                trovato.parole.push_back(posta.parola);
+            }
+            i += moduli.size();
+            esercizi.push_back(std::move(trovato));
+        }
+        // The opening lines stand over the first column, however wide the grid.
+        if (!esercizi.empty()) {
+            for (const double x : aperture) EXPECT_NEAR(x, esercizi.front().Inizio(), kTolleranza);
+        }
+        paginaPrecedente = esercizi.empty() ? parole[i - 1].pagina : esercizi.back().pagina;
+        risultato.push_back(std::move(esercizi));
+    }
+    EXPECT_EQ(i, parole.size()) << "words beyond the sheets";
+    return risultato;
+}
+
+// Grid, spacing and margins of one sheet's exercises on the worksheet.
+void ControllaGriglia(const std::vector<Trovato>& esercizi, int scelte) {
+    ASSERT_FALSE(esercizi.empty());
+    // Exercises per line: the same on every line but the sheet's last.
+    std::vector<std::vector<const Trovato*>> righe;
+    for (const Trovato& e : esercizi) {
+        if (righe.empty() || righe.back().front()->pagina != e.pagina ||
+            righe.back().front()->riga != e.riga)
+            righe.emplace_back();
+        righe.back().push_back(&e);
+    }
+    const std::size_t perRiga = righe.front().size();
+    for (std::size_t r = 0; r + 1 < righe.size(); ++r) EXPECT_EQ(righe[r].size(), perRiga);
+    EXPECT_LE(righe.back().size(), perRiga);
+    EXPECT_LE(perRiga, static_cast<std::size_t>(scelte));
+
+    // Every column at one x, lines evenly spaced, on every page.
+    std::map<int, std::vector<const std::vector<const Trovato*>*>> perPagina;
+    for (const auto& r : righe) perPagina[r.front()->pagina].push_back(&r);
+    double passo = -1;
+    for (const auto& [pagina, suPagina] : perPagina) {
+        for (const auto* r : suPagina) {
+            for (std::size_t c = 0; c < r->size(); ++c) {
+                EXPECT_NEAR((*r)[c]->Inizio(), (*suPagina.front())[c]->Inizio(), kTolleranza)
+                    << "column " << c << " on page " << pagina;
+            }
+        }
+        for (std::size_t r = 1; r < suPagina.size(); ++r) {
+            const double qui = suPagina[r]->front()->Base() - suPagina[r - 1]->front()->Base();
+            if (passo < 0) passo = qui;
+            EXPECT_NEAR(qui, passo, kTolleranza) << "line spacing on page " << pagina;
+        }
+    }
+
+    // Columns: widths, gaps of 4 to 8 mm, side margins of 10 to 15 mm.
+    std::vector<double> inizio(perRiga), fine(perRiga, 0);
+    for (std::size_t i = 0; i < esercizi.size(); ++i) {
+        inizio[i % perRiga] = esercizi[i].Inizio();
+        fine[i % perRiga] = std::max(fine[i % perRiga], esercizi[i].Fine());
+    }
+    EXPECT_GE(inizio.front(), 10 * kPt - kTolleranza);
+    EXPECT_LE(inizio.front(), 15 * kPt + kTolleranza);
+    EXPECT_LE(fine.back(), 200 * kPt + kTolleranza);
+    for (std::size_t c = 1; c < perRiga; ++c) {
+        EXPECT_GE(inizio[c] - fine[c - 1], 4 * kPt - kTolleranza) << "gap before column " << c;
+        EXPECT_LE(inizio[c] - fine[c - 1], 8 * kPt + kTolleranza) << "gap before column " << c;
+    }
+    // Fewer than chosen only when one more column would not fit between 10 mm margins.
+    if (perRiga < static_cast<std::size_t>(scelte)) {
+        const std::size_t piu = perRiga + 1;
+        std::vector<double> larghezze(piu, 0);
+        for (std::size_t i = 0; i < esercizi.size(); ++i) {
+            larghezze[i % piu] =
+                std::max(larghezze[i % piu], esercizi[i].Fine() - esercizi[i].Inizio());
+        }
+        double totale = 4 * kPt * static_cast<double>(piu - 1);
+        for (double l : larghezze) totale += l;
+        EXPECT_GT(totale, 190 * kPt - 1.0) << perRiga + 1 << " columns would have fitted";
+    }
+}
+
+// The correction over the worksheet: the same places, answers where the blanks start, blanks
+// at least as wide as their answers.
+void ControllaGemelli(const std::vector<Trovato>& fogli, const std::vector<Trovato>& risposte) {
+    ASSERT_EQ(fogli.size(), risposte.size());
+    for (std::size_t i = 0; i < fogli.size(); ++i) {
+        const Trovato& f = fogli[i];
+        const Trovato& r = risposte[i];
+        EXPECT_EQ(f.pagina, r.pagina);
+        ASSERT_EQ(f.parole.size(), r.parole.size());
+        for (std::size_t j = 0; j < f.parole.size(); ++j) {
+            EXPECT_NEAR(f.parole[j].xMin, r.parole[j].xMin, kTolleranza) << r.parole[j].testo;
+            EXPECT_NEAR(f.parole[j].yMax, r.parole[j].yMax, kTolleranza) << r.parole[j].testo;
+            const double blank = f.parole[j].xMax - f.parole[j].xMin;
+            const double risposta = r.parole[j].xMax - r.parole[j].xMin;
+            if (Trattini(f.parole[j].testo)) {
+                EXPECT_GE(blank, risposta) << r.parole[j].testo;
+            } else {
+                EXPECT_NEAR(blank, risposta, kTolleranza) << r.parole[j].testo;
+            }
+        }
+    }
+}
+
+void ControllaMargini(const std::vector<std::vector<ParolaStampata>>& pagine) {
+    for (const auto& pagina : pagine) {
+        for (const ParolaStampata& p : pagina) {
+            EXPECT_GE(p.xMin, 10 * kPt) << p.testo;
+            EXPECT_LE(p.xMax, 200 * kPt) << p.testo;
+            EXPECT_GE(p.yMin, 10 * kPt) << p.testo;
+            EXPECT_LE(p.yMax, 287 * kPt) << p.testo;
+        }
+    }
+}
+
+struct Griglia {
+    int righe, colonne, copie;
+};
+
+class TabellaTest : public testing::TestWithParam<int> {};
+
+TEST_P(TabellaTest, OgniTipoAlleTreGrandezze) {
+    const auto finestre = FinestreStampa();
+    int indice = GetParam();
+    std::size_t f = 0;
+    while (indice >= finestre[f].Tipi()) indice -= finestre[f++].Tipi();
+    const FinestraStampa& finestra = finestre[f];
+    const int tipo = indice + 1;
+    SCOPED_TRACE(std::string(finestra.area) + " tipo " + std::to_string(tipo));
+
+    SorgentePseudoCasuale caso(4242 + static_cast<std::uint64_t>(GetParam()));
+    const MisuraCairo misura;
+    for (const Griglia griglia : {Griglia{5, 3, 1}, Griglia{25, 6, 2}, Griglia{10, 4, 1}}) {
+        std::vector<Scheda> schede;
+        for (int k = 0; k < griglia.copie; ++k) {
+            schede.push_back(
+                test::SchedaDa(finestra.generatori, caso, tipo, griglia.righe, griglia.colonne));
+        }
+        for (const int punti : {10, 12, 14}) {
+            SCOPED_TRACE(std::to_string(griglia.righe) + " x " + std::to_string(griglia.colonne) +
+                         " a " + std::to_string(punti) + " punti");
+            const auto [pdfFogli, pdfRisposte] =
+                PdfDellaCoppia(ImpaginaTabella(schede, Lato::Scheda, punti, misura),
+                               ImpaginaTabella(schede, Lato::Correzione, punti, misura));
+            const auto fogli = test::ParoleDi(QByteArray::fromStdString(pdfFogli));
+            const auto risposte = test::ParoleDi(QByteArray::fromStdString(pdfRisposte));
+            EXPECT_EQ(fogli.size(), risposte.size()) << "the same pages";
+            ControllaMargini(fogli);
+            ControllaMargini(risposte);
+            const auto esercizi = Leggi(schede, Lato::Scheda, InOrdine(fogli));
+            const auto soluzioni = Leggi(schede, Lato::Correzione, InOrdine(risposte));
+            ASSERT_EQ(esercizi.size(), schede.size());
+            ASSERT_EQ(soluzioni.size(), schede.size());
+            for (std::size_t k = 0; k < schede.size(); ++k) {
+                ControllaGriglia(esercizi[k], griglia.colonne);
+                ControllaGemelli(esercizi[k], soluzioni[k]);
+            }
+            if (HasFailure()) return;  // one report per kind is enough to read
+        }
+    }
+}
+
+// Where the line has room a blank grows, for a child's handwriting, up to half as wide again
+// as the widest answer of its column; a sign's blank keeps its four underscores.
+TEST(TabellaSpazi, BlanksGrowWhereTheLineHasRoomButNotForASign) {
+    const MisuraCairo misura;
+    const struct {
+        const char* area;
+        int tipo, righe, colonne;
+        double minimo, massimo;  // blank over the widest answer of its column
+        bool segno;
+    } casi[] = {
+        {"addizioni", 1, 5, 1, 1.4, 1.8, false},
+        {"sottrazioni", 5, 10, 2, 1.4, 1.8, false},
+        {"numeri", 3, 5, 3, 0, 0, true},
+    };
+    SorgentePseudoCasuale caso(77);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.area) + " tipo " + std::to_string(c.tipo));
+        const std::vector<Scheda> schede{
+            test::SchedaDa(TrovaFinestra(c.area)->generatori, caso, c.tipo, c.righe, c.colonne)};
+        const auto [pdfFogli, pdfRisposte] =
+            PdfDellaCoppia(ImpaginaTabella(schede, Lato::Scheda, 12, misura),
+                           ImpaginaTabella(schede, Lato::Correzione, 12, misura));
+        const auto fogli = Leggi(schede, Lato::Scheda,
+                                 InOrdine(test::ParoleDi(QByteArray::fromStdString(pdfFogli))));
+        const auto risposte =
+            Leggi(schede, Lato::Correzione,
+                  InOrdine(test::ParoleDi(QByteArray::fromStdString(pdfRisposte))));
+        ASSERT_EQ(fogli.size(), 1u);
+        ASSERT_EQ(risposte.size(), 1u);
+        const std::size_t colonne = static_cast<std::size_t>(c.colonne);
+        std::vector<double> bianco(colonne, 1e9), risposta(colonne, 0);
+        for (std::size_t i = 0; i < fogli[0].size(); ++i) {
+            const auto& parole = fogli[0][i].parole;
+            for (std::size_t j = 0; j < parole.size(); ++j) {
+                if (!Trattini(parole[j].testo)) continue;
+                bianco[i % colonne] =
+                    std::min(bianco[i % colonne], parole[j].xMax - parole[j].xMin);
+                const auto& r = risposte[0][i].parole[j];
+                risposta[i % colonne] = std::max(risposta[i % colonne], r.xMax - r.xMin);
+            }
+        }
+        const double quattro = misura.Larghezza("____", 12) * kPt;
+        for (std::size_t k = 0; k < colonne; ++k) {
+            if (c.segno) {
+                EXPECT_NEAR(bianco[k], quattro, kTolleranza) << "column " << k;
+            } else {
+                EXPECT_GE(bianco[k], c.minimo * risposta[k]) << "column " << k;
+                EXPECT_LE(bianco[k], c.massimo * risposta[k]) << "column " << k;
+            }
+        }
+    }
+}
+
+int QuantiTipi() {
+    int quanti = 0;
+    for (const FinestraStampa& finestra : FinestreStampa()) quanti += finestra.Tipi();
+    return quanti;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi, TabellaTest, testing::Range(0, QuantiTipi()));
+
+}  // namespace
+}  // namespace schede::pagine

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// schede-cli --impaginazione colonna: the two PDF files read back with pdftotext -bbox, every
+// digit a word of its own at its square; and the refusal for the sheets not written so.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/layout/colonna.h"
+#include "exercises/finestre.h"
+#include "tests/layout/quadretti.h"
+#include "tests/support/lancia.h"
+#include "tests/support/leggi_pdf.h"
+#include "tests/support/testo_scheda.h"
+#include "tools/cli/riga_di_comando.h"
+
+namespace schede::test {
+namespace {
+
+constexpr double kMmPerPunto = 25.4 / 72.0;
+constexpr double kMargineCarta = 10.0;  // mm
+constexpr double kTolleranza = 0.05;    // mm: the boxes come from the same font metrics
+constexpr double kLarghezza = 210.0, kAltezza = 297.0;
+
+std::vector<std::string> ParoleDelTesto(const std::string& testo) {
+    std::istringstream in(testo);
+    std::vector<std::string> parole;
+    for (std::string p; in >> p;) parole.push_back(p);
+    return parole;
+}
+
+// The exercises of the sheets the tool writes on standard output, in order: each one the
+// words up to "=" and the answer after it.
+std::vector<std::vector<Cella>> CelleDelleSchede(const std::string& correzioni) {
+    std::vector<std::vector<Cella>> schede;
+    std::size_t inizio = 0;
+    while (inizio <= correzioni.size()) {
+        const std::size_t fine = std::min(correzioni.find('\f', inizio), correzioni.size());
+        const TestoScheda testo = Scomponi(correzioni.substr(inizio, fine - inizio));
+        std::vector<Cella> celle;
+        for (const std::string& riga : testo.righe) {
+            std::string cella;
+            bool dopoUguale = false;
+            for (const std::string& parola : ParoleDelTesto(riga)) {
+                cella += (cella.empty() ? "" : " ") + parola;
+                if (dopoUguale) {
+                    celle.push_back(Cella{"", cella});
+                    cella.clear();
+                }
+                dopoUguale = parola == "=";
+            }
+        }
+        schede.push_back(std::move(celle));
+        inizio = fine + 1;
+    }
+    return schede;
+}
+
+struct Letto {
+    std::vector<std::vector<ParolaStampata>> parole;  // page by page, in points
+    std::vector<EsercizioLetto> esercizi;
+};
+
+Letto Leggi(const QString& percorso) {
+    Letto letto;
+    letto.parole = ParoleDi(ContenutoDi(percorso));
+    std::vector<Glifo> glifi;
+    for (std::size_t p = 0; p < letto.parole.size(); ++p) {
+        for (const ParolaStampata& w : letto.parole[p]) {
+            glifi.push_back(Glifo{static_cast<int>(p), (w.xMin + w.xMax) / 2 * kMmPerPunto,
+                                  (w.yMin + w.yMax) / 2 * kMmPerPunto, w.testo});
+        }
+    }
+    letto.esercizi = Esercizi(glifi);
+    return letto;
+}
+
+// The first page of each sheet of a set: the one with "Scheda k di N".
+std::vector<int> PrimePagine(const Letto& letto, int n) {
+    std::vector<int> prime;
+    for (std::size_t p = 0; p < letto.parole.size(); ++p) {
+        const auto& w = letto.parole[p];
+        for (std::size_t i = 0; i + 3 < w.size(); ++i) {
+            if (w[i].testo == "Scheda" && w[i + 2].testo == "di" &&
+                w[i + 3].testo == std::to_string(n)) {
+                EXPECT_EQ(w[i + 1].testo, std::to_string(prime.size() + 1));
+                prime.push_back(static_cast<int>(p));
+            }
+        }
+    }
+    return prime;
+}
+
+struct Caso {
+    std::string area;
+    int tipo;
+    std::string righe, colonne, carattere, copie;
+};
+
+class ColonnaPdf : public ::testing::TestWithParam<Caso> {
+  protected:
+    void SetUp() override { ASSERT_TRUE(m_cartella.isValid()); }
+    QTemporaryDir m_cartella;
+};
+
+TEST_P(ColonnaPdf, OgniCifraAlSuoQuadretto) {
+    const Caso& c = GetParam();
+    const std::vector<std::string> base{"--area",  c.area,  "--tipo",    std::to_string(c.tipo),
+                                        "--righe", c.righe, "--colonne", c.colonne,
+                                        "--copie", c.copie, "--seme",    "4242"};
+    const QString nome = QDir(m_cartella.path()).filePath("classe.pdf");
+    auto conPdf = base;
+    conPdf.insert(conPdf.end(), {"--pdf", nome.toStdString(), "--impaginazione", "colonna",
+                                 "--carattere", c.carattere});
+    const EsitoCli esito = LanciaCli(conPdf);
+    ASSERT_EQ(esito.codice, cli::kUscitaRiuscita) << esito.errori;
+    auto conCorrezione = base;
+    conCorrezione.push_back("--correzione");
+    const EsitoCli testi = LanciaCli(conCorrezione);
+    ASSERT_EQ(testi.codice, cli::kUscitaRiuscita) << testi.errori;
+    const std::vector<std::vector<Cella>> schede = CelleDelleSchede(testi.uscita);
+    const int copie = std::stoi(c.copie);
+    ASSERT_EQ(schede.size(), static_cast<std::size_t>(copie));
+
+    const Letto fogli = Leggi(nome);
+    const Letto risposte = Leggi(QDir(m_cartella.path()).filePath("classe-correzione.pdf"));
+    ASSERT_EQ(fogli.parole.size(), risposte.parole.size());
+    std::vector<int> prime = copie > 1 ? PrimePagine(fogli, copie) : std::vector<int>{0};
+    ASSERT_EQ(prime.size(), schede.size());
+    EXPECT_EQ(PrimePagine(risposte, copie), copie > 1 ? prime : std::vector<int>{});
+
+    // Every exercise in order, each sheet from its first page; the worksheet without results.
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < schede.size(); ++k) {
+        for (const Cella& cella : schede[k]) {
+            ASSERT_LT(n, fogli.esercizi.size());
+            ASSERT_LT(n, risposte.esercizi.size());
+            const EsercizioLetto &f = fogli.esercizi[n], &r = risposte.esercizi[n];
+            if (&cella == &schede[k].front()) {
+                EXPECT_EQ(f.pagina, prime[k]);
+            }
+            if (k + 1 < schede.size()) {
+                EXPECT_LT(f.pagina, prime[k + 1]);
+            }
+            ASSERT_EQ(Confronta(f, cella, false, kTolleranza), "") << "worksheet";
+            ASSERT_EQ(Confronta(r, cella, true, kTolleranza), "") << "correction";
+            // The twin: the operands at the same places on both.
+            EXPECT_EQ(f.pagina, r.pagina);
+            for (std::size_t i = 0; i < f.righe.size(); ++i) {
+                ASSERT_EQ(f.righe[i].size(), r.righe[i].size());
+                for (std::size_t j = 0; j < f.righe[i].size(); ++j) {
+                    EXPECT_NEAR(f.righe[i][j].x, r.righe[i][j].x, kTolleranza);
+                    EXPECT_NEAR(f.righe[i][j].y, r.righe[i][j].y, kTolleranza);
+                }
+            }
+            ++n;
+        }
+    }
+    EXPECT_EQ(n, fogli.esercizi.size());
+    EXPECT_EQ(n, risposte.esercizi.size());
+
+    // Nothing within 10 mm of the paper's edge.
+    for (const Letto* letto : {&fogli, &risposte}) {
+        for (const auto& pagina : letto->parole) {
+            for (const ParolaStampata& w : pagina) {
+                EXPECT_GE(w.xMin * kMmPerPunto, kMargineCarta) << w.testo;
+                EXPECT_LE(w.xMax * kMmPerPunto, kLarghezza - kMargineCarta) << w.testo;
+                EXPECT_GE(w.yMin * kMmPerPunto, kMargineCarta) << w.testo;
+                EXPECT_LE(w.yMax * kMmPerPunto, kAltezza - kMargineCarta) << w.testo;
+            }
+        }
+    }
+}
+
+std::vector<Caso> Casi() {
+    std::vector<Caso> casi;
+    for (int tipo = 1; tipo <= 8; ++tipo) {
+        for (const char* area : {"addizioni", "sottrazioni"}) {
+            casi.push_back({area, tipo, "25", "6", "medio", "1"});
+        }
+    }
+    casi.push_back({"addizioni", 8, "10", "3", "grande", "3"});
+    casi.push_back({"sottrazioni", 7, "5", "4", "piccolo", "2"});
+    casi.push_back({"addizioni", 5, "3", "1", "grande", "1"});
+    return casi;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi, ColonnaPdf, ::testing::ValuesIn(Casi()),
+                         [](const ::testing::TestParamInfo<Caso>& caso) {
+                             const Caso& c = caso.param;
+                             return c.area + std::to_string(c.tipo) + "_" + c.righe + "x" +
+                                    c.colonne + "_" + c.carattere + "_" + c.copie;
+                         });
+
+TEST(ColonnaPdfRifiuto, GliAltriTipiNonSiScrivonoInColonna) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString nome = QDir(cartella.path()).filePath("no.pdf");
+    const std::pair<const char*, int> altri[] = {
+        {"sottrazioni", 9}, {"sottrazioni", 10}, {"moltiplicazioni", 1}, {"divisioni", 1},
+        {"numeri", 1},      {"numeri", 2},       {"numeri", 3}};
+    for (const auto& [area, tipo] : altri) {
+        const EsitoCli esito =
+            LanciaCli({"--area", area, "--tipo", std::to_string(tipo), "--seme", "1", "--pdf",
+                       nome.toStdString(), "--impaginazione", "colonna"});
+        EXPECT_EQ(esito.codice, cli::kUscitaUsoErrato) << area << tipo;
+        EXPECT_EQ(esito.errori, "schede-cli: " + std::string(pagine::kColonnaNonAdatta) + "\n");
+        EXPECT_TRUE(esito.uscita.empty());
+        EXPECT_FALSE(QFile::exists(nome));
+        EXPECT_FALSE(QFile::exists(QDir(cartella.path()).filePath("no-correzione.pdf")));
+    }
+}
+
+}  // namespace
+}  // namespace schede::test

@@ -1,0 +1,383 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The preview window on its own (no printing): its controls and their first states, the
+// layouts offered, the sets of sheets it draws and keeps, the line about the teacher's edits,
+// "Salva PDF" of a set read back, and "Chiudi" leaving the worksheet window as it was.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <set>
+
+#include "engine/core/spezza_righe.h"
+#include "engine/printing/impaginazione.h"
+#include "tests/preview/banco_anteprima.h"
+
+namespace schede::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class Anteprima : public BancoAnteprima {
+  protected:
+    int PagineMostrate() const { return In<QPrintPreviewWidget>("Pagine")->pageCount(); }
+    QString Esito() const { return In<QLabel>("Esito")->text(); }
+    bool Scelto(const char* nome) const { return In<QRadioButton>(nome)->isChecked(); }
+};
+
+TEST_F(Anteprima, IlBottoneStaAccantoASalvaPdfComeLui) {
+    // In every worksheet window.
+    for (const FinestraStampa& area : FinestreStampa()) {
+        SCOPED_TRACE(area.menu.nome);
+        delete m_finestra.data();
+        Smaltisci();
+        ApriFinestra(std::string(area.menu.nome).c_str(), 1);
+        auto* anteprima = m_finestra->findChild<QAbstractButton*>("BottoneAnteprima");
+        auto* salva = m_finestra->findChild<QAbstractButton*>("BottoneSalvaPdf");
+        ASSERT_TRUE(anteprima && salva);
+        EXPECT_EQ(anteprima->text(), QStringLiteral("Anteprima"));
+        EXPECT_EQ(anteprima->accessibleName(), QStringLiteral("Anteprima"));
+        EXPECT_EQ(anteprima->size(), salva->size());
+        EXPECT_EQ(anteprima->font(), salva->font());
+        EXPECT_EQ(anteprima->iconSize(), salva->iconSize());
+        EXPECT_FALSE(anteprima->icon().isNull());
+        EXPECT_EQ(anteprima->geometry().top(), salva->geometry().top());
+        EXPECT_GT(anteprima->geometry().left(), salva->geometry().right());
+        EXPECT_TRUE(m_finestra->rect().contains(anteprima->geometry()));
+        for (QWidget* altro :
+             m_finestra->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (altro == anteprima || !altro->isVisible()) continue;
+            EXPECT_FALSE(altro->geometry().intersects(anteprima->geometry()))
+                << altro->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(Anteprima, UnaFinestraDelDesktopSopraLaSchedaConISuoiComandi) {
+    ApriFinestra("FormMenuAddizioni", 1);
+    ApriAnteprima();
+    EXPECT_TRUE(m_anteprima->isWindow());
+    EXPECT_EQ(m_anteprima->parentWidget(), m_finestra.data());
+    EXPECT_FALSE(m_anteprima->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(m_anteprima->isFullScreen());
+    EXPECT_FALSE(m_anteprima->windowTitle().isEmpty());
+    EXPECT_NE(m_anteprima->minimumSize(), m_anteprima->maximumSize()) << "si ridimensiona";
+    EXPECT_TRUE(m_finestra->isVisible()) << "la scheda resta sotto";
+
+    // Every control answers to its caption.
+    const std::pair<const char*, const char*> didascalie[] = {
+        {"OpzioneTabella", "in tabella"},
+        {"OpzioneColonna", "in colonna"},
+        {"OpzioneStampa", "come la stampa"},
+        {"OpzioneSchede", "schede"},
+        {"OpzioneCorrezioni", "correzioni"},
+        {"BottoneStampaSchede", "Stampa schede"},
+        {"BottoneStampaCorrezioni", "Stampa correzioni"},
+        {"BottoneSalvaPdf", "Salva PDF"},
+        {"BottoneChiudi", "Chiudi"},
+    };
+    for (const auto& [nome, didascalia] : didascalie) {
+        auto* bottone = In<QAbstractButton>(nome);
+        ASSERT_NE(bottone, nullptr) << nome;
+        EXPECT_TRUE(bottone->isVisible()) << nome;
+        EXPECT_EQ(bottone->text(), QString::fromUtf8(didascalia)) << nome;
+        EXPECT_EQ(bottone->accessibleName(), bottone->text()) << nome;
+    }
+    for (const auto& [nome, didascalia] : {std::pair{"CorniceImpaginazione", "Impaginazione"},
+                                           std::pair{"CorniceMostra", "Mostra"}}) {
+        auto* cornice = In<QGroupBox>(nome);
+        ASSERT_NE(cornice, nullptr) << nome;
+        EXPECT_EQ(cornice->title(), QString::fromUtf8(didascalia));
+        EXPECT_EQ(cornice->accessibleName(), cornice->title());
+    }
+    auto* quante = In<QSpinBox>("SchedeDiverse");
+    ASSERT_NE(quante, nullptr);
+    EXPECT_EQ(quante->accessibleName(), QStringLiteral("Schede diverse"));
+    EXPECT_EQ(In<QLabel>("EtichettaSchedeDiverse")->text(), QStringLiteral("Schede diverse"));
+    EXPECT_EQ(quante->minimum(), 1);
+    EXPECT_EQ(quante->maximum(), 40);
+    EXPECT_EQ(quante->value(), 1);
+    EXPECT_TRUE(Scelto("OpzioneTabella"));
+    EXPECT_TRUE(Scelto("OpzioneSchede"));
+    EXPECT_FALSE(In<QLabel>("AvvisoModifiche")->isVisible()) << "la scheda non è stata toccata";
+    EXPECT_TRUE(Esito().isEmpty());
+    EXPECT_EQ(PagineMostrate(), 1);
+
+    // Every widget of the window has a name to be found by.
+    for (QWidget* figlio : m_anteprima->findChildren<QWidget*>()) {
+        if (qobject_cast<QAbstractButton*>(figlio) || qobject_cast<QLabel*>(figlio) ||
+            qobject_cast<QGroupBox*>(figlio) || qobject_cast<QAbstractSpinBox*>(figlio)) {
+            if (figlio->parentWidget() == In<QPrintPreviewWidget>("Pagine")) continue;
+            EXPECT_FALSE(figlio->objectName().isEmpty()) << figlio->metaObject()->className();
+        }
+    }
+}
+
+struct CasoColonna {
+    const char* menu;
+    int tipo;
+    bool offerta;
+};
+
+void PrintTo(const CasoColonna& caso, std::ostream* os) { *os << caso.menu << " " << caso.tipo; }
+
+class InColonna : public Anteprima, public ::testing::WithParamInterface<CasoColonna> {};
+
+TEST_P(InColonna, SoloDoveGliEserciziSiScrivonoInColonna) {
+    ApriFinestra(GetParam().menu, GetParam().tipo);
+    ApriAnteprima();
+    auto* colonna = In<QRadioButton>("OpzioneColonna");
+    ASSERT_NE(colonna, nullptr);
+    EXPECT_TRUE(colonna->isVisible());
+    EXPECT_EQ(colonna->isEnabled(), GetParam().offerta);
+    if (!GetParam().offerta) return;
+    // Chosen, it lays the set out on squares: a page for each sheet at least.
+    SchedeDiverse(2);
+    ASSERT_TRUE(Premi("OpzioneColonna"));
+    EXPECT_TRUE(Scelto("OpzioneColonna"));
+    EXPECT_GE(PagineMostrate(), 2);
+}
+
+const CasoColonna kColonne[] = {
+    {"FormMenuAddizioni", 1, true},        {"FormMenuAddizioni", 8, true},
+    {"FormMenuSottrazioni", 1, true},      {"FormMenuSottrazioni", 8, true},
+    {"FormMenuSottrazioni", 9, false},     {"FormMenuSottrazioni", 10, false},
+    {"FormMenuMoltiplicazioni", 1, false}, {"FormMenuDivisioni", 1, false},
+    {"FormMenuNumeri", 1, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Finestre, InColonna, ::testing::ValuesIn(kColonne), [](const auto& caso) {
+    return std::string(caso.param.menu + 8) + "_tipo" + std::to_string(caso.param.tipo);
+});
+
+TEST_F(Anteprima, LeSchedeDiUnInsiemeRestanoQuandoSonoDiMenoEPoiDiPiu) {
+    ApriFinestra("FormMenuAddizioni", 2);
+    ASSERT_TRUE(PremiIn(m_finestra, "OptionRighe3"));    // 15 rows
+    ASSERT_TRUE(PremiIn(m_finestra, "OptionColonne2"));  // 3 columns
+    const Scheda propria = m_finestra->Testi();
+    ApriAnteprima();
+    ASSERT_EQ(m_anteprima->Schede().size(), 1u);
+    EXPECT_EQ(m_anteprima->Schede()[0].scheda, propria.scheda);
+
+    SchedeDiverse(3);
+    const std::vector<Scheda> tre(m_anteprima->Schede().begin(), m_anteprima->Schede().end());
+    ASSERT_EQ(tre.size(), 3u);
+    EXPECT_EQ(PagineMostrate(), 3);
+    EXPECT_EQ(tre[0].scheda, propria.scheda);
+    EXPECT_EQ(tre[0].correzione, propria.correzione);
+    std::set<std::string> diverse;
+    for (const Scheda& scheda : tre) {
+        diverse.insert(scheda.scheda);
+        // The same kind, rows and columns.
+        EXPECT_EQ(scheda.messaggio, propria.messaggio);
+        EXPECT_EQ(scheda.colonne, 3);
+        EXPECT_EQ(scheda.celle.size(), 15u * 3u);
+    }
+    EXPECT_EQ(diverse.size(), 3u) << "tre schede diverse";
+
+    SchedeDiverse(1);
+    EXPECT_EQ(m_anteprima->Schede().size(), 1u);
+    EXPECT_EQ(PagineMostrate(), 1);
+    SchedeDiverse(4);
+    const auto quattro = m_anteprima->Schede();
+    ASSERT_EQ(quattro.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(quattro[i].scheda, tre[i].scheda) << "scheda " << i + 1;
+        EXPECT_EQ(quattro[i].correzione, tre[i].correzione) << "scheda " << i + 1;
+    }
+    EXPECT_FALSE(diverse.count(quattro[3].scheda)) << "la quarta è nuova";
+    EXPECT_EQ(PagineMostrate(), 4);
+}
+
+TEST_F(Anteprima, MostraEImpaginazioneCambianoLePagine) {
+    // 25 rows of 6 at "grande": the direct print breaks the worksheet (100 characters a line)
+    // and the correction (90) onto different numbers of pages; the tidy layout makes twins.
+    ApriFinestra("FormMenuAddizioni", 2);
+    ASSERT_TRUE(PremiIn(m_finestra, "OptionRighe5"));
+    ASSERT_TRUE(PremiIn(m_finestra, "OptionColonne5"));
+    ASSERT_TRUE(PremiIn(m_finestra, "OptionCarattere2"));
+    const Scheda propria = m_finestra->Testi();
+    ApriAnteprima();
+
+    int stampaScheda = 0;
+    ASSERT_TRUE(PdfDi({SpezzaRighe(propria.scheda, kLarghezzaScheda)}, 14, &stampaScheda).size());
+    int stampaCorrezione = 0;
+    ASSERT_TRUE(
+        PdfDi({SpezzaRighe(propria.correzione, kLarghezzaCorrezione)}, 14, &stampaCorrezione)
+            .size());
+    ASSERT_NE(stampaScheda, stampaCorrezione);
+
+    const int tabella = PagineMostrate();
+    ASSERT_TRUE(Premi("OpzioneCorrezioni"));
+    EXPECT_EQ(PagineMostrate(), tabella) << "la correzione è gemella della scheda";
+    ASSERT_TRUE(Premi("OpzioneStampa"));
+    EXPECT_EQ(PagineMostrate(), stampaCorrezione);
+    ASSERT_TRUE(Premi("OpzioneSchede"));
+    EXPECT_EQ(PagineMostrate(), stampaScheda);
+    SchedeDiverse(2);
+    EXPECT_GT(PagineMostrate(), stampaScheda);
+}
+
+TEST_F(Anteprima, LeModificheDellaMaestraSiVedonoSoloComeLaStampa) {
+    ApriFinestra("FormMenuAddizioni", 1);
+    Modifica("___", "Bravissimo");
+    ApriAnteprima();
+    auto* avviso = In<QLabel>("AvvisoModifiche");
+    ASSERT_NE(avviso, nullptr);
+    EXPECT_TRUE(avviso->isVisible());
+    EXPECT_THAT(avviso->text().toStdString(), HasSubstr("«come la stampa»"));
+    EXPECT_THAT(avviso->text().toStdString(), HasSubstr("modific"));
+    // It stands beside the spin box it is about.
+    const QRect spin = In<QSpinBox>("SchedeDiverse")->geometry();
+    EXPECT_LT(std::abs(avviso->geometry().top() - spin.bottom()), 40);
+
+    QTemporaryDir cartella;
+    SalvataggioFinto salva;
+    for (const char* scelta : {"OpzioneTabella", "OpzioneStampa"}) {
+        ASSERT_TRUE(Premi(scelta));
+        salva.risposta = QDir(cartella.path()).filePath(QString::fromUtf8(scelta) + ".pdf");
+        ASSERT_TRUE(Premi("BottoneSalvaPdf"));
+        const auto parole = Parole(TestoDelPdf(salva.risposta));
+        EXPECT_EQ(HaLeParole(parole, "Bravissimo"), std::string(scelta) == "OpzioneStampa")
+            << scelta;
+    }
+}
+
+TEST_F(Anteprima, SalvaPdfScriveLInsiemeELaSuaCorrezione) {
+    ApriFinestra("FormMenuSottrazioni", 1);
+    ApriAnteprima();
+    SchedeDiverse(3);
+    const std::vector<Scheda> schede(m_anteprima->Schede().begin(), m_anteprima->Schede().end());
+    QTemporaryDir cartella;
+    SalvataggioFinto salva;
+    salva.risposta = QDir(cartella.path()).filePath("classe");
+    ASSERT_TRUE(Premi("BottoneSalvaPdf"));
+    ASSERT_EQ(salva.padri, std::vector<QWidget*>{m_anteprima.data()});
+    EXPECT_TRUE(m_messaggi.richieste.empty());
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files),
+              (QStringList{"classe-correzione.pdf", "classe.pdf"}));
+    EXPECT_THAT(Esito().toStdString(), HasSubstr("classe.pdf"));
+    EXPECT_THAT(Esito().toStdString(), HasSubstr("classe-correzione.pdf"));
+    EXPECT_THAT(Esito().toStdString(), HasSubstr(cartella.path().toStdString()));
+
+    for (const bool correzione : {false, true}) {
+        const auto pagine = ParolePerPagina(ContenutoDi(
+            QDir(cartella.path()).filePath(correzione ? "classe-correzione.pdf" : "classe.pdf")));
+        ASSERT_EQ(pagine.size(), 3u) << correzione;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto& parole = pagine[k];
+            EXPECT_TRUE(HaLeParole(parole, "Scheda " + std::to_string(k + 1) + " di 3"));
+            EXPECT_EQ(HaLeParole(parole, "CORREZIONE"), correzione);
+            EXPECT_EQ(HaLeParole(parole, "Nome"), !correzione);
+            EXPECT_EQ(EserciziMancanti(parole, schede[k], correzione), "")
+                << "scheda " << k + 1 << (correzione ? " (correzione)" : "");
+        }
+    }
+
+    // A folder that is not there: the teacher is told, no file is written, nothing is said saved.
+    salva.risposta = QDir(cartella.path()).filePath("manca/classe.pdf");
+    ASSERT_TRUE(Premi("BottoneSalvaPdf"));
+    ASSERT_EQ(m_messaggi.richieste.size(), 1u);
+    EXPECT_EQ(m_messaggi.richieste[0].padre, m_anteprima.data());
+    EXPECT_THAT(m_messaggi.richieste[0].testo.toStdString(), HasSubstr("non esiste"));
+    EXPECT_TRUE(Esito().isEmpty());
+    EXPECT_FALSE(QDir(cartella.path()).exists("manca"));
+}
+
+TEST_F(Anteprima, ChiudiTornaAllaSchedaComEra) {
+    ApriFinestra("FormMenuAddizioni", 3);
+    Modifica("___", "12,6");
+    auto* txtCD = m_finestra->findChild<CasellaTesto*>("txtCD");
+    auto* textCor = m_finestra->findChild<CasellaTesto*>("TextCor");
+    const std::string scheda = txtCD->TestoScheda();
+    const std::string correzione = textCor->TestoScheda();
+    const Scheda testi = m_finestra->Testi();
+    const StatoCondiviso stato = Modulo1();
+
+    ApriAnteprima();
+    SchedeDiverse(5);
+    ASSERT_TRUE(Premi("OpzioneStampa"));
+    ASSERT_TRUE(Premi("OpzioneCorrezioni"));
+    ASSERT_TRUE(Premi("BottoneChiudi"));
+
+    EXPECT_EQ(AnteprimaAperta(), nullptr);
+    EXPECT_TRUE(m_anteprima.isNull()) << "chiusa, non solo nascosta";
+    ASSERT_TRUE(m_finestra);
+    EXPECT_TRUE(m_finestra->isVisible());
+    EXPECT_EQ(txtCD->TestoScheda(), scheda);
+    EXPECT_EQ(textCor->TestoScheda(), correzione);
+    EXPECT_EQ(m_finestra->Testi().scheda, testi.scheda);
+    EXPECT_EQ(m_finestra->Testi().correzione, testi.correzione);
+    EXPECT_EQ(Modulo1().Tipo, stato.Tipo);
+    EXPECT_EQ(Modulo1().Righe, stato.Righe);
+    EXPECT_EQ(Modulo1().Colonne, stato.Colonne);
+    EXPECT_EQ(Modulo1().DimensioneCarattere, stato.DimensioneCarattere);
+    EXPECT_EQ(Modulo1().Messaggio, stato.Messaggio);
+    // The window goes on working, and opens its preview again.
+    ASSERT_TRUE(PremiIn(m_finestra, "Command2"));
+    EXPECT_NE(m_finestra->Testi().scheda, testi.scheda);
+    ApriAnteprima();
+    EXPECT_EQ(m_anteprima->Schede()[0].scheda, m_finestra->Testi().scheda);
+    // Esc closes it as "Chiudi" does.
+    const std::string nuova = txtCD->TestoScheda();
+    QTest::keyClick(m_anteprima, Qt::Key_Escape);
+    Smaltisci();
+    EXPECT_TRUE(m_anteprima.isNull());
+    EXPECT_EQ(txtCD->TestoScheda(), nuova);
+}
+
+TEST_F(Anteprima, IlDialogoDiStampaInItalianoDaStampanteECopie) {
+    // Qt's own dialogs speak Italian as the program has them do.
+    QTranslator traduzioni;
+    ASSERT_TRUE(traduzioni.load(QStringLiteral("qtbase_it"),
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&traduzioni);
+
+    // The teacher picks the test queue and 3 copies, then presses the dialog's print button.
+    QString titolo;
+    QString stampa;
+    bool versoFile = true;
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialogo) return;
+        titolo = dialogo->windowTitle();
+        auto* stampanti = dialogo->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* copie = dialogo->findChild<QSpinBox*>(QStringLiteral("copies"));
+        auto* bottoni = dialogo->findChild<QDialogButtonBox*>();
+        if (!stampanti || !copie || !bottoni) {
+            dialogo->reject();
+            return;
+        }
+        versoFile = stampanti->findText(QStringLiteral("PDF"), Qt::MatchContains) >= 0;
+        stampanti->setCurrentIndex(stampanti->findText(QString(kCodaDiProva)));
+        copie->setValue(3);
+        stampa = bottoni->button(QDialogButtonBox::Ok)->text().remove(u'&');
+        dialogo->accept();
+    });
+    const std::optional<StampanteScelta> scelta =
+        SceltaStampanteInUso().Scegli(nullptr, QStringLiteral("Stampa schede"));
+    QCoreApplication::removeTranslator(&traduzioni);
+    ASSERT_TRUE(scelta.has_value()) << "il dialogo non è stato accettato";
+    EXPECT_EQ(scelta->nome, QString(kCodaDiProva));
+    EXPECT_EQ(scelta->copie, 3);
+    EXPECT_EQ(titolo, QStringLiteral("Stampa schede"));
+    EXPECT_EQ(stampa, QStringLiteral("Stampa"));
+    EXPECT_FALSE(versoFile) << "i PDF si fanno con Salva PDF";
+}
+
+}  // namespace
+}  // namespace schede::test

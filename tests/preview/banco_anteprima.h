@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// What the preview tests share: a worksheet window opened as the program opens it (through
+// the shell, with a seeded random source), its preview opened with its "Anteprima" button,
+// the controls found by objectName, and a save dialog and a print dialog that answer from a
+// script.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <iostream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/sorgente_casuale.h"
+#include "engine/layout/esercizio.h"
+#include "engine/preview/form_anteprima.h"
+#include "engine/preview/scelta_stampante.h"
+#include "engine/printing/salva_pdf.h"
+#include "engine/window/casella_testo.h"
+#include "engine/window/form_stampa.h"
+#include "exercises/finestre.h"
+#include "shell/modulo1.h"
+#include "shell/schermi.h"
+#include "tests/printing/supporto_stampa.h"
+#include "tests/support/messaggi_finti.h"
+
+namespace schede::test {
+
+/// The print dialog, answered from a script.
+class StampanteFinta final : public SceltaStampante {
+  public:
+    StampanteFinta() { ImpostaSceltaStampante(this); }
+    ~StampanteFinta() override { ImpostaSceltaStampante(nullptr); }
+    std::optional<StampanteScelta> Scegli(QWidget* padre, const QString& titolo) override {
+        padri.push_back(padre);
+        titoli.push_back(titolo);
+        return risposta;
+    }
+    std::optional<StampanteScelta> risposta;
+    std::vector<QWidget*> padri;
+    std::vector<QString> titoli;
+};
+
+/// The save dialog, answered from a script.
+class SalvataggioFinto final : public SceltaFilePdf {
+  public:
+    SalvataggioFinto() { ImpostaSceltaFilePdf(this); }
+    ~SalvataggioFinto() override { ImpostaSceltaFilePdf(nullptr); }
+    QString NomeScheda(QWidget* padre) override {
+        padri.push_back(padre);
+        return risposta;
+    }
+    QString risposta;
+    std::vector<QWidget*> padri;
+};
+
+/// The words of a text, split at spaces, tabs and line ends.
+inline std::vector<std::string> Parole(const std::string& testo) {
+    std::vector<std::string> parole;
+    std::istringstream flusso(testo);
+    for (std::string parola; flusso >> parola;) parole.push_back(parola);
+    return parole;
+}
+
+/// Whether the words of `frase` stand one after the other among `parole`.
+inline bool HaLeParole(const std::vector<std::string>& parole, const std::string& frase) {
+    const std::vector<std::string> cercate = Parole(frase);
+    return !cercate.empty() && std::search(parole.begin(), parole.end(), cercate.begin(),
+                                           cercate.end()) != parole.end();
+}
+
+/// The words of each page of a PDF.
+inline std::vector<std::vector<std::string>> ParolePerPagina(const QByteArray& pdf) {
+    std::vector<std::vector<std::string>> pagine;
+    for (const auto& righe : PagineDi(pdf)) {
+        std::string testo;
+        for (const RigaStampata& riga : righe) testo += riga.testo + "\n";
+        pagine.push_back(Parole(testo));
+    }
+    return pagine;
+}
+
+/// Empty when every exercise of `scheda` is on `parole` in its worksheet form (the fixed
+/// text) or, for a correction, with its answers; otherwise the first one missing.
+inline std::string EserciziMancanti(const std::vector<std::string>& parole, const Scheda& scheda,
+                                    bool correzione) {
+    for (const Cella& cella : scheda.celle) {
+        for (const pagine::Parte& parte : pagine::Scomponi(cella)) {
+            if (parte.daRiempire && !correzione) continue;
+            if (!HaLeParole(parole, parte.testo)) return parte.testo + " (" + cella.scheda + ")";
+        }
+    }
+    return {};
+}
+
+class BancoAnteprima : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { ApplicazioneQt(); }
+
+    void SetUp() override {
+        ImpostaCaso(&m_caso);
+        ImpostaMessaggi(&m_messaggi);
+    }
+
+    void TearDown() override {
+        if (HasFailure()) std::cout << "seme delle schede: " << m_seme << "\n";
+        delete m_finestra.data();
+        Smaltisci();
+        ImpostaCaso(nullptr);
+        ImpostaMessaggi(nullptr);
+    }
+
+    static void Smaltisci() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    // The worksheet window of kind `tipo` that the area menu `menu` opens.
+    void ApriFinestra(const char* menu, int tipo) {
+        const FinestraStampa* area = nullptr;
+        for (const FinestraStampa& f : FinestreStampa()) {
+            if (f.menu.nome == menu) area = &f;
+        }
+        ASSERT_NE(area, nullptr) << menu;
+        Modulo1().Tipo = static_cast<std::int16_t>(tipo);
+        m_finestra = CreaFinestraStampa(*area);
+        m_finestra->Mostra();
+        Smaltisci();
+        ASSERT_FALSE(m_finestra->Testi().celle.empty()) << "la finestra non ha fatto la scheda";
+    }
+
+    // Its preview, opened with its "Anteprima" button.
+    void ApriAnteprima() {
+        ASSERT_TRUE(PremiIn(m_finestra, "BottoneAnteprima"));
+        m_anteprima = AnteprimaAperta();
+        ASSERT_NE(m_anteprima, nullptr) << "l'anteprima non si è aperta";
+        ASSERT_TRUE(m_anteprima->isVisible());
+    }
+
+    static FormAnteprima* AnteprimaAperta() {
+        for (QWidget* finestra : QApplication::topLevelWidgets()) {
+            if (auto* anteprima = qobject_cast<FormAnteprima*>(finestra);
+                anteprima && anteprima->isVisible()) {
+                return anteprima;
+            }
+        }
+        return nullptr;
+    }
+
+    // A click on the button named `nome`, near its left edge where an option has its circle.
+    static bool PremiIn(QWidget* dove, const char* nome) {
+        auto* bottone = dove ? dove->findChild<QAbstractButton*>(nome) : nullptr;
+        if (!bottone || !bottone->isVisible() || !bottone->isEnabled()) return false;
+        QTest::mouseClick(bottone, Qt::LeftButton, {},
+                          QPoint(qMin(10, bottone->width() / 2), bottone->height() / 2));
+        Smaltisci();
+        return true;
+    }
+    bool Premi(const char* nome) { return PremiIn(m_anteprima, nome); }
+
+    template <class T>
+    T* In(const char* nome) const {
+        return m_anteprima ? m_anteprima->findChild<T*>(nome) : nullptr;
+    }
+
+    void SchedeDiverse(int quante) {
+        auto* spin = In<QSpinBox>("SchedeDiverse");
+        ASSERT_NE(spin, nullptr);
+        spin->setValue(quante);
+        Smaltisci();
+    }
+
+    // The teacher types `scritto` over the first `cosa` of the worksheet.
+    void Modifica(const QString& cosa, const QString& scritto) {
+        auto* txtCD = m_finestra->findChild<CasellaTesto*>("txtCD");
+        ASSERT_NE(txtCD, nullptr);
+        const QTextCursor trovato = txtCD->document()->find(cosa);
+        ASSERT_FALSE(trovato.isNull()) << cosa.toStdString();
+        txtCD->setTextCursor(trovato);
+        QTest::keyClicks(txtCD, scritto);
+    }
+
+    std::uint64_t m_seme = SemeDallOrologio();
+    SorgentePseudoCasuale m_caso{m_seme};
+    QPointer<FormStampa> m_finestra;
+    QPointer<FormAnteprima> m_anteprima;
+    MessaggiFinti m_messaggi;
+};
+
+}  // namespace schede::test
