@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "tests/preview/banco_anteprima.h"
-#include "tests/printing/banco_stampa.h"
+#include "tests/support/banco_stampa.h"
 
 namespace schede::test {
 namespace {

@@ -32,8 +32,8 @@
 #include "exercises/finestre.h"
 #include "shell/modulo1.h"
 #include "shell/schermi.h"
-#include "tests/printing/supporto_stampa.h"
 #include "tests/support/messaggi_finti.h"
+#include "tests/support/supporto_stampa.h"
 
 namespace schede::test {
 

@@ -25,10 +25,10 @@
 #include "engine/window/form_stampa.h"
 #include "exercises/finestre.h"
 #include "shell/schermi.h"
-#include "tests/printing/banco_stampa.h"
-#include "tests/printing/supporto_stampa.h"
+#include "tests/support/banco_stampa.h"
 #include "tests/support/leggi_pdf.h"
 #include "tests/support/schermi_di_prova.h"
+#include "tests/support/supporto_stampa.h"
 #include "tests/support/testo_scheda.h"
 
 namespace schede::test {

@@ -19,9 +19,9 @@
 #include "engine/core/spezza_righe.h"
 #include "engine/qt/caratteri.h"
 #include "exercises/finestre.h"
-#include "tests/printing/supporto_stampa.h"
 #include "tests/support/banco.h"
 #include "tests/support/leggi_pdf.h"
+#include "tests/support/supporto_stampa.h"
 #include "tests/support/testo_scheda.h"
 
 namespace schede::test {

@@ -21,10 +21,10 @@
 #include "engine/printing/impaginazione.h"
 #include "engine/printing/stampante_di_sistema.h"
 #include "engine/qt/caratteri.h"
-#include "tests/printing/banco_stampa.h"
-#include "tests/printing/supporto_stampa.h"
 #include "tests/support/banco.h"
+#include "tests/support/banco_stampa.h"
 #include "tests/support/leggi_pdf.h"
+#include "tests/support/supporto_stampa.h"
 
 namespace schede::test {
 namespace {

@@ -17,8 +17,8 @@
 #include <string>
 
 #include "engine/printing/stampante_di_sistema.h"
-#include "tests/printing/supporto_stampa.h"
 #include "tests/support/messaggi_finti.h"
+#include "tests/support/supporto_stampa.h"
 
 namespace schede::test {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/printing/supporto_stampa.h"
+#include "tests/support/supporto_stampa.h"
 
 #include <arpa/inet.h>
 #include <cups/cups.h>
