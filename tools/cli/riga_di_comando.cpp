@@ -77,8 +77,9 @@ std::string UsoDelleAree(std::span<const FinestraStampa> finestre) {
     for (std::size_t i = 0; i < finestre.size(); ++i) {
         const FinestraStampa& f = finestre[i];
         parole.emplace_back(f.area);
-        std::string voce = (i == 0 ? "(" : "") + std::string(f.area) + " 1";
-        // Two appends: GCC 12 at -O3 warns falsely (-Wrestrict) on "-" + std::to_string().
+        // Appends only: GCC 12 at -O3 warns falsely (-Wrestrict) on a short literal + string.
+        std::string voce(i == 0 ? "(" : "");
+        voce.append(f.area).append(" 1");
         if (f.Tipi() > 1) voce.append("-").append(std::to_string(f.Tipi()));
         voce += i + 1 == finestre.size() ? ")" : ",";
         tipi.push_back(std::move(voce));
@@ -94,10 +95,11 @@ std::string UsoDeiCaratteri() {
     const std::size_t n = kGrandezzeCarattere.size();
     for (std::size_t i = 0; i < n; ++i) {
         const GrandezzaCarattere& g = kGrandezzeCarattere[i];
-        voci.push_back((i > 0 && i + 1 == n ? "o " : "") + std::string(g.nome) + " (" +
-                       std::to_string(g.punti) + " punti" +
-                       (g.punti == kPuntiPredefiniti ? ", predefinito" : "") + ")" +
-                       (i + 2 < n ? "," : ""));
+        std::string voce(i > 0 && i + 1 == n ? "o " : "");
+        voce.append(g.nome).append(" (").append(std::to_string(g.punti)).append(" punti");
+        if (g.punti == kPuntiPredefiniti) voce.append(", predefinito");
+        voce.append(i + 2 < n ? ")," : ")");
+        voci.push_back(std::move(voce));
     }
     return Avvolgi("  --carattere C  solo con --pdf: la grandezza del carattere,", voci);
 }
