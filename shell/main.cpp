@@ -2,6 +2,8 @@
 
 // The program "schede": worksheets of exercises on decimal numbers.
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
@@ -13,6 +15,9 @@
 #include "shell/modulo1.h"
 
 int main(int argc, char** argv) {
+    // One malloc arena for every thread: the program's few threads allocate little, and an
+    // arena of their own keeps its pages for the whole run (the font reader's, ~200 KB).
+    mallopt(M_ARENA_MAX, 1);
     schede::ConfigurazioneCaratteri caratteri;
     QApplication applicazione(argc, argv);
     caratteri.Attendi();
