@@ -10,8 +10,8 @@ const FunzioniAnteprima* ModuloAnteprima(QString* perche) {
     return FunzioniDelModulo<FunzioniAnteprima>(
         {"libschede_anteprima.so", SCHEDE_ANTEPRIMA_INSTALLATA, SCHEDE_ANTEPRIMA_NEL_BUILD,
          "schede_anteprima_versione", SCHEDE_ANTEPRIMA_VERSIONE},
-        [](QLibrary& libreria, FunzioniAnteprima& funzioni) {
-            return Prendi(libreria, "schede_anteprima_apri", funzioni.apri);
+        [](FunzioniDa& da, FunzioniAnteprima& funzioni) {
+            return da.Prendi("schede_anteprima_apri", funzioni.apri);
         },
         perche);
 }

@@ -10,9 +10,9 @@ const FunzioniCups* ModuloCups(QString* perche) {
     return FunzioniDelModulo<FunzioniCups>(
         {"libschede_cups.so", SCHEDE_CUPS_INSTALLATA, SCHEDE_CUPS_NEL_BUILD, "schede_cups_versione",
          SCHEDE_CUPS_VERSIONE},
-        [](QLibrary& libreria, FunzioniCups& funzioni) {
-            return Prendi(libreria, "schede_cups_cerca", funzioni.cerca) &&
-                   Prendi(libreria, "schede_cups_stampa", funzioni.stampa);
+        [](FunzioniDa& da, FunzioniCups& funzioni) {
+            return da.Prendi("schede_cups_cerca", funzioni.cerca) &&
+                   da.Prendi("schede_cups_stampa", funzioni.stampa);
         },
         perche);
 }

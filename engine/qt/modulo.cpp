@@ -23,17 +23,22 @@ QStringList Candidati(const Modulo& modulo) {
 
 }  // namespace
 
-QString CaricaModulo(const Modulo& modulo, const std::function<bool(QLibrary&)>& prendi) {
+QString CaricaModulo(const Modulo& modulo, const std::function<bool(FunzioniDa&)>& prendi) {
     QString perche;
     for (const QString& percorso : Candidati(modulo)) {
         if (!QFileInfo::exists(percorso)) continue;
         auto* libreria = new QLibrary(percorso);
         // Every symbol bound now: one missing fails here, not in the middle of a click.
         libreria->setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        int (*versione)() = nullptr;
-        if (!Prendi(*libreria, modulo.versione, versione) || !prendi(*libreria)) {
+        if (!libreria->load()) {
             perche = libreria->errorString();
             delete libreria;
+            continue;
+        }
+        FunzioniDa da(*libreria);
+        int (*versione)() = nullptr;
+        if (!da.Prendi(modulo.versione, versione) || !prendi(da)) {
+            perche = percorso + QStringLiteral(": manca %1").arg(QLatin1String(da.Mancante()));
             continue;
         }
         if (versione() != modulo.versioneAttesa) {

@@ -21,23 +21,36 @@ struct Modulo {
     int versioneAttesa;      ///< the version this program was built with
 };
 
+/// Takes functions out of a loaded module, noting the first it does not find.
+class FunzioniDa {
+  public:
+    explicit FunzioniDa(QLibrary& libreria) : m_libreria(libreria) {}
+
+    /// `funzione` set to the module's function `nome`; false if it has none.
+    template <class F>
+    bool Prendi(const char* nome, F& funzione) {
+        funzione = reinterpret_cast<F>(m_libreria.resolve(nome));
+        if (!funzione && !m_mancante) m_mancante = nome;
+        return funzione != nullptr;
+    }
+    /// The first function not found, or nullptr.
+    const char* Mancante() const { return m_mancante; }
+
+  private:
+    QLibrary& m_libreria;
+    const char* m_mancante = nullptr;
+};
+
 /// Loads `modulo` for the rest of the run (a module is never unloaded: libcups and Qt keep
 /// threads and handlers of theirs) and hands it to `prendi`, which takes the module's
-/// functions out of it and says whether it found them all. "" once loaded, else why not.
-QString CaricaModulo(const Modulo& modulo, const std::function<bool(QLibrary&)>& prendi);
-
-/// `funzione` set to the library's function `nome`; false if it has none.
-template <class F>
-bool Prendi(QLibrary& libreria, const char* nome, F& funzione) {
-    funzione = reinterpret_cast<F>(libreria.resolve(nome));
-    return funzione != nullptr;
-}
+/// functions and says whether it found them all. "" once loaded, else why not.
+QString CaricaModulo(const Modulo& modulo, const std::function<bool(FunzioniDa&)>& prendi);
 
 /// The functions of `modulo`, taken by `prendi` on the first call, which loads it; the answer,
 /// good or bad, holds for the rest of the run. nullptr when the module cannot be loaded;
 /// `perche`, if given, then says why.
 template <class Funzioni>
-const Funzioni* FunzioniDelModulo(const Modulo& modulo, bool (*prendi)(QLibrary&, Funzioni&),
+const Funzioni* FunzioniDelModulo(const Modulo& modulo, bool (*prendi)(FunzioniDa&, Funzioni&),
                                   QString* perche) {
     struct Caricato {
         Funzioni funzioni{};
@@ -46,7 +59,7 @@ const Funzioni* FunzioniDelModulo(const Modulo& modulo, bool (*prendi)(QLibrary&
     static const Caricato caricato = [&] {
         Caricato c;
         c.perche =
-            CaricaModulo(modulo, [&c, prendi](QLibrary& l) { return prendi(l, c.funzioni); });
+            CaricaModulo(modulo, [&c, prendi](FunzioniDa& da) { return prendi(da, c.funzioni); });
         return c;
     }();
     if (perche) *perche = caricato.perche;
