@@ -34,14 +34,9 @@ const std::string kArgomenti =
 
 std::vector<schede::Scheda> Classe() {
     schede::SorgentePseudoCasuale caso(7);
-    schede::StatoCondiviso condivise;
-    condivise.Tipo = 5;
-    condivise.Righe = 25;
-    condivise.Colonne = 6;
     std::vector<schede::Scheda> classe(kCopie);
     for (schede::Scheda& scheda : classe) {
-        schede::Contesto contesto{caso, condivise, scheda};
-        schede::NuovaScheda(contesto, schede::TrovaFinestra("sottrazioni")->generatori);
+        schede::GeneraScheda(scheda, schede::Generatori(schede::kSottrazioni), caso, {5, 25, 6});
     }
     return classe;
 }

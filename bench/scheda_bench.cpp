@@ -7,25 +7,15 @@
 
 namespace {
 
-// The largest sheet, 25 rows of 6 exercises, of every kind registered.
+// The largest sheet, 25 rows of 6 exercises, of every kind.
 void BM_SchedaPiuGrande(benchmark::State& stato) {
     const auto finestre = schede::FinestreStampa();
     const auto& finestra = finestre[static_cast<std::size_t>(stato.range(0))];
     const auto tipo = stato.range(1);
-    if (static_cast<std::size_t>(tipo) > finestra.generatori.size() ||
-        !finestra.generatori[static_cast<std::size_t>(tipo) - 1]) {
-        stato.SkipWithError("kind not registered");
-        return;
-    }
     schede::SorgentePseudoCasuale caso(1);
-    schede::StatoCondiviso condivise;
-    condivise.Tipo = static_cast<std::int16_t>(tipo);
-    condivise.Righe = 25;
-    condivise.Colonne = 6;
     schede::Scheda testi;
-    schede::Contesto contesto{caso, condivise, testi};
     for (auto _ : stato) {
-        schede::NuovaScheda(contesto, finestra.generatori);
+        schede::GeneraScheda(testi, finestra.generatori, caso, {static_cast<int>(tipo), 25, 6});
         benchmark::DoNotOptimize(testi.scheda.data());
     }
     stato.SetLabel(std::string(finestra.area) + " " + std::to_string(tipo));

@@ -21,13 +21,8 @@ namespace {
 // The widest sheet: 25 rows of 6 exercises of "+ 0,1".
 std::string SchedaPiuGrande() {
     schede::SorgentePseudoCasuale caso(1);
-    schede::StatoCondiviso condivise;
-    condivise.Tipo = 2;
-    condivise.Righe = 25;
-    condivise.Colonne = 6;
     schede::Scheda testi;
-    schede::Contesto contesto{caso, condivise, testi};
-    schede::NuovaScheda(contesto, schede::TrovaFinestra("addizioni")->generatori);
+    schede::GeneraScheda(testi, schede::Generatori(schede::kAddizioni), caso, {2, 25, 6});
     return testi.scheda;
 }
 

@@ -12,7 +12,17 @@ void NuovaScheda(Contesto& contesto, TabellaGeneratori tabella) {
     contesto.testi.colonne = 0;
     const int tipo = contesto.stato.Tipo;
     if (tipo < 1 || static_cast<std::size_t>(tipo) > tabella.size()) return;
-    if (Generatore generatore = tabella[static_cast<std::size_t>(tipo) - 1]) generatore(contesto);
+    tabella[static_cast<std::size_t>(tipo) - 1](contesto);
+}
+
+void GeneraScheda(Scheda& testi, TabellaGeneratori tabella, SorgenteCasuale& caso,
+                  Richiesta richiesta) {
+    StatoCondiviso stato;
+    stato.Tipo = static_cast<std::int16_t>(richiesta.tipo);
+    stato.Righe = static_cast<std::int16_t>(richiesta.righe);
+    stato.Colonne = static_cast<std::int16_t>(richiesta.colonne);
+    Contesto contesto{caso, stato, testi};
+    NuovaScheda(contesto, tabella);
 }
 
 }  // namespace schede

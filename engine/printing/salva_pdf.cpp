@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <vector>
 
+#include "engine/core/nomi_pdf.h"
 #include "engine/core/spezza_righe.h"
 #include "engine/printing/file_insieme.h"
 #include "engine/printing/impaginazione.h"
@@ -19,8 +20,6 @@
 namespace schede {
 
 namespace {
-
-const QString kEstensione = QStringLiteral(".pdf");
 
 class SceltaConDialogo final : public SceltaFilePdf {
   public:
@@ -32,10 +31,6 @@ class SceltaConDialogo final : public SceltaFilePdf {
 };
 
 SceltaFilePdf* g_sceltaInUso = nullptr;
-
-QString ConEstensione(const QString& nome) {
-    return nome.endsWith(kEstensione, Qt::CaseInsensitive) ? nome : nome + kEstensione;
-}
 
 }  // namespace
 
@@ -64,18 +59,13 @@ std::unique_ptr<QFileDialog> DialogoSalvaPdf(QWidget* padre) {
     return dialogo;
 }
 
-QString NomeCorrezionePdf(const QString& scheda) {
-    const QString nome = ConEstensione(scheda);
-    return nome.left(nome.size() - kEstensione.size()) + QStringLiteral("-correzione") +
-           nome.right(kEstensione.size());
-}
-
 std::optional<PdfSalvati> SalvaDuePdf(QWidget* finestra, const ScriviPdf& scheda,
                                       const ScriviPdf& correzione) {
     const QString scelto = SceltaFilePdfInUso().NomeScheda(finestra);
     if (scelto.isEmpty()) return std::nullopt;
-    const QString nomeScheda = ConEstensione(scelto);
-    const QString nomeCorrezione = NomeCorrezionePdf(scelto);
+    const std::string sceltoUtf8 = scelto.toStdString();
+    const QString nomeScheda = QString::fromStdString(ConEstensionePdf(sceltoUtf8));
+    const QString nomeCorrezione = QString::fromStdString(NomeCorrezionePdf(sceltoUtf8));
 
     // The chooser asked about the file it was given; any other that exists is asked here.
     for (const QString& nome : {nomeScheda, nomeCorrezione}) {

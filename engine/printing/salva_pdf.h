@@ -35,9 +35,6 @@ void ImpostaSceltaFilePdf(SceltaFilePdf* scelta);
 /// The standard save dialog as "Salva PDF" opens it.
 std::unique_ptr<QFileDialog> DialogoSalvaPdf(QWidget* padre);
 
-/// "classe.pdf" -> "classe-correzione.pdf", in the same folder; a name without ".pdf" gets it.
-QString NomeCorrezionePdf(const QString& scheda);
-
 /// The two files a save wrote: the worksheets and their corrections.
 struct PdfSalvati {
     QString scheda;

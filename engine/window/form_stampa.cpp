@@ -6,7 +6,9 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <array>
 
+#include "engine/core/grandezze_scheda.h"
 #include "engine/core/spezza_righe.h"
 #include "engine/qt/caratteri.h"
 #include "engine/qt/servizio_stampa.h"
@@ -18,17 +20,47 @@ namespace schede {
 
 namespace {
 
-const QString kDidascalieRighe[] = {"3", "5", "10", "15", "20", "25"};
-const Twips kPostiRighe[] = {{240, 360, 495, 300}, {1080, 360, 735, 300}, {2040, 360, 735, 300},
-                             {240, 720, 735, 300}, {1080, 720, 735, 300}, {2040, 720, 735, 300}};
-const QString kDidascalieColonne[] = {"1", "2", "3", "4", "5", "6"};
-const Twips kPostiColonne[] = {{240, 360, 615, 300}, {1200, 360, 615, 300}, {2040, 360, 615, 300},
-                               {240, 720, 615, 300}, {1200, 720, 615, 300}, {2040, 720, 615, 300}};
-const QString kDidascalieCarattere[] = {"piccolo", "medio", "grande"};
-const Twips kPostiCarattere[] = {
-    {240, 360, 1095, 300}, {1680, 360, 1095, 300}, {240, 840, 1575, 300}};
+// One place per choice of kRigheScelte, of the columns 1 to kColonneMassime and of
+// kGrandezzeCarattere.
+constexpr std::array<Twips, kRigheScelte.size()> kPostiRighe{{{240, 360, 495, 300},
+                                                              {1080, 360, 735, 300},
+                                                              {2040, 360, 735, 300},
+                                                              {240, 720, 735, 300},
+                                                              {1080, 720, 735, 300},
+                                                              {2040, 720, 735, 300}}};
+constexpr std::array<Twips, kColonneMassime> kPostiColonne{{{240, 360, 615, 300},
+                                                            {1200, 360, 615, 300},
+                                                            {2040, 360, 615, 300},
+                                                            {240, 720, 615, 300},
+                                                            {1200, 720, 615, 300},
+                                                            {2040, 720, 615, 300}}};
+constexpr std::array<Twips, kGrandezzeCarattere.size()> kPostiCarattere{
+    {{240, 360, 1095, 300}, {1680, 360, 1095, 300}, {240, 840, 1575, 300}}};
 // Each size option's caption is drawn at the size it stands for on the screen.
-constexpr double kPuntiDidascalie[] = {9.75, 12, 18};
+constexpr std::array<double, kGrandezzeCarattere.size()> kPuntiDidascalie{9.75, 12, 18};
+
+QStringList DidascalieRighe() {
+    QStringList didascalie;
+    for (const std::int16_t righe : kRigheScelte) didascalie << QString::number(righe);
+    return didascalie;
+}
+
+QStringList DidascalieColonne() {
+    QStringList didascalie;
+    for (int colonne = 1; colonne <= kColonneMassime; ++colonne) {
+        didascalie << QString::number(colonne);
+    }
+    return didascalie;
+}
+
+QStringList DidascalieCarattere() {
+    QStringList didascalie;
+    for (const GrandezzaCarattere& grandezza : kGrandezzeCarattere) {
+        didascalie << QString::fromUtf8(grandezza.nome.data(),
+                                        static_cast<qsizetype>(grandezza.nome.size()));
+    }
+    return didascalie;
+}
 
 }  // namespace
 
@@ -69,14 +101,16 @@ FormStampa::FormStampa(const ConfigurazioneStampa& configurazione, SorgenteCasua
     QGroupBox* frame3 =
         cornice(QStringLiteral("Frame3"), QStringLiteral("Carattere"), {6480, 3000, 3015, 1215});
 
-    QButtonGroup* righe =
-        Opzioni(frame1, QStringLiteral("OptionRighe"), kDidascalieRighe, kPostiRighe, 1);
+    QButtonGroup* righe = Opzioni(frame1, QStringLiteral("OptionRighe"), DidascalieRighe(),
+                                  kPostiRighe, kSceltaRighePredefinita);
     QButtonGroup* colonne =
-        Opzioni(frame2, QStringLiteral("OptionColonne"), kDidascalieColonne, kPostiColonne, 1);
-    QButtonGroup* carattere = Opzioni(frame3, QStringLiteral("OptionCarattere"),
-                                      kDidascalieCarattere, kPostiCarattere, 1);
-    for (int i = 0; i < 3; ++i) {
-        QAbstractButton* opzione = carattere->button(i);
+        Opzioni(frame2, QStringLiteral("OptionColonne"), DidascalieColonne(), kPostiColonne,
+                static_cast<std::size_t>(kColonnePredefinite - 1));
+    QButtonGroup* carattere =
+        Opzioni(frame3, QStringLiteral("OptionCarattere"), DidascalieCarattere(), kPostiCarattere,
+                kSceltaPuntiPredefinita);
+    for (std::size_t i = 0; i < kPuntiDidascalie.size(); ++i) {
+        QAbstractButton* opzione = carattere->button(static_cast<int>(i));
         QFont font = opzione->font();
         font.setPointSizeF(kPuntiDidascalie[i]);
         opzione->setFont(font);
@@ -143,18 +177,18 @@ std::string FormStampa::TestoScheda() const { return m_txtCD->TestoScheda(); }
 FormStampa::~FormStampa() = default;
 
 QButtonGroup* FormStampa::Opzioni(QGroupBox* cornice, const QString& nome,
-                                  std::span<const QString> didascalie, std::span<const Twips> posti,
-                                  int scelta) {
+                                  const QStringList& didascalie, std::span<const Twips> posti,
+                                  std::size_t scelta) {
     auto* gruppo = new QButtonGroup(cornice);
     gruppo->setObjectName(nome);
-    for (std::size_t i = 0; i < didascalie.size(); ++i) {
+    for (qsizetype i = 0; i < didascalie.size(); ++i) {
         auto* opzione = new QRadioButton(didascalie[i], cornice);
         opzione->setObjectName(nome + QString::number(i));
         opzione->setAccessibleName(didascalie[i]);
-        opzione->setGeometry(DaTwips(posti[i]));
+        opzione->setGeometry(DaTwips(posti[static_cast<std::size_t>(i)]));
         gruppo->addButton(opzione, static_cast<int>(i));
     }
-    gruppo->button(scelta)->setChecked(true);
+    gruppo->button(static_cast<int>(scelta))->setChecked(true);
     return gruppo;
 }
 
@@ -169,9 +203,9 @@ void FormStampa::showEvent(QShowEvent* evento) {
 }
 
 void FormStampa::Attiva() {
-    m_stato.Righe = 5;
-    m_stato.Colonne = 2;
-    m_stato.DimensioneCarattere = 12;
+    m_stato.Righe = kRighePredefinite;
+    m_stato.Colonne = kColonnePredefinite;
+    m_stato.DimensioneCarattere = kPuntiPredefiniti;
     NuovaScheda();
 }
 
@@ -183,7 +217,7 @@ void FormStampa::NuovaScheda() {
 }
 
 void FormStampa::SceltaRighe(int indice) {
-    m_stato.Righe = kRighe[indice];
+    m_stato.Righe = kRigheScelte[static_cast<std::size_t>(indice)];
     NuovaScheda();
 }
 
@@ -193,7 +227,7 @@ void FormStampa::SceltaColonne(int indice) {
 }
 
 void FormStampa::SceltaCarattere(int indice) {
-    m_stato.DimensioneCarattere = kPunti[indice];
+    m_stato.DimensioneCarattere = kGrandezzeCarattere[static_cast<std::size_t>(indice)].punti;
     QFont font = m_txtCD->font();
     font.setPointSize(m_stato.DimensioneCarattere);
     m_txtCD->setFont(font);

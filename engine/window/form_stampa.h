@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <span>
 
@@ -60,10 +61,6 @@ class FormStampa : public Schermo {
     /// Builds a new sheet of the type in Tipo into both boxes.
     void NuovaScheda();
 
-    /// Rows and columns offered by the options, by index.
-    static constexpr std::int16_t kRighe[] = {3, 5, 10, 15, 20, 25};
-    static constexpr std::int16_t kPunti[] = {10, 12, 14};
-
   protected:
     void showEvent(QShowEvent* evento) override;
 
@@ -76,9 +73,8 @@ class FormStampa : public Schermo {
     void StampaCorrezione();
     void Esci();
 
-    QButtonGroup* Opzioni(QGroupBox* cornice, const QString& nome,
-                          std::span<const QString> didascalie, std::span<const Twips> posti,
-                          int scelta);
+    QButtonGroup* Opzioni(QGroupBox* cornice, const QString& nome, const QStringList& didascalie,
+                          std::span<const Twips> posti, std::size_t scelta);
 
     SorgenteCasuale& m_caso;
     StatoCondiviso& m_stato;

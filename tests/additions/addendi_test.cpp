@@ -7,24 +7,29 @@
 #include <string>
 
 #include "exercises/finestre.h"
-#include "tests/additions/banco.h"
+#include "tests/support/operandi.h"
 
-namespace schede::prova {
+namespace schede::test {
 namespace {
+
+// Kind 6's last two draws: the die that picks X (0) or Y (1), then n under `massimo`.
+Estrazioni Sostituisci(std::int64_t quale, std::int64_t n, std::int64_t massimo) {
+    return {Faccia(quale, 2), Faccia(n, massimo)};
+}
 
 const std::string s13 = test::Spazi(13);
 const std::string s12 = test::Spazi(12);
 
 TEST(AggiuntaAddendi, MixedExampleCell) {
     const Cella cella =
-        test::UnaCella(Generatori(kAddizioni), 7, Unisci({Piccolo(125, 10), Intero(1234)}));
+        test::UnaCella(Generatori(kAddizioni), 7, Unisci({Misto(0, 125, 10), MistoIntero(1234)}));
     EXPECT_EQ(cella.scheda, "12,5 + 1.234 = ___ ");
     EXPECT_EQ(cella.correzione, "12,5 + 1.234 = 1.246,5");
 }
 
 TEST(AggiuntaAddendi, MixedExampleRowWithSeparators) {
     Banco banco(Generatori(kAddizioni), 7, 1, 2,
-                Unisci({Piccolo(125, 10), Intero(1234), Grande(5, 10), Intero(7)}));
+                Unisci({Misto(0, 125, 10), MistoIntero(1234), Misto(1, 5, 10), MistoIntero(7)}));
     banco.Genera();
     EXPECT_EQ(banco.testi.scheda, test::Intestazione("ESEGUI LE ADDIZIONI") +
                                       "    12,5 + 1.234 = ___ " + s13 + " 0,5 +    7 = ___ " + s13 +
@@ -39,8 +44,8 @@ TEST(AggiuntaAddendi, InstructionLineOfEveryKind) {
     const Estrazioni perTipo[] = {
         Unisci({Dec(1, 10, 999), Dec(1, 10, 999)}),
         Unisci({Dec(1, 10, 999), Dec(1, 10, 999), Sostituisci(0, 1, 999)}),
-        Unisci({Piccolo(1, 10), Piccolo(1, 10)}),
-        Unisci({Piccolo(1, 10), Piccolo(1, 10), Piccolo(1, 10)}),
+        Unisci({Misto(0, 1, 10), Misto(0, 1, 10)}),
+        Unisci({Misto(0, 1, 10), Misto(0, 1, 10), Misto(0, 1, 10)}),
     };
     for (int tipo = 5; tipo <= 8; ++tipo) {
         Banco banco(Generatori(kAddizioni), tipo, 3, 1,
@@ -130,37 +135,41 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Tipo7, CelleAddendi,
     testing::Values(
-        CasoCella{"TwoLargestWholes", 7, Unisci({Intero(9998), Intero(9998)}),
+        CasoCella{"TwoLargestWholes", 7, Unisci({MistoIntero(9998), MistoIntero(9998)}),
                   "9.998 + 9.998 = ___ ", "9.998 + 9.998 = 19.996,"},
-        CasoCella{"LargestWholePlusLargestDecimal", 7, Unisci({Intero(9998), Grande(9999, 10)}),
-                  "9.998 + 999,9 = ___ ", "9.998 + 999,9 = 10.997,9"},
+        CasoCella{"LargestWholePlusLargestDecimal", 7,
+                  Unisci({MistoIntero(9998), Misto(1, 9999, 10)}), "9.998 + 999,9 = ___ ",
+                  "9.998 + 999,9 = 10.997,9"},
         // Face 0 draws under 999, face 1 under 9999: the same top draws give 99,9 and 999,9.
-        CasoCella{"SmallAndLargeRanges", 7, Unisci({Piccolo(999, 10), Grande(9999, 10)}),
+        CasoCella{"SmallAndLargeRanges", 7, Unisci({Misto(0, 999, 10), Misto(1, 9999, 10)}),
                   "99,9 + 999,9 = ___ ", "99,9 + 999,9 = 1.099,8"},
-        CasoCella{"ZeroPlusSmallest", 7, Unisci({Intero(0), Piccolo(1, 1000)}),
+        CasoCella{"ZeroPlusSmallest", 7, Unisci({MistoIntero(0), Misto(0, 1, 1000)}),
                   "   0 + 0,001 = ___ ", "   0 + 0,001 = 0,001"},
-        CasoCella{"WholeDecimalDrawPlusWhole", 7, Unisci({Grande(50, 10), Intero(7)}),
+        CasoCella{"WholeDecimalDrawPlusWhole", 7, Unisci({Misto(1, 50, 10), MistoIntero(7)}),
                   "   5 +    7 = ___ ", "   5 +    7 = 12,"},
-        CasoCella{"TenthPlusTwoTenths", 7, Unisci({Piccolo(1, 10), Grande(2, 10)}),
+        CasoCella{"TenthPlusTwoTenths", 7, Unisci({Misto(0, 1, 10), Misto(1, 2, 10)}),
                   " 0,1 +  0,2 = ___ ", " 0,1 +  0,2 = 0,3"},
-        CasoCella{"ThreeDecimalsToWhole", 7, Unisci({Grande(999, 1000), Piccolo(1, 1000)}),
+        CasoCella{"ThreeDecimalsToWhole", 7, Unisci({Misto(1, 999, 1000), Misto(0, 1, 1000)}),
                   "0,999 + 0,001 = ___ ", "0,999 + 0,001 = 1,"}),
     NomeCaso);
 
 INSTANTIATE_TEST_SUITE_P(
     Tipo8, CelleAddendi,
-    testing::Values(
-        CasoCella{"ThreeLargestWholes", 8, Unisci({Intero(9998), Intero(9998), Intero(9998)}),
-                  "9.998 + 9.998 + 9.998 = ___ ", "9.998 + 9.998 + 9.998 = 29.994,"},
-        CasoCella{"OneOfEachSort", 8, Unisci({Piccolo(125, 10), Grande(9999, 10), Intero(1234)}),
-                  "12,5 + 999,9 + 1.234 = ___ ", "12,5 + 999,9 + 1.234 = 2.246,4"},
-        CasoCella{"TenthsMakeAWhole", 8, Unisci({Piccolo(1, 10), Piccolo(2, 10), Grande(7, 10)}),
-                  " 0,1 +  0,2 +  0,7 = ___ ", " 0,1 +  0,2 +  0,7 = 1,"},
-        CasoCella{"ThreeZeros", 8, Unisci({Intero(0), Intero(0), Intero(0)}),
-                  "   0 +    0 +    0 = ___ ", "   0 +    0 +    0 = 0,"},
-        CasoCella{"ThreeDecimalsEach", 8,
-                  Unisci({Piccolo(1, 1000), Grande(2, 1000), Piccolo(3, 1000)}),
-                  "0,001 + 0,002 + 0,003 = ___ ", "0,001 + 0,002 + 0,003 = 0,006"}),
+    testing::Values(CasoCella{"ThreeLargestWholes", 8,
+                              Unisci({MistoIntero(9998), MistoIntero(9998), MistoIntero(9998)}),
+                              "9.998 + 9.998 + 9.998 = ___ ", "9.998 + 9.998 + 9.998 = 29.994,"},
+                    CasoCella{"OneOfEachSort", 8,
+                              Unisci({Misto(0, 125, 10), Misto(1, 9999, 10), MistoIntero(1234)}),
+                              "12,5 + 999,9 + 1.234 = ___ ", "12,5 + 999,9 + 1.234 = 2.246,4"},
+                    CasoCella{"TenthsMakeAWhole", 8,
+                              Unisci({Misto(0, 1, 10), Misto(0, 2, 10), Misto(1, 7, 10)}),
+                              " 0,1 +  0,2 +  0,7 = ___ ", " 0,1 +  0,2 +  0,7 = 1,"},
+                    CasoCella{"ThreeZeros", 8,
+                              Unisci({MistoIntero(0), MistoIntero(0), MistoIntero(0)}),
+                              "   0 +    0 +    0 = ___ ", "   0 +    0 +    0 = 0,"},
+                    CasoCella{"ThreeDecimalsEach", 8,
+                              Unisci({Misto(0, 1, 1000), Misto(1, 2, 1000), Misto(0, 3, 1000)}),
+                              "0,001 + 0,002 + 0,003 = ___ ", "0,001 + 0,002 + 0,003 = 0,006"}),
     NomeCaso);
 
 // Per exercise: kind 5 six draws, kind 6 eight; kinds 7 and 8 three per operand and one more
@@ -178,13 +187,13 @@ TEST(AggiuntaAddendi, DrawsPerExercise) {
          8},
         {"Kind6ReplacingY", 6, Unisci({Dec(1, 10, 999), Dec(1, 10, 999), Sostituisci(1, 5, 999)}),
          8},
-        {"Kind7TwoDecimals", 7, Unisci({Piccolo(1, 10), Grande(1, 10)}), 6},
-        {"Kind7WholeFirst", 7, Unisci({Intero(5), Piccolo(1, 10)}), 7},
-        {"Kind7WholeSecond", 7, Unisci({Grande(1, 10), Intero(5)}), 7},
-        {"Kind7TwoWholes", 7, Unisci({Intero(5), Intero(6)}), 8},
-        {"Kind8ThreeDecimals", 8, Unisci({Piccolo(1, 10), Grande(1, 10), Piccolo(1, 10)}), 9},
-        {"Kind8OneWhole", 8, Unisci({Piccolo(1, 10), Intero(3), Grande(1, 10)}), 10},
-        {"Kind8ThreeWholes", 8, Unisci({Intero(1), Intero(2), Intero(3)}), 12},
+        {"Kind7TwoDecimals", 7, Unisci({Misto(0, 1, 10), Misto(1, 1, 10)}), 6},
+        {"Kind7WholeFirst", 7, Unisci({MistoIntero(5), Misto(0, 1, 10)}), 7},
+        {"Kind7WholeSecond", 7, Unisci({Misto(1, 1, 10), MistoIntero(5)}), 7},
+        {"Kind7TwoWholes", 7, Unisci({MistoIntero(5), MistoIntero(6)}), 8},
+        {"Kind8ThreeDecimals", 8, Unisci({Misto(0, 1, 10), Misto(1, 1, 10), Misto(0, 1, 10)}), 9},
+        {"Kind8OneWhole", 8, Unisci({Misto(0, 1, 10), MistoIntero(3), Misto(1, 1, 10)}), 10},
+        {"Kind8ThreeWholes", 8, Unisci({MistoIntero(1), MistoIntero(2), MistoIntero(3)}), 12},
     };
     for (const Caso& caso : casi) {
         ASSERT_EQ(caso.esercizio.size(), caso.attese) << caso.nome << ": script";
@@ -202,7 +211,7 @@ TEST(AggiuntaAddendi, WholeOperandDiscardsItsDecimalDraw) {
         const Estrazioni intero =
             Unisci({{test::Faccia(2, 3)}, test::Casuale(k, 10, 9999), {test::Faccia(42, 9999)}});
         const Cella cella =
-            test::UnaCella(Generatori(kAddizioni), 7, Unisci({intero, Piccolo(1, 10)}));
+            test::UnaCella(Generatori(kAddizioni), 7, Unisci({intero, Misto(0, 1, 10)}));
         EXPECT_EQ(cella.correzione, "  42 +  0,1 = 42,1") << k;
     }
 }
@@ -218,4 +227,4 @@ TEST(AggiuntaAddendi, NoKindBeyondEight) {
 }
 
 }  // namespace
-}  // namespace schede::prova
+}  // namespace schede::test

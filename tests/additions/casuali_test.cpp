@@ -20,15 +20,13 @@
 #include "tests/support/sorgente_scriptata.h"
 #include "tests/support/testo_scheda.h"
 
-namespace schede::prova {
+namespace schede::test {
 namespace {
 
 constexpr int kSchede = 40;
 constexpr int kRighe = 25;
 constexpr int kColonne = 6;
 constexpr std::size_t kEsercizi = kRighe * kColonne;
-
-using Gruppi = std::vector<std::string>;
 
 /// Checks one worksheet cell against its correction cell; returns how many operands are
 /// whole (kinds 7 and 8 draw once more for each whole operand).
@@ -43,72 +41,32 @@ struct Tipo {
     bool estrazioniPerIntero;            // kinds 7 and 8
 };
 
-std::string SenzaSpazi(const std::string& testo) {
-    return testo.substr(std::min(testo.find_first_not_of(' '), testo.size()));
-}
-
-// Reads a padded number and checks that it is padded to 4 characters, no more.
-Decimale LeggiAllineato(const std::string& testo) {
-    const std::string numero = SenzaSpazi(testo);
-    EXPECT_EQ(testo, Allinea(numero, 4)) << "'" << testo << "' is not padded to 4";
-    return test::LeggiNumero(numero);
-}
-
 bool HaVirgola(const std::string& testo) { return testo.find(',') != std::string::npos; }
 bool HaPunto(const std::string& testo) { return testo.find('.') != std::string::npos; }
 
 void VerificaSchede(const Tipo& tipo, const VerificaCella& verifica) {
-    const std::uint64_t base = SemeDallOrologio();
-    for (int n = 0; n < kSchede; ++n) {
-        const std::uint64_t seme = base + static_cast<std::uint64_t>(n);
-        SCOPED_TRACE("kind " + std::to_string(tipo.numero) + ", seed " + std::to_string(seme) +
-                     " (replay: schede-cli --area addizioni --tipo " + std::to_string(tipo.numero) +
-                     " --righe 25 --colonne 6 --seme " + std::to_string(seme) + ")");
-        test::SorgenteContata caso(seme);
-        const Scheda testi =
-            test::SchedaDa(Generatori(kAddizioni), caso, tipo.numero, kRighe, kColonne);
-        try {
-            const test::TestoScheda scheda = test::Scomponi(testi.scheda);
-            const test::TestoScheda correzione = test::Scomponi(testi.correzione);
-            ASSERT_EQ(scheda.messaggio, tipo.messaggio);
-            ASSERT_EQ(correzione.messaggio, tipo.messaggio);
-            ASSERT_EQ(scheda.righe.size(), static_cast<std::size_t>(kRighe));
-            ASSERT_EQ(correzione.righe.size(), static_cast<std::size_t>(kRighe));
-            std::size_t interi = 0;
-            for (int r = 0; r < kRighe; ++r) {
-                const auto celleScheda =
-                    test::Celle(scheda.righe[static_cast<std::size_t>(r)], tipo.cellaScheda);
-                const auto celleCorrezione = test::Celle(
-                    correzione.righe[static_cast<std::size_t>(r)], tipo.cellaCorrezione);
-                ASSERT_EQ(celleScheda.size(), static_cast<std::size_t>(kColonne)) << "row " << r;
-                ASSERT_EQ(celleCorrezione.size(), static_cast<std::size_t>(kColonne))
-                    << "row " << r;
-                for (int k = 0; k < kColonne; ++k) {
-                    SCOPED_TRACE("row " + std::to_string(r + 1) + ", cell " +
-                                 std::to_string(k + 1));
-                    interi += static_cast<std::size_t>(
-                        verifica(celleScheda[static_cast<std::size_t>(k)],
-                                 celleCorrezione[static_cast<std::size_t>(k)]));
-                }
-            }
+    std::size_t interi = 0;
+    test::SuMolteSchede(
+        kAddizioni, tipo.numero, tipo.messaggio, kSchede, tipo.cellaScheda, tipo.cellaCorrezione,
+        [&](const Gruppi& s, const Gruppi& c) {
+            interi += static_cast<std::size_t>(verifica(s, c));
+        },
+        [&](std::size_t estratte) {
             const std::size_t minimo = kEsercizi * tipo.estrazioniPerEsercizio;
             if (tipo.estrazioniPerIntero) {
                 // Every whole-drawn operand is whole; a decimal draw may be whole as well.
-                EXPECT_GE(caso.Estratte(), minimo);
-                EXPECT_LE(caso.Estratte(), minimo + interi);
+                EXPECT_GE(estratte, minimo);
+                EXPECT_LE(estratte, minimo + interi);
             } else {
-                EXPECT_EQ(caso.Estratte(), minimo);
+                EXPECT_EQ(estratte, minimo);
             }
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-        }
-        if (testing::Test::HasFailure()) return;
-    }
+            interi = 0;
+        });
 }
 
 // ---- Kinds 1 to 4 -------------------------------------------------------------------------
 
-Decimale ValoreCostante(const std::string& testo) { return test::LeggiNumero(testo); }
+Decimale ValoreCostante(const std::string& testo) { return LeggiNumero(testo); }
 
 int VerificaCostante(const Gruppi& s, const Gruppi& c, const std::string& costanteAttesa) {
     EXPECT_EQ(s[0], c[0]) << "operand differs between worksheet and correction";
@@ -192,7 +150,7 @@ int VerificaAddizione(const Gruppi& s, const Gruppi& c, Addendi sorta) {
         }
     }
     const std::string& testoSomma = c[operandi];
-    EXPECT_EQ(test::LeggiNumero(testoSomma), somma) << "wrong sum " << testoSomma;
+    EXPECT_EQ(LeggiNumero(testoSomma), somma) << "wrong sum " << testoSomma;
     EXPECT_TRUE(HaVirgola(testoSomma)) << testoSomma;
     EXPECT_EQ(somma >= Decimale::daIntero(1000), HaPunto(testoSomma)) << testoSomma;
     return interi;
@@ -236,4 +194,4 @@ TEST(SchedeCasuali, Kind8AddsThreeMixedOperands) {
 }
 
 }  // namespace
-}  // namespace schede::prova
+}  // namespace schede::test

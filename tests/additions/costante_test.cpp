@@ -7,9 +7,9 @@
 #include <string>
 
 #include "exercises/finestre.h"
-#include "tests/additions/banco.h"
+#include "tests/support/operandi.h"
 
-namespace schede::prova {
+namespace schede::test {
 namespace {
 
 const std::string s13 = test::Spazi(13);
@@ -149,4 +149,4 @@ TEST(AggiuntaCostante, DrawsPerExerciseInOrder) {
 }
 
 }  // namespace
-}  // namespace schede::prova
+}  // namespace schede::test

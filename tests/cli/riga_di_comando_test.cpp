@@ -9,7 +9,7 @@
 
 #include "engine/core/scheda.h"
 #include "exercises/finestre.h"
-#include "tests/cli/lancia.h"
+#include "tests/support/lancia.h"
 
 namespace schede::cli {
 namespace {

@@ -98,7 +98,11 @@ void GeneratoreTre(Contesto& c) {
     c.Estrai();
     Griglia(c, "TRE", [] { return Cella{"3", "3"}; });
 }
-constexpr std::array<Generatore, 3> kTabella{GeneratoreUno, nullptr, GeneratoreTre};
+void GeneratoreDue(Contesto& c) {
+    c.Estrai();
+    Griglia(c, "DUE", [] { return Cella{"2", "2"}; });
+}
+constexpr std::array<Generatore, 3> kTabella{GeneratoreUno, GeneratoreDue, GeneratoreTre};
 
 TEST(NuovaScheda, EmptiesBothTextsThenCallsTheGeneratorOfTipo) {
     Banco banco;
@@ -118,8 +122,8 @@ TEST(NuovaScheda, EmptiesBothTextsThenCallsTheGeneratorOfTipo) {
     EXPECT_EQ(banco.caso.Estratte(), 2u);
 }
 
-TEST(NuovaScheda, ATipoWithoutGeneratorLeavesBothTextsEmpty) {
-    for (const std::int16_t tipo : std::initializer_list<std::int16_t>{0, 2, 4, -1, 100}) {
+TEST(NuovaScheda, ATipoOutsideTheTableLeavesBothTextsEmpty) {
+    for (const std::int16_t tipo : std::initializer_list<std::int16_t>{0, 4, -1, 100}) {
         Banco banco;
         banco.testi = {"vecchia scheda", "vecchia correzione"};
         banco.stato.Tipo = tipo;

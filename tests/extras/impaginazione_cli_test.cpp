@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/layout/colonna.h"
-#include "tests/cli/lancia.h"
+#include "tests/support/lancia.h"
 #include "tests/support/leggi_pdf.h"
 #include "tools/cli/riga_di_comando.h"
 

@@ -18,9 +18,9 @@
 
 #include "engine/core/spezza_righe.h"
 #include "exercises/finestre.h"
-#include "tests/cli/lancia.h"
 #include "tests/extras/finestre_di_prova.h"
 #include "tests/extras/serie.h"
+#include "tests/support/lancia.h"
 #include "tests/support/leggi_pdf.h"
 #include "tools/cli/riga_di_comando.h"
 
@@ -267,13 +267,10 @@ INSTANTIATE_TEST_SUITE_P(
                       true}),
     [](const testing::TestParamInfo<GuastoDelFile>& parametro) { return parametro.param.nome; });
 
-// The program's own kinds, as far as they exist yet: each PDF sheet is its text as printed.
-TEST_F(PdfSerieTest, EveryRegisteredKindIsPrintedToPdfAsItsText) {
-    int provati = 0;
+// Every kind of the program's own areas: each PDF sheet is its text as printed.
+TEST_F(PdfSerieTest, EveryKindIsPrintedToPdfAsItsText) {
     for (const FinestraStampa& finestra : FinestreStampa()) {
         for (std::size_t i = 0; i < finestra.generatori.size(); ++i) {
-            if (!finestra.generatori[i]) continue;
-            ++provati;
             const std::string tipo = std::to_string(i + 1);
             const std::string nome = std::string(finestra.area) + tipo + ".pdf";
             const std::vector<std::string> base{"--area",    std::string(finestra.area),
@@ -309,7 +306,6 @@ TEST_F(PdfSerieTest, EveryRegisteredKindIsPrintedToPdfAsItsText) {
             }
         }
     }
-    EXPECT_EQ(provati, 23) << "all 23 kinds of the five windows are tried";
 }
 
 }  // namespace

@@ -28,8 +28,8 @@
 #include "engine/window/form_stampa.h"
 #include "tests/extras/finestre_di_prova.h"
 #include "tests/extras/serie.h"
-#include "tests/screens/aiuti.h"
 #include "tests/support/leggi_pdf.h"
+#include "tests/support/schermi_di_prova.h"
 #include "tests/support/sorgente_scriptata.h"
 
 using namespace schede;
@@ -373,15 +373,6 @@ class SalvaPdfTest : public QObject {
             }
         }
         QVERIFY(m_messaggi.richieste.empty());
-    }
-
-    void theCorrectionNameSitsBesideTheWorksheet() {
-        QCOMPARE(NomeCorrezionePdf("/a/b/classe.pdf"),
-                 QStringLiteral("/a/b/classe-correzione.pdf"));
-        QCOMPARE(NomeCorrezionePdf("/a/b/Classe.PDF"),
-                 QStringLiteral("/a/b/Classe-correzione.PDF"));
-        QCOMPARE(NomeCorrezionePdf("/a/b.pdf/classe"),
-                 QStringLiteral("/a/b.pdf/classe-correzione.pdf"));
     }
 };
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "exercises/finestre.h"
-#include "tests/cli/lancia.h"
 #include "tests/extras/finestre_di_prova.h"
+#include "tests/support/lancia.h"
 #include "tests/support/testo_scheda.h"
 
 namespace schede::test {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "exercises/finestre.h"
-#include "tests/cli/lancia.h"
 #include "tests/extras/finestre_di_prova.h"
 #include "tests/extras/serie.h"
+#include "tests/support/lancia.h"
 #include "tests/support/testo_scheda.h"
 #include "tools/cli/riga_di_comando.h"
 
@@ -160,13 +160,10 @@ TEST(Serie, HelpNamesTheNewOptions) {
     EXPECT_NE(esito.uscita.find("NOME-correzione.pdf"), std::string::npos);
 }
 
-// The program's own areas, as far as their kinds exist yet.
-TEST(Serie, EveryRegisteredKindGivesADifferentSetWhoseFirstSheetIsTheSingleOne) {
-    int provati = 0;
+// Every kind of the program's own areas.
+TEST(Serie, EveryKindGivesADifferentSetWhoseFirstSheetIsTheSingleOne) {
     for (const FinestraStampa& finestra : FinestreStampa()) {
         for (std::size_t i = 0; i < finestra.generatori.size(); ++i) {
-            if (!finestra.generatori[i]) continue;
-            ++provati;
             const std::vector<std::string> base{"--area",    std::string(finestra.area),
                                                 "--tipo",    std::to_string(i + 1),
                                                 "--righe",   "3",
@@ -183,7 +180,6 @@ TEST(Serie, EveryRegisteredKindGivesADifferentSetWhoseFirstSheetIsTheSingleOne) 
             EXPECT_EQ(schede.front(), Lancia(base, FinestreStampa()).uscita);
         }
     }
-    EXPECT_EQ(provati, 23) << "all 23 kinds of the five windows are tried";
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 
 #include "engine/layout/colonna.h"
 #include "exercises/finestre.h"
-#include "tests/cli/lancia.h"
 #include "tests/layout/quadretti.h"
+#include "tests/support/lancia.h"
 #include "tests/support/leggi_pdf.h"
 #include "tests/support/testo_scheda.h"
 #include "tools/cli/riga_di_comando.h"

@@ -11,7 +11,6 @@
 
 #include "exercises/finestre.h"
 #include "exercises/numbers/numeri.h"
-#include "tests/numbers/scritto_bene.h"
 #include "tests/support/banco.h"
 
 namespace schede {
@@ -189,13 +188,13 @@ void ControllaComposizione(const std::vector<std::string>& s, const std::vector<
         somma += Decimale::daMillesimi(conto * pesi[i]);
         prossimo = i + 1;
     }
-    EXPECT_TRUE(test::ScrittoBene(c[1], somma, true));
+    EXPECT_TRUE(test::ScrittoBene(c[1], somma));
 }
 
 TEST(Comporre, ManyClockSeededSheetsKind1) {
     const std::regex scheda(R"(((?: (?:h|da|u|d|c|m) [0-9]+   )+) = ________ {15})");
     const std::regex correzione(R"(((?: (?:h|da|u|d|c|m) [0-9]+   )+) = ([0-9.,]+) {14})");
-    test::SuMolteSchede(Generatori(kNumeri), 1, "Scrivi il numero", 40, scheda, correzione,
+    test::SuMolteSchede(kNumeri, 1, "Scrivi il numero", 40, scheda, correzione,
                         [](const auto& s, const auto& c) {
                             ControllaComposizione(s, c, 9);
                             EXPECT_LT(test::LeggiNumero(c[1]), Decimale::daIntero(1000));
@@ -205,7 +204,7 @@ TEST(Comporre, ManyClockSeededSheetsKind1) {
 TEST(Comporre, ManyClockSeededSheetsKind2) {
     const std::regex scheda(R"(((?: (?:h|da|u|d|c|m) [0-9]+   )+) = ________ {13})");
     const std::regex correzione(R"(((?: (?:h|da|u|d|c|m) [0-9]+   )+) = ([0-9.,]+) {12})");
-    test::SuMolteSchede(Generatori(kNumeri), 2, "Scrivi il numero", 40, scheda, correzione,
+    test::SuMolteSchede(kNumeri, 2, "Scrivi il numero", 40, scheda, correzione,
                         [](const auto& s, const auto& c) {
                             ControllaComposizione(s, c, 99);
                             EXPECT_LE(test::LeggiNumero(c[1]), Decimale::daMillesimi(10999989));

@@ -10,7 +10,6 @@
 
 #include "exercises/finestre.h"
 #include "exercises/numbers/numeri.h"
-#include "tests/numbers/scritto_bene.h"
 #include "tests/support/banco.h"
 
 namespace schede {
@@ -113,14 +112,14 @@ bool Possibile(Decimale x) {
 TEST(Confrontare, ManyClockSeededSheets) {
     const std::regex scheda(R"(( *)([0-9,]+) ____ ( *)([0-9,]+) {13})");
     const std::regex correzione(R"(( *)([0-9,]+) ([<>=]) ( *)([0-9,]+) {17})");
-    test::SuMolteSchede(Generatori(kNumeri), 3, "INSERISCI  >  <   =", 60, scheda, correzione,
+    test::SuMolteSchede(kNumeri, 3, "INSERISCI  >  <   =", 60, scheda, correzione,
                         [](const auto& s, const auto& c) {
                             ASSERT_EQ(s[0] + s[1], c[0] + c[1]);
                             ASSERT_EQ(s[2] + s[3], c[3] + c[4]);
                             const Decimale a = test::LeggiNumero(c[1]);
                             const Decimale b = test::LeggiNumero(c[4]);
-                            EXPECT_TRUE(test::ScrittoBene(c[1], a, false));
-                            EXPECT_TRUE(test::ScrittoBene(c[4], b, false));
+                            EXPECT_TRUE(test::ScrittoBene(c[1], a, {.raggruppa = false}));
+                            EXPECT_TRUE(test::ScrittoBene(c[4], b, {.raggruppa = false}));
                             EXPECT_TRUE(test::AllineatoA4(c[0], c[1]));
                             EXPECT_TRUE(test::AllineatoA4(c[3], c[4]));
                             EXPECT_TRUE(Possibile(a)) << c[1];

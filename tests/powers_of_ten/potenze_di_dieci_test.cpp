@@ -192,25 +192,6 @@ TEST(PotenzeDiDieci, WindowsDispatchTheirOneKind) {
     }
 }
 
-// An Italian number as the masks write it: grouped by points from 1000, no leading zeros,
-// decimals without trailing zeros; `virgola` says whether a whole value ends with a comma.
-::testing::AssertionResult ScrittoBene(const std::string& testo, Decimale valore, bool virgola) {
-    static const std::regex intero(R"((0|[1-9]\d{0,2}(\.\d{3})*))");
-    static const std::regex decimale(R"((0|[1-9]\d{0,2}(\.\d{3})*),\d{0,2}[1-9])");
-    const bool forma =
-        valore.eIntero()
-            ? (virgola ? testo.ends_with(',') &&
-                             std::regex_match(testo.substr(0, testo.size() - 1), intero)
-                       : std::regex_match(testo, intero))
-            : std::regex_match(testo, decimale);
-    if (!forma) return ::testing::AssertionFailure() << "badly written: '" << testo << "'";
-    if (test::LeggiNumero(testo) != valore) {
-        return ::testing::AssertionFailure()
-               << "'" << testo << "' is not " << valore.millesimi() << " thousandths";
-    }
-    return ::testing::AssertionSuccess();
-}
-
 std::int64_t Fattore(const std::string& letterale) {
     return letterale == "10" ? 10 : letterale == "100" ? 100 : 1000;
 }
@@ -218,28 +199,29 @@ std::int64_t Fattore(const std::string& letterale) {
 TEST(Moltiplicazioni, ManyClockSeededSheetsAreCorrect) {
     const std::regex scheda(R"(( *)([0-9.,]+) x (10|100|1\.000) =  ________ {13})");
     const std::regex correzione(R"(( *)([0-9.,]+) x (10|100|1\.000) = ([0-9.,]+) {12})");
-    test::SuMolteSchede(Generatori(kMoltiplicazioni), 1, "x 10    x100    x 1.000", 80, scheda,
-                        correzione, [](const auto& s, const auto& c) {
-                            ASSERT_EQ(s[0] + s[1] + s[2], c[0] + c[1] + c[2]);
-                            const Decimale x = test::LeggiNumero(s[1]);
-                            EXPECT_TRUE(test::FattorePossibile(x)) << s[1];
-                            EXPECT_TRUE(ScrittoBene(s[1], x, false));
-                            EXPECT_TRUE(test::AllineatoA4(s[0], s[1]));
-                            EXPECT_TRUE(ScrittoBene(c[3], x * Fattore(s[2]), true));
-                        });
+    test::SuMolteSchede(
+        kMoltiplicazioni, 1, "x 10    x100    x 1.000", 80, scheda, correzione,
+        [](const auto& s, const auto& c) {
+            ASSERT_EQ(s[0] + s[1] + s[2], c[0] + c[1] + c[2]);
+            const Decimale x = test::LeggiNumero(s[1]);
+            EXPECT_TRUE(test::FattorePossibile(x)) << s[1];
+            EXPECT_TRUE(test::ScrittoBene(s[1], x));
+            EXPECT_TRUE(test::AllineatoA4(s[0], s[1]));
+            EXPECT_TRUE(test::ScrittoBene(c[3], x * Fattore(s[2]), {.virgola = true}));
+        });
 }
 
 TEST(Divisioni, ManyClockSeededSheetsAreCorrect) {
     const std::regex scheda(R"(( *)([0-9.,]+) : (10|100|1\.000) =  ________ {13})");
     const std::regex correzione(R"(( *)([0-9.,]+) : (10|100|1\.000) = ([0-9.,]+) {12})");
-    test::SuMolteSchede(Generatori(kDivisioni), 1, ":10    :100    :1.000", 80, scheda, correzione,
+    test::SuMolteSchede(kDivisioni, 1, ":10    :100    :1.000", 80, scheda, correzione,
                         [](const auto& s, const auto& c) {
                             ASSERT_EQ(s[0] + s[1] + s[2], c[0] + c[1] + c[2]);
                             const Decimale dividendo = test::LeggiNumero(s[1]);
-                            EXPECT_TRUE(ScrittoBene(s[1], dividendo, false));
+                            EXPECT_TRUE(test::ScrittoBene(s[1], dividendo));
                             EXPECT_TRUE(test::AllineatoA4(s[0], s[1]));
                             const Decimale q = test::LeggiNumero(c[3]);
-                            EXPECT_TRUE(ScrittoBene(c[3], q, true));
+                            EXPECT_TRUE(test::ScrittoBene(c[3], q, {.virgola = true}));
                             EXPECT_EQ(q * Fattore(s[2]), dividendo) << c[3] << " : " << s[1];
                             EXPECT_TRUE(test::FattorePossibile(q)) << c[3];
                         });

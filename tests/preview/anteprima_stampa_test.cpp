@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "tests/preview/banco_anteprima.h"
-#include "tests/printing/banco_stampa.h"
+#include "tests/support/banco_stampa.h"
 
 namespace schede::test {
 namespace {
@@ -76,7 +76,7 @@ TEST_F(StampaDallAnteprima, UnInsiemeDiTreVaAllaStampanteSceltaConLeCopie) {
         EXPECT_EQ(m_dialogo.padri.back(), m_anteprima.data());
         const LavoroArrivato lavoro = Lavoro();
         ASSERT_FALSE(lavoro.documento.isEmpty());
-        EXPECT_TRUE(m_messaggi.Mostrati().empty());
+        EXPECT_TRUE(m_messaggi.richieste.empty());
         EXPECT_EQ(Esito(), QString::fromUtf8(caso.esito));
         if (caso.copie > 1) {
             EXPECT_EQ(CopieDelLavoro(lavoro.numero), caso.copie);
@@ -99,7 +99,7 @@ TEST_F(StampaDallAnteprima, UnInsiemeDiTreVaAllaStampanteSceltaConLeCopie) {
     ASSERT_TRUE(Premi("BottoneStampaSchede"));
     EXPECT_EQ(m_dialogo.titoli.size(), 3u);
     EXPECT_FALSE(AttendiLavoro(m_prima, std::chrono::milliseconds(500)));
-    EXPECT_TRUE(m_messaggi.Mostrati().empty());
+    EXPECT_TRUE(m_messaggi.richieste.empty());
 }
 
 TEST_F(StampaDallAnteprima, ComeLaStampaMandaLaSchedaModificata) {
@@ -167,10 +167,10 @@ TEST_P(GuastoDallAnteprima, LoDiceComeLaStampaDirettaENonDiceInviato) {
     {
         const Guasto guasto = GetParam().guasto();
         ASSERT_TRUE(Premi("BottoneStampaSchede"));
-        ASSERT_EQ(m_messaggi.Mostrati().size(), 1u) << "il guasto non è stato detto";
-        const auto& messaggio = m_messaggi.Mostrati()[0];
+        ASSERT_EQ(m_messaggi.richieste.size(), 1u) << "il guasto non è stato detto";
+        const auto& messaggio = m_messaggi.richieste[0];
         EXPECT_EQ(messaggio.padre, m_anteprima.data());
-        EXPECT_EQ(messaggio.titolo, kTitolo);
+        EXPECT_EQ(messaggio.titolo, kTitoloProgramma);
         EXPECT_THAT(messaggio.testo.toStdString(), HasSubstr(GetParam().cosa));
         EXPECT_THAT(messaggio.testo.toStdString(), HasSubstr("non è stata stampata"));
         EXPECT_TRUE(Esito().isEmpty());

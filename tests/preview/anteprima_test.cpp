@@ -267,7 +267,7 @@ TEST_F(Anteprima, SalvaPdfScriveLInsiemeELaSuaCorrezione) {
     salva.risposta = QDir(cartella.path()).filePath("classe");
     ASSERT_TRUE(Premi("BottoneSalvaPdf"));
     ASSERT_EQ(salva.padri, std::vector<QWidget*>{m_anteprima.data()});
-    EXPECT_TRUE(m_messaggi.Mostrati().empty());
+    EXPECT_TRUE(m_messaggi.richieste.empty());
     EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files),
               (QStringList{"classe-correzione.pdf", "classe.pdf"}));
     EXPECT_THAT(Esito().toStdString(), HasSubstr("classe.pdf"));
@@ -291,9 +291,9 @@ TEST_F(Anteprima, SalvaPdfScriveLInsiemeELaSuaCorrezione) {
     // A folder that is not there: the teacher is told, no file is written, nothing is said saved.
     salva.risposta = QDir(cartella.path()).filePath("manca/classe.pdf");
     ASSERT_TRUE(Premi("BottoneSalvaPdf"));
-    ASSERT_EQ(m_messaggi.Mostrati().size(), 1u);
-    EXPECT_EQ(m_messaggi.Mostrati()[0].padre, m_anteprima.data());
-    EXPECT_THAT(m_messaggi.Mostrati()[0].testo.toStdString(), HasSubstr("non esiste"));
+    ASSERT_EQ(m_messaggi.richieste.size(), 1u);
+    EXPECT_EQ(m_messaggi.richieste[0].padre, m_anteprima.data());
+    EXPECT_THAT(m_messaggi.richieste[0].testo.toStdString(), HasSubstr("non esiste"));
     EXPECT_TRUE(Esito().isEmpty());
     EXPECT_FALSE(QDir(cartella.path()).exists("manca"));
 }

@@ -32,7 +32,8 @@
 #include "exercises/finestre.h"
 #include "shell/modulo1.h"
 #include "shell/schermi.h"
-#include "tests/printing/supporto_stampa.h"
+#include "tests/support/messaggi_finti.h"
+#include "tests/support/supporto_stampa.h"
 
 namespace schede::test {
 
@@ -107,13 +108,17 @@ class BancoAnteprima : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { ApplicazioneQt(); }
 
-    void SetUp() override { ImpostaCaso(&m_caso); }
+    void SetUp() override {
+        ImpostaCaso(&m_caso);
+        ImpostaMessaggi(&m_messaggi);
+    }
 
     void TearDown() override {
         if (HasFailure()) std::cout << "seme delle schede: " << m_seme << "\n";
         delete m_finestra.data();
         Smaltisci();
         ImpostaCaso(nullptr);
+        ImpostaMessaggi(nullptr);
     }
 
     static void Smaltisci() {
@@ -191,7 +196,7 @@ class BancoAnteprima : public ::testing::Test {
     SorgentePseudoCasuale m_caso{m_seme};
     QPointer<FormStampa> m_finestra;
     QPointer<FormAnteprima> m_anteprima;
-    MessaggiRegistrati m_messaggi;
+    MessaggiFinti m_messaggi;
 };
 
 }  // namespace schede::test

@@ -25,9 +25,10 @@
 #include "engine/window/form_stampa.h"
 #include "exercises/finestre.h"
 #include "shell/schermi.h"
-#include "tests/printing/banco_stampa.h"
-#include "tests/printing/supporto_stampa.h"
+#include "tests/support/banco_stampa.h"
 #include "tests/support/leggi_pdf.h"
+#include "tests/support/schermi_di_prova.h"
+#include "tests/support/supporto_stampa.h"
 #include "tests/support/testo_scheda.h"
 
 namespace schede::test {
@@ -65,14 +66,7 @@ class FinestraDiStampa : public StampaSulServer {
         ASSERT_FALSE(m_form->Testi().scheda.empty()) << "la finestra non ha fatto la scheda";
     }
 
-    void Premi(const char* nome) {
-        auto* bottone = m_form->findChild<QAbstractButton*>(nome);
-        ASSERT_NE(bottone, nullptr) << nome;
-        ASSERT_TRUE(bottone->isVisible()) << nome;
-        QTest::mouseClick(bottone, Qt::LeftButton, {},
-                          QPoint(qMin(10, bottone->width() / 2), bottone->height() / 2));
-        QCoreApplication::processEvents();
-    }
+    void Premi(const char* nome) { ASSERT_TRUE(test::Premi(m_form.get(), nome)) << nome; }
 
     CasellaTesto* Casella(const char* nome) const { return m_form->findChild<CasellaTesto*>(nome); }
 
@@ -108,7 +102,7 @@ TEST_P(OgniFinestra, StampaSchedaStampaLeRigheDellaSchedaModificata) {
     Premi("btnCD");
     const QByteArray lavoro = Lavoro();
     ASSERT_FALSE(lavoro.isEmpty());
-    EXPECT_TRUE(m_messaggi.Mostrati().empty());
+    EXPECT_TRUE(m_messaggi.richieste.empty());
     const auto pagine = PagineDi(lavoro);
     EXPECT_EQ(ConfrontaRighe(pagine, RigheAttese(SpezzaRighe(attesa, 100))), "");
 
@@ -151,7 +145,7 @@ TEST_P(OgniFinestra, StampaCorrezioneStampaIlTestoNascostoA90Caratteri) {
 
     Premi("Command1");
     const auto pagine = PagineDi(Lavoro());
-    EXPECT_TRUE(m_messaggi.Mostrati().empty());
+    EXPECT_TRUE(m_messaggi.richieste.empty());
     EXPECT_EQ(ConfrontaRighe(pagine, RigheAttese(SpezzaRighe(correzione, 90))), "");
     ASSERT_FALSE(pagine.empty());
     for (const RigaStampata& riga : pagine[0]) {
@@ -197,10 +191,10 @@ TEST_P(GuastoDallaFinestra, LoDiceSopraLaFinestraCheRestaComEra) {
         Premi(GetParam().pulsante);
         // Whatever the print server does, the window is its own again within a few seconds.
         EXPECT_LT(std::chrono::steady_clock::now() - inizio, kAttesaMassima);
-        ASSERT_EQ(m_messaggi.Mostrati().size(), 1u) << "il guasto non è stato detto";
-        const auto& messaggio = m_messaggi.Mostrati()[0];
+        ASSERT_EQ(m_messaggi.richieste.size(), 1u) << "il guasto non è stato detto";
+        const auto& messaggio = m_messaggi.richieste[0];
         EXPECT_EQ(messaggio.padre, m_form.get());
-        EXPECT_EQ(messaggio.titolo, kTitolo);
+        EXPECT_EQ(messaggio.titolo, kTitoloProgramma);
         EXPECT_EQ(messaggio.testo.toStdString(), GetParam().messaggio);
     }
     EXPECT_EQ(Casella("txtCD")->TestoScheda(), scheda);
@@ -213,7 +207,7 @@ TEST_P(GuastoDallaFinestra, LoDiceSopraLaFinestraCheRestaComEra) {
     ASSERT_EQ(Casella("txtCD")->TestoScheda(), nuova);
     Premi("btnCD");
     EXPECT_EQ(ConfrontaRighe(PagineDi(Lavoro()), RigheAttese(SpezzaRighe(nuova, 100))), "");
-    EXPECT_EQ(m_messaggi.Mostrati().size(), 1u);
+    EXPECT_EQ(m_messaggi.richieste.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Guasti, GuastoDallaFinestra, ::testing::ValuesIn(kGuasti),

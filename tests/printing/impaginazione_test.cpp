@@ -19,8 +19,9 @@
 #include "engine/core/spezza_righe.h"
 #include "engine/qt/caratteri.h"
 #include "exercises/finestre.h"
-#include "tests/printing/supporto_stampa.h"
+#include "tests/support/banco.h"
 #include "tests/support/leggi_pdf.h"
+#include "tests/support/supporto_stampa.h"
 #include "tests/support/testo_scheda.h"
 
 namespace schede::test {
@@ -49,7 +50,7 @@ void PrintTo(const CasoTesto& caso, std::ostream* os) { *os << caso.nome; }
 
 std::string Modificata() {
     // The teacher fills a blank, adds a line with accents and pastes a word longer than a line.
-    std::string testo = SchedaDiProva(5, 3, 7).scheda;
+    std::string testo = SchedaDalSeme(kAddizioni, 2, 5, 3, 7).scheda;
     testo.replace(testo.find("___"), 3, "12,6");
     testo += "Nome: Niccolò è già qui, però   fa caldo\r\n";
     testo += std::string(150, 'i') + " fine\r\n";
@@ -57,9 +58,9 @@ std::string Modificata() {
 }
 
 const CasoTesto kTesti[] = {
-    {"scheda_5x2", [] { return SchedaDiProva(5, 2, 1).scheda; }, 100},
-    {"scheda_25x6_due_pagine", [] { return SchedaDiProva(25, 6, 2).scheda; }, 100},
-    {"correzione_25x6", [] { return SchedaDiProva(25, 6, 3).correzione; }, 90},
+    {"scheda_5x2", [] { return SchedaDalSeme(kAddizioni, 2, 5, 2, 1).scheda; }, 100},
+    {"scheda_25x6_due_pagine", [] { return SchedaDalSeme(kAddizioni, 2, 25, 6, 2).scheda; }, 100},
+    {"correzione_25x6", [] { return SchedaDalSeme(kAddizioni, 2, 25, 6, 3).correzione; }, 90},
     {"scheda_modificata", Modificata, 100},
     {"a_capo_cr_o_lf_isolati", [] { return std::string("uno\rdue\ntre\r\n\nquattro"); }, 100},
     {"testo_di_soli_spazi", [] { return std::string("      "); }, 100},
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Testi, LineeStampate, ::testing::ValuesIn(kTesti),
                          [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 TEST_F(Impaginazione, UnaRigaDiSeiColonneSiSpezzaDoveDiceSpezzaRighe) {
-    const Scheda scheda = SchedaDiProva(3, 6, 11);
+    const Scheda scheda = SchedaDalSeme(kAddizioni, 2, 3, 6, 11);
     const std::string riga = Scomponi(scheda.scheda).righe.at(0);
     ASSERT_GT(riga.size() + 4, 101u) << "la riga di prova non supera il limite";
     const std::string spezzato = SpezzaRighe(scheda.scheda, 100);
@@ -126,32 +127,23 @@ TEST_F(Impaginazione, UnaRigaPiuLargaDellaCartaContinuaSottoSenzaPerdereNulla) {
 
 // Every kind of every window, at its widest: 25 rows of 6 exercises.
 struct Tipo {
-    std::size_t finestra;
+    Area finestra;
     int tipo;
 };
 
-void PrintTo(const Tipo& t, std::ostream* os) {
-    *os << FinestreStampa()[t.finestra].area << "_" << t.tipo;
-}
+void PrintTo(const Tipo& t, std::ostream* os) { *os << Finestra(t.finestra).area << "_" << t.tipo; }
 
 std::vector<Tipo> TuttiITipi() {
     std::vector<Tipo> tipi;
-    for (std::size_t f = 0; f < FinestreStampa().size(); ++f) {
-        for (int t = 1; t <= FinestreStampa()[f].Tipi(); ++t) tipi.push_back({f, t});
+    for (std::size_t f = 0; f < kAree; ++f) {
+        const auto area = static_cast<Area>(f);
+        for (int t = 1; t <= Finestra(area).Tipi(); ++t) tipi.push_back({area, t});
     }
     return tipi;
 }
 
 Scheda SchedaVera(const Tipo& t, std::uint64_t seme) {
-    SorgentePseudoCasuale caso(seme);
-    StatoCondiviso stato;
-    stato.Tipo = static_cast<std::int16_t>(t.tipo);
-    stato.Righe = 25;
-    stato.Colonne = 6;
-    Scheda testi;
-    Contesto contesto{caso, stato, testi};
-    NuovaScheda(contesto, FinestreStampa()[t.finestra].generatori);
-    return testi;
+    return SchedaDalSeme(t.finestra, t.tipo, 25, 6, seme);
 }
 
 class OgniTipo : public Impaginazione, public ::testing::WithParamInterface<Tipo> {};
@@ -199,7 +191,8 @@ class Dimensione : public Impaginazione, public ::testing::WithParamInterface<in
 
 TEST_P(Dimensione, CarattereSostitutoAllaDimensioneInPunti) {
     const int punti = GetParam();
-    const QByteArray pdf = PdfDi({SpezzaRighe(SchedaDiProva(5, 2, 4).scheda, 100)}, punti);
+    const QByteArray pdf =
+        PdfDi({SpezzaRighe(SchedaDalSeme(kAddizioni, 2, 5, 2, 4).scheda, 100)}, punti);
     EXPECT_THAT(CaratteriDi(pdf), ElementsAre(CarattereAtteso()));
     const auto pagine = PagineDi(pdf);
     ASSERT_FALSE(pagine.empty());
@@ -242,7 +235,7 @@ TEST_F(Impaginazione, RigheVuoteInFondoNonApronoUnaPaginaBianca) {
 }
 
 TEST_F(Impaginazione, OgniTestoIniziaUnaPaginaNuova) {
-    const Scheda scheda = SchedaDiProva(3, 2, 5);
+    const Scheda scheda = SchedaDalSeme(kAddizioni, 2, 3, 2, 5);
     const std::string a = SpezzaRighe(scheda.scheda, 100);
     const std::string b = SpezzaRighe(scheda.correzione, 90);
     const auto pagine = PagineDi(PdfDi({a, b}, 12));

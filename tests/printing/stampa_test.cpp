@@ -21,9 +21,10 @@
 #include "engine/printing/impaginazione.h"
 #include "engine/printing/stampante_di_sistema.h"
 #include "engine/qt/caratteri.h"
-#include "tests/printing/banco_stampa.h"
-#include "tests/printing/supporto_stampa.h"
+#include "tests/support/banco.h"
+#include "tests/support/banco_stampa.h"
 #include "tests/support/leggi_pdf.h"
+#include "tests/support/supporto_stampa.h"
 
 namespace schede::test {
 namespace {
@@ -44,7 +45,7 @@ struct CasoStampa {
 void PrintTo(const CasoStampa& caso, std::ostream* os) { *os << caso.nome; }
 
 std::string Modificata() {
-    std::string testo = SchedaDiProva(5, 2, 21).scheda;
+    std::string testo = SchedaDalSeme(kAddizioni, 2, 5, 2, 21).scheda;
     testo.replace(testo.find("___"), 3, "12,6");
     testo.replace(testo.rfind("___"), 3, "99");
     testo += "Bravissimo, però ricontrolla la seconda riga!\r\n";
@@ -52,9 +53,12 @@ std::string Modificata() {
 }
 
 const CasoStampa kCasi[] = {
-    {"scheda_5x2_12_punti", [] { return SchedaDiProva(5, 2, 31).scheda; }, 100, 12, 1},
-    {"scheda_25x6_10_punti", [] { return SchedaDiProva(25, 6, 32).scheda; }, 100, 10, 2},
-    {"correzione_25x6_14_punti", [] { return SchedaDiProva(25, 6, 33).correzione; }, 90, 14, 3},
+    {"scheda_5x2_12_punti", [] { return SchedaDalSeme(kAddizioni, 2, 5, 2, 31).scheda; }, 100, 12,
+     1},
+    {"scheda_25x6_10_punti", [] { return SchedaDalSeme(kAddizioni, 2, 25, 6, 32).scheda; }, 100, 10,
+     2},
+    {"correzione_25x6_14_punti", [] { return SchedaDalSeme(kAddizioni, 2, 25, 6, 33).correzione; },
+     90, 14, 3},
     {"scheda_modificata", Modificata, 100, 12, 1},
     {"testo_vuoto", [] { return std::string(); }, 100, 12, 1},
 };
@@ -66,7 +70,7 @@ TEST_P(LavoroStampato, ERigaPerRigaIlTestoSpezzato) {
     const std::string testo = caso.testo();
     const QByteArray lavoro = StampaELeggi(testo, caso.larghezza, caso.punti);
     ASSERT_FALSE(lavoro.isEmpty());
-    EXPECT_TRUE(m_messaggi.Mostrati().empty()) << "una stampa riuscita non mostra nulla";
+    EXPECT_TRUE(m_messaggi.richieste.empty()) << "una stampa riuscita non mostra nulla";
 
     const auto pagine = PagineDi(lavoro);
     EXPECT_EQ(static_cast<int>(pagine.size()), caso.pagine);
@@ -84,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Testi, LavoroStampato, ::testing::ValuesIn(kCasi),
                          [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 TEST_F(StampaSulServer, SeiColonneSpezzanoLeRigheComeSpezzaRighe) {
-    const Scheda scheda = SchedaDiProva(3, 6, 41);
+    const Scheda scheda = SchedaDalSeme(kAddizioni, 2, 3, 6, 41);
     const QByteArray lavoro = StampaELeggi(scheda.scheda, 100, 12);
     const auto pagine = PagineDi(lavoro);
     ASSERT_EQ(pagine.size(), 1u);
@@ -165,7 +169,7 @@ class GuastoDiStampa : public StampaSulServer, public ::testing::WithParamInterf
 
 TEST_P(GuastoDiStampa, LoDiceEPoiSiStampaDiNuovo) {
     const CasoGuasto& caso = GetParam();
-    const std::string testo = SchedaDiProva(5, 2, 51).scheda;
+    const std::string testo = SchedaDalSeme(kAddizioni, 2, 5, 2, 51).scheda;
     {
         const Guasto guasto = caso.guasto();
         const auto inizio = std::chrono::steady_clock::now();
@@ -173,9 +177,9 @@ TEST_P(GuastoDiStampa, LoDiceEPoiSiStampaDiNuovo) {
         // The window waits on the print server a few seconds at most, whatever it does.
         EXPECT_LT(std::chrono::steady_clock::now() - inizio, kAttesaMassima);
 
-        ASSERT_EQ(m_messaggi.Mostrati().size(), 1u) << "il guasto non è stato detto";
-        const auto& messaggio = m_messaggi.Mostrati()[0];
-        EXPECT_EQ(messaggio.titolo, kTitolo);
+        ASSERT_EQ(m_messaggi.richieste.size(), 1u) << "il guasto non è stato detto";
+        const auto& messaggio = m_messaggi.richieste[0];
+        EXPECT_EQ(messaggio.titolo, kTitoloProgramma);
         EXPECT_EQ(messaggio.padre, &m_finestra);
         EXPECT_EQ(messaggio.testo.toStdString(), caso.messaggio);
         if (caso.inCoda) {
@@ -188,7 +192,7 @@ TEST_P(GuastoDiStampa, LoDiceEPoiSiStampaDiNuovo) {
     EXPECT_EQ(ServerDiProvaPronto(), "") << "la coda non è tornata com'era";
     // ... and with the fault gone the same service prints again, silently.
     const QByteArray lavoro = StampaELeggi(testo, 100, 12);
-    EXPECT_EQ(m_messaggi.Mostrati().size(), 1u);
+    EXPECT_EQ(m_messaggi.richieste.size(), 1u);
     EXPECT_EQ(ConfrontaRighe(PagineDi(lavoro), RigheAttese(SpezzaRighe(testo, 100))), "");
 }
 
@@ -224,7 +228,7 @@ class PdfSullaStampante : public StampaSulServer, public ::testing::WithParamInt
 
 TEST_P(PdfSullaStampante, ArrivaConLeSueCopieEIlSuoTitolo) {
     const CasoPdf& caso = GetParam();
-    const std::string testo = SchedaDiProva(5, 2, 61).scheda;
+    const std::string testo = SchedaDalSeme(kAddizioni, 2, 5, 2, 61).scheda;
     const FilePdf file(testo);
     const int prima = UltimoLavoro();
 
@@ -308,7 +312,7 @@ class PdfNonStampato : public StampaSulServer,
 
 TEST_P(PdfNonStampato, DiceCheCosaNonVaEInTempo) {
     const CasoPdfGuasto& caso = GetParam();
-    const FilePdf file(SchedaDiProva(5, 2, 71).scheda);
+    const FilePdf file(SchedaDalSeme(kAddizioni, 2, 5, 2, 71).scheda);
     const QString percorso =
         caso.fileMancante ? file.Percorso() + QStringLiteral(".manca") : file.Percorso();
     {
@@ -333,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(Guasti, PdfNonStampato, ::testing::ValuesIn(kPdfGuasti)
 class LavoroAppeso : public StampaSulServer, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(LavoroAppeso, SiFermaDopoAverRicevutoIlLavoro) {
-    const FilePdf file(SchedaDiProva(5, 2, 73).scheda);
+    const FilePdf file(SchedaDalSeme(kAddizioni, 2, 5, 2, 73).scheda);
     const auto server = ServerAppeso(1);
     const auto risultato = StampanteDiSistema::InviaFilePdf(file.Percorso(), GetParam(), 1);
     EXPECT_EQ(risultato.esito, EsitoStampa::ServizioIrraggiungibile);

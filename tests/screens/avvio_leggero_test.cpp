@@ -10,7 +10,7 @@
 
 #include "engine/qt/caratteri.h"
 #include "shell/modulo1.h"
-#include "tests/screens/aiuti.h"
+#include "tests/support/schermi_di_prova.h"
 
 using namespace schede;
 

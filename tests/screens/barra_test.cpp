@@ -9,7 +9,7 @@
 
 #include "engine/window/form_stampa.h"
 #include "shell/schermi.h"
-#include "tests/screens/aiuti.h"
+#include "tests/support/schermi_di_prova.h"
 
 using namespace schede;
 

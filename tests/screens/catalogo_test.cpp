@@ -16,7 +16,8 @@
 #include "exercises/finestre.h"
 #include "shell/modulo1.h"
 #include "shell/schermi.h"
-#include "tests/screens/aiuti.h"
+#include "tests/support/banco.h"
+#include "tests/support/schermi_di_prova.h"
 #include "tests/support/sorgente_scriptata.h"
 
 using namespace schede;
@@ -123,6 +124,13 @@ class CatalogoTest : public QObject {
         QFETCH(int, tipo);
         QFETCH(QString, finestra);
 
+        // Found before the window calls it: a kind without its generator fails here.
+        const FinestraStampa* attesa = test::AreaDellaFinestra(finestra);
+        QVERIFY(attesa);
+        QVERIFY(tipo >= 1 && tipo <= attesa->Tipi());
+        QVERIFY2(attesa->generatori[static_cast<std::size_t>(tipo) - 1] != nullptr,
+                 "the kind has no generator");
+
         auto* principale = new FormMenu;
         principale->Mostra();
         Smaltisci();
@@ -156,19 +164,11 @@ class CatalogoTest : public QObject {
         auto* scheda = qobject_cast<FormStampa*>(Aperto());
         QVERIFY(scheda);
         QCOMPARE(scheda->objectName(), finestra);
-        const FinestraStampa* attesa = test::AreaDellaFinestra(finestra);
-        QVERIFY(attesa);
         QCOMPARE(scheda->Generatori().data(), attesa->generatori.data());
         QCOMPARE(scheda->Generatori().size(), attesa->generatori.size());
 
         test::SorgenteContata gemello(seme);
-        StatoCondiviso stato;
-        stato.Tipo = static_cast<std::int16_t>(tipo);
-        stato.Righe = 5;
-        stato.Colonne = 2;
-        Scheda testi;
-        Contesto contesto{gemello, stato, testi};
-        NuovaScheda(contesto, attesa->generatori);
+        const Scheda testi = test::SchedaDa(attesa->generatori, gemello, tipo, 5, 2);
         QCOMPARE(scheda->findChild<CasellaTesto*>("txtCD")->TestoScheda(), testi.scheda);
         QCOMPARE(scheda->findChild<CasellaTesto*>("TextCor")->TestoScheda(), testi.correzione);
         QCOMPARE(caso.Estratte(), gemello.Estratte());
@@ -181,6 +181,22 @@ class CatalogoTest : public QObject {
         QCOMPARE(Aperto()->objectName(), menu);
         QCOMPARE(static_cast<int>(Modulo1().Tipo), tipo);
         ImpostaCaso(nullptr);
+    }
+
+    // Every kind of every area, buttons or not, has its generator: the dispatch table is its
+    // buttons' generators in the order of Tipo.
+    void ogniTipoHaIlSuoGeneratore() {
+        for (const FinestraStampa& area : FinestreStampa()) {
+            QCOMPARE(area.generatori.size(), area.voci.size());
+            for (std::size_t i = 0; i < area.voci.size(); ++i) {
+                const VoceCatalogo& voce = area.voci[i];
+                const QByteArray dove =
+                    QByteArray::fromStdString(std::string(area.area) + " " + std::to_string(i + 1));
+                QVERIFY2(voce.genera != nullptr, dove.constData());
+                QVERIFY2(area.generatori[i] == voce.genera, dove.constData());
+                QCOMPARE(static_cast<std::size_t>(voce.tipo), i + 1);
+            }
+        }
     }
 
     // Each area menu offers exactly its buttons: the catalogue's and the back button.

@@ -19,7 +19,7 @@
 #include "engine/window/form_stampa.h"
 #include "exercises/finestre.h"
 #include "shell/schermi.h"
-#include "tests/screens/aiuti.h"
+#include "tests/support/schermi_di_prova.h"
 #include "tests/support/sorgente_scriptata.h"
 #include "tests/support/testo_scheda.h"
 
@@ -31,15 +31,18 @@ using schede::test::Smaltisci;
 
 namespace {
 
-// A kind of our own at Tipo 2 (Tipo 1 has no generator): one die per cell, so every sheet
-// shows which draws made it.
+// A kind of our own at Tipo 2: one die per cell, so every sheet shows which draws made it. Tipo
+// 1 writes another sheet, so a window that ignored Tipo would show it.
 void GeneratoreProva(Contesto& c) {
     Griglia(c, "ESEGUI LE PROVE", [&] {
         const std::string n = std::to_string(c.Dado(1000));
         return Cella{n + " + 1 = ___", n + " + 1 = " + n + "+1"};
     });
 }
-const Generatore kTabellaProva[] = {nullptr, GeneratoreProva};
+void AltroGeneratore(Contesto& c) {
+    Griglia(c, "NON QUESTA", [] { return Cella{"?", "?"}; });
+}
+const Generatore kTabellaProva[] = {AltroGeneratore, GeneratoreProva};
 const ConfigurazioneStampa kProva{QStringLiteral("formStampaProva"), QColor(10, 20, 30),
                                   kTabellaProva};
 constexpr std::uint64_t kSeme = 20031214;
@@ -47,14 +50,9 @@ constexpr std::uint64_t kSeme = 20031214;
 // The same sheets as the window's, drawn from a twin of its source.
 struct Gemello {
     test::SorgenteContata caso{kSeme};
-    StatoCondiviso stato;
     Scheda testi;
     Scheda Prossima(int righe, int colonne) {
-        stato.Tipo = 2;
-        stato.Righe = static_cast<std::int16_t>(righe);
-        stato.Colonne = static_cast<std::int16_t>(colonne);
-        Contesto contesto{caso, stato, testi};
-        NuovaScheda(contesto, kTabellaProva);
+        GeneraScheda(testi, kTabellaProva, caso, {2, righe, colonne});
         return testi;
     }
 };

@@ -17,7 +17,7 @@
 #include "exercises/finestre.h"
 #include "shell/modulo1.h"
 #include "shell/schermi.h"
-#include "tests/screens/aiuti.h"
+#include "tests/support/schermi_di_prova.h"
 #include "tests/support/sorgente_scriptata.h"
 
 using namespace schede;

@@ -16,7 +16,7 @@
 #include "engine/window/form_stampa.h"
 #include "shell/modulo1.h"
 #include "shell/schermi.h"
-#include "tests/screens/aiuti.h"
+#include "tests/support/schermi_di_prova.h"
 #include "tests/support/sorgente_scriptata.h"
 
 using namespace schede;
@@ -194,7 +194,7 @@ class NavigazioneTest : public QObject {
             const auto& box = m_messaggi.richieste.back();
             QVERIFY(!box.domanda);
             QCOMPARE(box.padre, menu);
-            QCOMPARE(box.titolo, QStringLiteral("Calimoro di matematica - numeri decimali"));
+            QCOMPARE(box.titolo, kTitoloProgramma);
             QCOMPARE(box.testo, QStringLiteral(SCHEDE_AUTORE) + "  \r\n " + QString(23, u'-') +
                                     " \r\ne-mail: " + QStringLiteral(SCHEDE_EMAIL));
         }
@@ -208,7 +208,7 @@ class NavigazioneTest : public QObject {
         QCOMPARE(m_messaggi.richieste.size(), std::size_t{1});
         const auto& box = m_messaggi.richieste.front();
         QVERIFY(box.domanda);
-        QCOMPARE(box.titolo, QStringLiteral("Calimoro di matematica - numeri decimali"));
+        QCOMPARE(box.titolo, kTitoloProgramma);
         QCOMPARE(box.testo, QStringLiteral("Vuoi uscire dal programma?"));
         QCOMPARE(Aperto(), menu);
         QVERIFY(menu->isVisible());

@@ -11,15 +11,11 @@
 #include "exercises/subtractions/sottrazioni.h"
 #include "tests/subtractions/banco_sottrazioni.h"
 #include "tests/support/banco.h"
+#include "tests/support/operandi.h"
 #include "tests/support/sorgente_scriptata.h"
 
 namespace schede::test {
 namespace {
-
-// Kinds 5 and 6: the range die for `massimo`, then NumeroCasuale giving k / scala.
-std::vector<double> Decimale_(std::int64_t k, std::int64_t scala, std::int64_t massimo) {
-    return Unisci({{Faccia(massimo == 999 ? 0 : 1, 2)}, Casuale(k, scala, massimo)});
-}
 
 // Kind 6: the subtrahend draw under the minuend's whole part (any draw when that is 0).
 std::vector<double> Sottraendo(std::int64_t s, std::int64_t parteIntera) {
@@ -32,17 +28,8 @@ std::vector<double> Kind7(std::int64_t m, std::int64_t faccia, std::int64_t k, s
     return Unisci({{Faccia(m, 999), Faccia(faccia, 3)}, Casuale(k, scala, massimo)});
 }
 
-// Kind 8: a decimal face (0: up to 99,9; 1: up to 999,9) ...
-std::vector<double> Misto(std::int64_t faccia, std::int64_t k, std::int64_t scala) {
-    return Unisci({{Faccia(faccia, 3)}, Casuale(k, scala, faccia == 0 ? 999 : 9999)});
-}
-// ... or the whole face: NumeroCasuale's value (here 999,9) is thrown away for n.
-std::vector<double> MistoIntero(std::int64_t n) {
-    return Unisci({{Faccia(2, 3)}, Casuale(9999, 10, 9999), {Faccia(n, 9999)}});
-}
-
 TEST(SottraiDueNumeri, ExampleOfKindSix) {
-    SorgenteScriptata caso(Unisci({Decimale_(1275, 100, 9999), Sottraendo(4, 12)}));
+    SorgenteScriptata caso(Unisci({Dec(1275, 100, 9999), Sottraendo(4, 12)}));
     const Scheda testi = SchedaSottrazioni(caso, 6, 1, 1);
     EXPECT_EQ(testi.scheda, Intestazione("ESEGUI LE SOTTRAZIONI") + "    12,75 -    4 = ___ " +
                                 Spazi(13) + "\r\n\r\n");
@@ -53,47 +40,44 @@ TEST(SottraiDueNumeri, ExampleOfKindSix) {
 
 const std::vector<CasoCella> kCasi = {
     // Kind 5: both always with the decimal mask.
-    {"K5_TwoDecimals", 5, Unisci({Decimale_(125, 10, 999), Decimale_(25, 100, 999)}),
-     "12,5 - 0,25 = ___ ", "12,5 - 0,25 = 12,25"},
-    {"K5_Swap", 5, Unisci({Decimale_(25, 100, 999), Decimale_(125, 10, 999)}), "12,5 - 0,25 = ___ ",
+    {"K5_TwoDecimals", 5, Unisci({Dec(125, 10, 999), Dec(25, 100, 999)}), "12,5 - 0,25 = ___ ",
      "12,5 - 0,25 = 12,25"},
-    {"K5_Equal", 5, Unisci({Decimale_(35, 10, 999), Decimale_(35, 10, 999)}), " 3,5 -  3,5 = ___ ",
+    {"K5_Swap", 5, Unisci({Dec(25, 100, 999), Dec(125, 10, 999)}), "12,5 - 0,25 = ___ ",
+     "12,5 - 0,25 = 12,25"},
+    {"K5_Equal", 5, Unisci({Dec(35, 10, 999), Dec(35, 10, 999)}), " 3,5 -  3,5 = ___ ",
      " 3,5 -  3,5 = 0,"},
-    {"K5_WholeDifference", 5, Unisci({Decimale_(35, 10, 999), Decimale_(15, 10, 999)}),
-     " 3,5 -  1,5 = ___ ", " 3,5 -  1,5 = 2,"},
-    {"K5_FiveBecomesHalf", 5, Unisci({Decimale_(50, 10, 999), Decimale_(25, 100, 999)}),
-     " 0,5 - 0,25 = ___ ", " 0,5 - 0,25 = 0,25"},
-    {"K5_TenBecomesOne", 5, Unisci({Decimale_(100, 10, 999), Decimale_(5, 10, 999)}),
-     "  1, -  0,5 = ___ ", "  1, -  0,5 = 0,5"},
-    {"K5_DividedOnceOnly", 5, Unisci({Decimale_(2500, 10, 9999), Decimale_(9900, 10, 9999)}),
+    {"K5_WholeDifference", 5, Unisci({Dec(35, 10, 999), Dec(15, 10, 999)}), " 3,5 -  1,5 = ___ ",
+     " 3,5 -  1,5 = 2,"},
+    {"K5_FiveBecomesHalf", 5, Unisci({Dec(50, 10, 999), Dec(25, 100, 999)}), " 0,5 - 0,25 = ___ ",
+     " 0,5 - 0,25 = 0,25"},
+    {"K5_TenBecomesOne", 5, Unisci({Dec(100, 10, 999), Dec(5, 10, 999)}), "  1, -  0,5 = ___ ",
+     "  1, -  0,5 = 0,5"},
+    {"K5_DividedOnceOnly", 5, Unisci({Dec(2500, 10, 9999), Dec(9900, 10, 9999)}),
      " 99, -  25, = ___ ", " 99, -  25, = 74,"},
-    {"K5_SmallestFromLargest", 5, Unisci({Decimale_(1, 1000, 999), Decimale_(9999, 10, 9999)}),
+    {"K5_SmallestFromLargest", 5, Unisci({Dec(1, 1000, 999), Dec(9999, 10, 9999)}),
      "999,9 - 0,001 = ___ ", "999,9 - 0,001 = 999,899"},
-    {"K5_Whole999BecomesTenths", 5, Unisci({Decimale_(9990, 10, 9999), Decimale_(1, 1000, 999)}),
+    {"K5_Whole999BecomesTenths", 5, Unisci({Dec(9990, 10, 9999), Dec(1, 1000, 999)}),
      "99,9 - 0,001 = ___ ", "99,9 - 0,001 = 99,899"},
     // Kind 6: a whole subtrahend below the minuend's whole part, or the raise by 3 to 7.
-    {"K6_BelowOneRaisedByThree", 6,
-     Unisci({Decimale_(25, 100, 999), Sottraendo(0, 0), {Faccia(0, 5)}}), "3,25 -    3 = ___ ",
-     "3,25 -    3 = 0,25"},
-    {"K6_BelowOneRaisedBySeven", 6,
-     Unisci({Decimale_(25, 100, 999), Sottraendo(0, 0), {Faccia(4, 5)}}), "7,25 -    3 = ___ ",
-     "7,25 -    3 = 4,25"},
-    {"K6_OneIsAlwaysRaised", 6, Unisci({Decimale_(10, 10, 999), Sottraendo(0, 1), {Faccia(2, 5)}}),
+    {"K6_BelowOneRaisedByThree", 6, Unisci({Dec(25, 100, 999), Sottraendo(0, 0), {Faccia(0, 5)}}),
+     "3,25 -    3 = ___ ", "3,25 -    3 = 0,25"},
+    {"K6_BelowOneRaisedBySeven", 6, Unisci({Dec(25, 100, 999), Sottraendo(0, 0), {Faccia(4, 5)}}),
+     "7,25 -    3 = ___ ", "7,25 -    3 = 4,25"},
+    {"K6_OneIsAlwaysRaised", 6, Unisci({Dec(10, 10, 999), Sottraendo(0, 1), {Faccia(2, 5)}}),
      "   6 -    3 = ___ ", "   6 -    3 = 3,"},
-    {"K6_ZeroDrawnIsRaised", 6,
-     Unisci({Decimale_(1275, 100, 9999), Sottraendo(0, 12), {Faccia(1, 5)}}), "16,75 -    3 = ___ ",
-     "16,75 -    3 = 13,75"},
-    {"K6_WholeMinuend", 6, Unisci({Decimale_(50, 10, 999), Sottraendo(2, 5)}), "   5 -    2 = ___ ",
+    {"K6_ZeroDrawnIsRaised", 6, Unisci({Dec(1275, 100, 9999), Sottraendo(0, 12), {Faccia(1, 5)}}),
+     "16,75 -    3 = ___ ", "16,75 -    3 = 13,75"},
+    {"K6_WholeMinuend", 6, Unisci({Dec(50, 10, 999), Sottraendo(2, 5)}), "   5 -    2 = ___ ",
      "   5 -    2 = 3,"},
     {"K6_RaiseLiftsDecimalAbove999", 6,
-     Unisci({Decimale_(9999, 10, 9999), Sottraendo(0, 999), {Faccia(4, 5)}}),
-     "1006,9 -    3 = ___ ", "1006,9 -    3 = 1.003,9"},
+     Unisci({Dec(9999, 10, 9999), Sottraendo(0, 999), {Faccia(4, 5)}}), "1006,9 -    3 = ___ ",
+     "1006,9 -    3 = 1.003,9"},
     {"K6_RaiseLiftsWholeAbove999", 6,
-     Unisci({Decimale_(9990, 10, 9999), Sottraendo(0, 999), {Faccia(4, 5)}}), "1.006 -    3 = ___ ",
+     Unisci({Dec(9990, 10, 9999), Sottraendo(0, 999), {Faccia(4, 5)}}), "1.006 -    3 = ___ ",
      "1.006 -    3 = 1.003,"},
-    {"K6_LargestSubtrahend", 6, Unisci({Decimale_(9990, 10, 9999), Sottraendo(998, 999)}),
+    {"K6_LargestSubtrahend", 6, Unisci({Dec(9990, 10, 9999), Sottraendo(998, 999)}),
      " 999 -  998 = ___ ", " 999 -  998 = 1,"},
-    {"K6_LargestMinuend", 6, Unisci({Decimale_(9999, 10, 9999), Sottraendo(998, 999)}),
+    {"K6_LargestMinuend", 6, Unisci({Dec(9999, 10, 9999), Sottraendo(998, 999)}),
      "999,9 -  998 = ___ ", "999,9 -  998 = 1,9"},
     // Kind 7: a whole minuend 0 to 998, the subtrahend shrunk by tens until not above it.
     {"K7_ZeroByTenths", 7, Kind7(0, 0, 1, 10), "   0 -    0 = ___ ", "   0 -    0 = 0,"},

@@ -27,16 +27,6 @@ constexpr int kFogli = 100;
 constexpr int kRighe = 25;
 constexpr int kColonne = 6;
 
-using Gruppi = std::vector<std::string>;
-
-// The number inside a text made by Allinea to width 4: spaces only up to that width.
-std::string Allineato(const std::string& testo) {
-    const std::size_t spazi = testo.find_first_not_of(' ');
-    const std::string numero = testo.substr(spazi == std::string::npos ? testo.size() : spazi);
-    EXPECT_EQ(spazi, numero.size() >= 4 ? 0 : 4 - numero.size()) << "padding of '" << testo << "'";
-    return numero;
-}
-
 bool FiniscePerVirgola(const std::string& testo) { return !testo.empty() && testo.back() == ','; }
 
 const Decimale kZero{};
@@ -47,35 +37,10 @@ struct Regole {
     std::regex correzione;
 };
 
-// Draws kFogli sheets of `tipo` and hands each worksheet cell with its correction cell to
-// `verifica`; stops at the first sheet with a failure.
 void PerOgniCella(int tipo, const std::string& messaggio, const Regole& regole,
-                  const std::function<void(const Gruppi&, const Gruppi&)>& verifica) {
-    const std::uint64_t base = SemeDallOrologio();
-    for (int foglio = 0; foglio < kFogli; ++foglio) {
-        const std::uint64_t seme = base + static_cast<std::uint64_t>(foglio);
-        SCOPED_TRACE("kind " + std::to_string(tipo) + ", seed " + std::to_string(seme));
-        SorgentePseudoCasuale caso(seme);
-        const Scheda testi = SchedaSottrazioni(caso, tipo, kRighe, kColonne);
-        const TestoScheda scheda = Scomponi(testi.scheda);
-        const TestoScheda correzione = Scomponi(testi.correzione);
-        ASSERT_EQ(scheda.messaggio, messaggio);
-        ASSERT_EQ(correzione.messaggio, messaggio);
-        ASSERT_EQ(scheda.righe.size(), static_cast<std::size_t>(kRighe));
-        ASSERT_EQ(correzione.righe.size(), static_cast<std::size_t>(kRighe));
-        for (int r = 0; r < kRighe; ++r) {
-            const auto celleScheda =
-                Celle(scheda.righe[static_cast<std::size_t>(r)], regole.scheda);
-            const auto celleCorrezione =
-                Celle(correzione.righe[static_cast<std::size_t>(r)], regole.correzione);
-            ASSERT_EQ(celleScheda.size(), static_cast<std::size_t>(kColonne));
-            ASSERT_EQ(celleCorrezione.size(), static_cast<std::size_t>(kColonne));
-            for (std::size_t c = 0; c < celleScheda.size(); ++c) {
-                verifica(celleScheda[c], celleCorrezione[c]);
-            }
-        }
-        if (testing::Test::HasFailure()) return;
-    }
+                  const ControlloCelle& verifica) {
+    SuMolteSchede(kSottrazioni, tipo, messaggio, kFogli, regole.scheda, regole.correzione,
+                  verifica);
 }
 
 // Kinds 1 to 4: minuend, constant, difference. A worksheet cell ends with one space before

@@ -2,6 +2,8 @@
 
 #include "tests/support/banco.h"
 
+#include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace schede::test {
@@ -29,13 +31,8 @@ void Banco::Genera() { NuovaScheda(contesto, tabella); }
 
 Scheda SchedaDa(TabellaGeneratori tabella, SorgenteCasuale& caso, int tipo, int righe,
                 int colonne) {
-    StatoCondiviso stato;
-    stato.Tipo = static_cast<std::int16_t>(tipo);
-    stato.Righe = static_cast<std::int16_t>(righe);
-    stato.Colonne = static_cast<std::int16_t>(colonne);
     Scheda testi{"rimasuglio", "rimasuglio"};
-    Contesto contesto{caso, stato, testi};
-    NuovaScheda(contesto, tabella);
+    GeneraScheda(testi, tabella, caso, {tipo, righe, colonne});
     return testi;
 }
 
@@ -76,6 +73,84 @@ void VerificaCella(TabellaGeneratori tabella, const CasoCella& caso) {
         return ::testing::AssertionFailure() << "'" << spazi << numero << "' not aligned to 4";
     }
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult ScrittoBene(const std::string& testo, Decimale valore, Scrittura come) {
+    static const std::regex interoRaggruppato(R"((0|[1-9]\d{0,2}(\.\d{3})*))");
+    static const std::regex decimaleRaggruppato(R"((0|[1-9]\d{0,2}(\.\d{3})*),\d{0,2}[1-9])");
+    static const std::regex intero(R"((0|[1-9]\d*))");
+    static const std::regex decimale(R"((0|[1-9]\d*),\d{0,2}[1-9])");
+    std::string forma = testo;
+    if (valore.eIntero() && come.virgola) {
+        if (!forma.ends_with(',')) {
+            return ::testing::AssertionFailure() << "whole without its comma: '" << testo << "'";
+        }
+        forma.pop_back();
+    }
+    const std::regex& atteso = valore.eIntero() ? (come.raggruppa ? interoRaggruppato : intero)
+                                                : (come.raggruppa ? decimaleRaggruppato : decimale);
+    if (!std::regex_match(forma, atteso)) {
+        return ::testing::AssertionFailure() << "badly written: '" << testo << "'";
+    }
+    if (LeggiNumero(testo) != valore) {
+        return ::testing::AssertionFailure()
+               << "'" << testo << "' is not " << valore.millesimi() << " thousandths";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::string Allineato(const std::string& testo) {
+    const std::size_t spazi = std::min(testo.find_first_not_of(' '), testo.size());
+    const std::string numero = testo.substr(spazi);
+    EXPECT_TRUE(AllineatoA4(testo.substr(0, spazi), numero));
+    return numero;
+}
+
+Decimale LeggiAllineato(const std::string& testo) { return LeggiNumero(Allineato(testo)); }
+
+void SuMolteSchede(Area area, int tipo, const std::string& messaggio, int schede,
+                   const std::regex& cellaScheda, const std::regex& cellaCorrezione,
+                   const ControlloCelle& controlla, const std::function<void(std::size_t)>& dopo) {
+    constexpr int kRighe = 25;
+    constexpr int kColonne = 6;
+    const std::uint64_t base = SemeDallOrologio();
+    for (int n = 0; n < schede; ++n) {
+        const std::uint64_t seme = base + static_cast<std::uint64_t>(n);
+        SCOPED_TRACE("kind " + std::to_string(tipo) + ", seed " + std::to_string(seme) +
+                     " (replay: schede-cli --area " + std::string(Finestra(area).area) +
+                     " --tipo " + std::to_string(tipo) + " --righe 25 --colonne 6 --seme " +
+                     std::to_string(seme) + ")");
+        SorgenteContata caso(seme);
+        const Scheda testi = SchedaDa(Generatori(area), caso, tipo, kRighe, kColonne);
+        try {
+            const TestoScheda scheda = Scomponi(testi.scheda);
+            const TestoScheda correzione = Scomponi(testi.correzione);
+            ASSERT_EQ(scheda.messaggio, messaggio);
+            ASSERT_EQ(correzione.messaggio, messaggio);
+            ASSERT_EQ(scheda.righe.size(), static_cast<std::size_t>(kRighe));
+            ASSERT_EQ(correzione.righe.size(), static_cast<std::size_t>(kRighe));
+            for (std::size_t r = 0; r < scheda.righe.size(); ++r) {
+                const auto s = Celle(scheda.righe[r], cellaScheda);
+                const auto c = Celle(correzione.righe[r], cellaCorrezione);
+                ASSERT_EQ(s.size(), static_cast<std::size_t>(kColonne)) << scheda.righe[r];
+                ASSERT_EQ(c.size(), static_cast<std::size_t>(kColonne)) << correzione.righe[r];
+                for (std::size_t i = 0; i < s.size(); ++i) {
+                    SCOPED_TRACE("row " + std::to_string(r + 1) + " '" + correzione.righe[r] +
+                                 "' cell " + std::to_string(i + 1));
+                    controlla(s[i], c[i]);
+                }
+            }
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        if (dopo) dopo(caso.Estratte());
+        if (testing::Test::HasFailure()) return;
+    }
+}
+
+Scheda SchedaDalSeme(Area area, int tipo, int righe, int colonne, std::uint64_t seme) {
+    SorgentePseudoCasuale caso(seme);
+    return SchedaDa(Generatori(area), caso, tipo, righe, colonne);
 }
 
 }  // namespace schede::test

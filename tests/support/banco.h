@@ -3,11 +3,14 @@
 #pragma once
 // The bench every generator test runs on: a window's dispatch table with its shared state,
 // texts and scripted draws; one exercise taken out of a 1 x 1 sheet; the pieces of an
-// expected sheet text; and many clock-seeded sheets read back cell by cell.
+// expected sheet text; how numbers should be written; and many clock-seeded sheets read back
+// cell by cell.
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <ostream>
 #include <regex>
@@ -18,6 +21,7 @@
 #include "engine/core/scheda.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/stato_condiviso.h"
+#include "exercises/finestre.h"
 #include "tests/support/sorgente_scriptata.h"
 #include "tests/support/testo_scheda.h"
 
@@ -89,42 +93,41 @@ void VerificaCella(TabellaGeneratori tabella, const CasoCella& caso);
 /// A number padded in front to width 4 by Allinea: `spazi` is the padding, `numero` the rest.
 ::testing::AssertionResult AllineatoA4(const std::string& spazi, const std::string& numero);
 
-/// Sheets of 25 x 6 of `tipo` drawn from one clock-seeded source (the seed is in the trace);
-/// every row's cells are matched with the two regexes and handed to `controlla` with their
-/// capture groups.
-template <typename Controllo>
-void SuMolteSchede(TabellaGeneratori tabella, int tipo, const std::string& messaggio, int schede,
+/// How a text written by the masks should look: `raggruppa`, points between thousands;
+/// `virgola`, a whole value ends with the comma.
+struct Scrittura {
+    bool raggruppa = true;
+    bool virgola = false;
+};
+
+/// An Italian number as the masks write it: no leading zeros, decimals without trailing zeros,
+/// thousands and the whole value's comma as `come` says; and it reads back as `valore`.
+::testing::AssertionResult ScrittoBene(const std::string& testo, Decimale valore,
+                                       Scrittura come = {});
+
+/// The number inside a text padded in front by Allinea to width 4; a wrong padding fails the
+/// test.
+std::string Allineato(const std::string& testo);
+/// The same number, read back exactly.
+Decimale LeggiAllineato(const std::string& testo);
+
+/// The groups of one cell, as Celle gives them.
+using Gruppi = std::vector<std::string>;
+
+/// Checks one worksheet cell (its groups) against its correction cell.
+using ControlloCelle = std::function<void(const Gruppi& scheda, const Gruppi& correzione)>;
+
+/// `schede` sheets of 25 x 6 of `tipo` of `area`, each from its own seed taken from the clock
+/// (the trace names it, with the command line that prints the same sheet). Every row's cells
+/// are matched with the two regexes and handed to `controlla`; after each sheet `dopo`, when
+/// given, gets how many draws it took. Stops at the first sheet with a failure.
+void SuMolteSchede(Area area, int tipo, const std::string& messaggio, int schede,
                    const std::regex& cellaScheda, const std::regex& cellaCorrezione,
-                   Controllo controlla) {
-    const std::uint64_t seme = SemeDallOrologio();
-    SCOPED_TRACE("seed " + std::to_string(seme));
-    SorgentePseudoCasuale caso(seme);
-    StatoCondiviso stato;
-    stato.Tipo = static_cast<std::int16_t>(tipo);
-    stato.Righe = 25;
-    stato.Colonne = 6;
-    for (int n = 0; n < schede; ++n) {
-        Scheda testi;
-        Contesto contesto{caso, stato, testi};
-        NuovaScheda(contesto, tabella);
-        const auto scheda = Scomponi(testi.scheda);
-        const auto correzione = Scomponi(testi.correzione);
-        ASSERT_EQ(scheda.messaggio, messaggio);
-        ASSERT_EQ(correzione.messaggio, messaggio);
-        ASSERT_EQ(scheda.righe.size(), 25u);
-        ASSERT_EQ(correzione.righe.size(), 25u);
-        for (std::size_t r = 0; r < 25; ++r) {
-            const auto s = Celle(scheda.righe[r], cellaScheda);
-            const auto c = Celle(correzione.righe[r], cellaCorrezione);
-            ASSERT_EQ(s.size(), 6u) << scheda.righe[r];
-            ASSERT_EQ(c.size(), 6u) << correzione.righe[r];
-            for (std::size_t i = 0; i < 6; ++i) {
-                SCOPED_TRACE("sheet " + std::to_string(n) + " row '" + correzione.righe[r] +
-                             "' cell " + std::to_string(i));
-                controlla(s[i], c[i]);
-            }
-        }
-    }
-}
+                   const ControlloCelle& controlla,
+                   const std::function<void(std::size_t estratte)>& dopo = {});
+
+/// A sheet of `righe` x `colonne` of `tipo` of `area`, drawn from `seme` as the command line
+/// draws it.
+Scheda SchedaDalSeme(Area area, int tipo, int righe, int colonne, std::uint64_t seme);
 
 }  // namespace schede::test

@@ -3,7 +3,7 @@
 #include "tools/cli/riga_di_comando.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/grandezze_scheda.h"
+#include "engine/core/nomi_pdf.h"
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
@@ -29,64 +31,115 @@ constexpr std::string_view kUsoInizio =
     "Scrive una scheda di esercizi sui numeri decimali sullo standard output,\n"
     "con le righe separate da CR LF, come la mostra il programma.\n"
     "\n";
-constexpr std::string_view kUsoFine =
-    "  --righe R      righe di esercizi: 3, 5, 10, 15, 20 o 25 (predefinito 5)\n"
-    "  --colonne C    esercizi per riga, da 1 a 6 (predefinito 2)\n"
-    "  --seme S       un numero intero: con lo stesso seme si ottiene la stessa scheda\n"
-    "  --correzione   scrive la correzione invece della scheda\n"
-    "  --copie N      una serie di N schede diverse, dello stesso tipo e grandezza, da 1 a 40;\n"
-    "                 sullo standard output sono separate dal carattere di salto pagina (\\f)\n"
-    "  --pdf NOME.pdf scrive la scheda (o la serie) in NOME.pdf e le correzioni, nello stesso\n"
-    "                 ordine, in NOME-correzione.pdf, come le stamperebbe la stampante\n"
-    "                 (carattere di 12 punti); ogni scheda comincia su una pagina nuova e, in\n"
-    "                 una serie, porta in testa \"Scheda K di N\" in entrambi i file\n"
-    "  --impaginazione I  solo con --pdf: come sono disposti gli esercizi sulle pagine;\n"
-    "                 stampa (predefinita) come la stampa diretta, tabella in colonne\n"
-    "                 allineate con una riga per nome, classe e data, colonna con le\n"
-    "                 addizioni e le sottrazioni in colonna su quadretti\n"
-    "  --carattere C  solo con --pdf: la grandezza del carattere, piccolo (10 punti),\n"
-    "                 medio (12 punti, predefinito) o grande (14 punti)\n"
-    "  --help         mostra questo aiuto\n";
 
-// The help's lines on --area and --tipo, read off the areas: their words, and each one's
-// kinds ("addizioni 1-8"), wrapped at the help's widest line.
-std::string UsoDelleAree(std::span<const FinestraStampa> finestre) {
+// "3, 5, 10, 15, 20 o 25".
+std::string Elenco(std::span<const std::string> voci) {
+    std::string elenco;
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        elenco += i == 0 ? "" : i + 1 == voci.size() ? " o " : ", ";
+        elenco += voci[i];
+    }
+    return elenco;
+}
+
+std::string ElencoRighe() {
+    std::vector<std::string> righe;
+    for (const std::int16_t r : kRigheScelte) righe.push_back(std::to_string(r));
+    return Elenco(righe);
+}
+
+std::string DaUnoA(int massimo) { return "da 1 a " + std::to_string(massimo); }
+
+// `testa`, then each of `voci` after a space, wrapped with the help's indent where the help's
+// widest line would be passed; a voce is never broken.
+std::string Avvolgi(std::string testa, std::span<const std::string> voci) {
     constexpr std::size_t kLarghezza = 88;
     const std::string rientro(17, ' ');
-    std::string aree = "  --area AREA    ";
-    std::string tipi = "  --tipo N       il tipo di esercizio dell'area (";
     std::size_t inizioRiga = 0;
+    for (const std::string& voce : voci) {
+        if (testa.size() - inizioRiga + 1 + voce.size() > kLarghezza) {
+            testa += "\n";
+            inizioRiga = testa.size();
+            testa += rientro;
+        } else {
+            testa += " ";
+        }
+        testa += voce;
+    }
+    return testa + "\n";
+}
+
+// The help's lines on --area and --tipo, read off the areas: their words, and each one's
+// kinds ("addizioni 1-8").
+std::string UsoDelleAree(std::span<const FinestraStampa> finestre) {
+    std::vector<std::string> parole;
+    std::vector<std::string> tipi;
     for (std::size_t i = 0; i < finestre.size(); ++i) {
         const FinestraStampa& f = finestre[i];
-        const bool ultima = i + 1 == finestre.size();
-        aree += (i == 0 ? "" : ultima ? " o " : ", ") + std::string(f.area);
-        std::string voce = std::string(f.area) + " 1";
-        // Appended in two steps: GCC 12 at -O3 sees a false overlap in "-" + std::string.
-        if (f.Tipi() > 1) {
-            voce += '-';
-            voce += std::to_string(f.Tipi());
-        }
-        voce += ultima ? ")" : ",";
-        if (i > 0) {
-            if (tipi.size() - inizioRiga + 1 + voce.size() > kLarghezza) {
-                tipi += "\n";
-                inizioRiga = tipi.size();
-                tipi += rientro;
-            } else {
-                tipi += " ";
-            }
-        }
-        tipi += voce;
+        parole.emplace_back(f.area);
+        // Appends only: GCC 12 at -O3 warns falsely (-Wrestrict) on a short literal + string.
+        std::string voce(i == 0 ? "(" : "");
+        voce.append(f.area).append(" 1");
+        if (f.Tipi() > 1) voce.append("-").append(std::to_string(f.Tipi()));
+        voce += i + 1 == finestre.size() ? ")" : ",";
+        tipi.push_back(std::move(voce));
     }
-    return aree + "\n" + tipi + "\n";
+    return "  --area AREA    " + Elenco(parole) + "\n" +
+           Avvolgi("  --tipo N       il tipo di esercizio dell'area", tipi);
+}
+
+// The help's lines on --carattere, read off the sizes on offer: "piccolo (10 punti), medio
+// (12 punti, predefinito) o grande (14 punti)".
+std::string UsoDeiCaratteri() {
+    std::vector<std::string> voci;
+    const std::size_t n = kGrandezzeCarattere.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const GrandezzaCarattere& g = kGrandezzeCarattere[i];
+        std::string voce(i > 0 && i + 1 == n ? "o " : "");
+        voce.append(g.nome).append(" (").append(std::to_string(g.punti)).append(" punti");
+        if (g.punti == kPuntiPredefiniti) voce.append(", predefinito");
+        voce.append(i + 2 < n ? ")," : ")");
+        voci.push_back(std::move(voce));
+    }
+    return Avvolgi("  --carattere C  solo con --pdf: la grandezza del carattere,", voci);
+}
+
+std::string Uso(std::span<const FinestraStampa> finestre) {
+    const auto n = [](int valore) { return std::to_string(valore); };
+    return std::string(kUsoInizio) + UsoDelleAree(finestre) +
+           "  --righe R      righe di esercizi: " + ElencoRighe() + " (predefinito " +
+           n(kRighePredefinite) +
+           ")\n"
+           "  --colonne C    esercizi per riga, " +
+           DaUnoA(kColonneMassime) + " (predefinito " + n(kColonnePredefinite) +
+           ")\n"
+           "  --seme S       un numero intero: con lo stesso seme si ottiene la stessa scheda\n"
+           "  --correzione   scrive la correzione invece della scheda\n"
+           "  --copie N      una serie di N schede diverse, dello stesso tipo e grandezza, " +
+           DaUnoA(kCopieMassime) +
+           ";\n"
+           "                 sullo standard output sono separate dal carattere di salto pagina "
+           "(\\f)\n"
+           "  --pdf NOME.pdf scrive la scheda (o la serie) in NOME.pdf e le correzioni, nello "
+           "stesso\n"
+           "                 ordine, in NOME-correzione.pdf, come le stamperebbe la stampante\n"
+           "                 (carattere di " +
+           n(kPuntiPredefiniti) +
+           " punti); ogni scheda comincia su una pagina nuova e, in\n"
+           "                 una serie, porta in testa \"Scheda K di N\" in entrambi i file\n"
+           "  --impaginazione I  solo con --pdf: come sono disposti gli esercizi sulle pagine;\n"
+           "                 stampa (predefinita) come la stampa diretta, tabella in colonne\n"
+           "                 allineate con una riga per nome, classe e data, colonna con le\n"
+           "                 addizioni e le sottrazioni in colonna su quadretti\n" +
+           UsoDeiCaratteri() + "  --help         mostra questo aiuto\n";
 }
 
 struct Opzioni {
     std::string area;
     std::optional<int> tipo;
     std::string tipoScritto;  // as given: a number too large for `tipo` is told as it was
-    int righe = 5;
-    int colonne = 2;
+    int righe = kRighePredefinite;
+    int colonne = kColonnePredefinite;
     std::optional<std::uint64_t> seme;
     bool correzione = false;
     bool aiuto = false;
@@ -96,35 +149,12 @@ struct Opzioni {
     std::optional<int> punti;                  ///< from --carattere
 };
 
-// The names of --carattere and their sizes in points, as the window's sizes.
-struct Carattere {
-    std::string_view nome;
-    int punti;
-};
-constexpr Carattere kCaratteri[] = {{"piccolo", 10}, {"medio", 12}, {"grande", 14}};
+// The page layouts of --impaginazione; the first is the printer's own.
+constexpr std::array<std::string_view, 3> kImpaginazioni{"stampa", "tabella", "colonna"};
 
 // The sheets of a set are drawn one after another from the same source, as "Nuova scheda"
 // would; a sheet equal to an earlier one is drawn again, a bounded number of times.
 constexpr int kTentativiPerScheda = 1000;
-
-// The size the tool prints at unless --carattere says otherwise.
-constexpr int kPuntiPdf = 12;
-
-constexpr std::string_view kEstensionePdf = ".pdf";
-
-bool FinisceConPdf(std::string_view nome) {
-    if (nome.size() <= kEstensionePdf.size()) return false;
-    const std::string_view fine = nome.substr(nome.size() - kEstensionePdf.size());
-    return std::equal(fine.begin(), fine.end(), kEstensionePdf.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
-}
-
-// "classe.pdf" -> "classe-correzione.pdf", in the same folder.
-std::string NomeCorrezione(const std::string& nome) {
-    const std::size_t punto = nome.size() - kEstensionePdf.size();
-    return nome.substr(0, punto) + "-correzione" + nome.substr(punto);
-}
 
 template <typename T>
 std::optional<T> LeggiIntero(std::string_view testo, bool* fuoriLimiti = nullptr) {
@@ -137,6 +167,131 @@ std::optional<T> LeggiIntero(std::string_view testo, bool* fuoriLimiti = nullptr
     return valore;
 }
 
+// What each option does with its value (a flag gets none). Each returns an Italian message
+// for a bad value, or an empty text.
+
+std::string LeggiArea(std::string_view valore, Opzioni& opzioni) {
+    opzioni.area = std::string(valore);
+    return {};
+}
+
+std::string LeggiTipo(std::string_view valore, Opzioni& opzioni) {
+    bool fuoriLimiti = false;
+    opzioni.tipo = LeggiIntero<int>(valore, &fuoriLimiti);
+    opzioni.tipoScritto = std::string(valore);
+    // Out of range is told with the area's own range, once the area is known.
+    if (fuoriLimiti) opzioni.tipo = 0;
+    if (!opzioni.tipo) return "il tipo deve essere un numero intero: " + std::string(valore);
+    return {};
+}
+
+std::string LeggiRighe(std::string_view valore, Opzioni& opzioni) {
+    const auto righe = LeggiIntero<int>(valore);
+    if (!righe ||
+        std::find(kRigheScelte.begin(), kRigheScelte.end(), *righe) == kRigheScelte.end()) {
+        return "le righe possono essere " + ElencoRighe() + ", non " + std::string(valore);
+    }
+    opzioni.righe = *righe;
+    return {};
+}
+
+// A whole number from 1 to `massimo` into `letto`; `nome` says what it counts.
+std::string LeggiDaUnoA(std::string_view valore, int massimo, std::string_view nome, int& letto) {
+    const auto numero = LeggiIntero<int>(valore);
+    if (!numero || *numero < 1 || *numero > massimo) {
+        return std::string(nome) + " vanno " + DaUnoA(massimo) + ", non " + std::string(valore);
+    }
+    letto = *numero;
+    return {};
+}
+
+std::string LeggiColonne(std::string_view valore, Opzioni& opzioni) {
+    return LeggiDaUnoA(valore, kColonneMassime, "le colonne", opzioni.colonne);
+}
+
+std::string LeggiSeme(std::string_view valore, Opzioni& opzioni) {
+    bool fuoriLimiti = false;
+    opzioni.seme = LeggiIntero<std::uint64_t>(valore, &fuoriLimiti);
+    if (fuoriLimiti) {
+        return "il seme è troppo grande (al massimo " +
+               std::to_string(std::numeric_limits<std::uint64_t>::max()) +
+               "): " + std::string(valore);
+    }
+    if (!opzioni.seme) {
+        return "il seme deve essere un numero intero non negativo: " + std::string(valore);
+    }
+    return {};
+}
+
+std::string LeggiCopie(std::string_view valore, Opzioni& opzioni) {
+    return LeggiDaUnoA(valore, kCopieMassime, "le copie", opzioni.copie);
+}
+
+std::string LeggiPdf(std::string_view valore, Opzioni& opzioni) {
+    // A name, not only its extension, and not a folder's.
+    const std::string_view radice =
+        valore.substr(0, valore.size() - std::min(valore.size(), kEstensionePdf.size()));
+    if (!FinisceConPdf(valore) || radice.empty() || radice.ends_with('/')) {
+        return "il nome del file PDF deve finire con .pdf, non " + std::string(valore);
+    }
+    opzioni.pdf = std::string(valore);
+    return {};
+}
+
+std::string LeggiImpaginazione(std::string_view valore, Opzioni& opzioni) {
+    if (std::find(kImpaginazioni.begin(), kImpaginazioni.end(), valore) == kImpaginazioni.end()) {
+        return "l'impaginazione può essere " +
+               Elenco(std::vector<std::string>(kImpaginazioni.begin(), kImpaginazioni.end())) +
+               ", non " + std::string(valore);
+    }
+    opzioni.impaginazione = std::string(valore);
+    return {};
+}
+
+std::string LeggiCarattere(std::string_view valore, Opzioni& opzioni) {
+    const auto trovata =
+        std::find_if(kGrandezzeCarattere.begin(), kGrandezzeCarattere.end(),
+                     [&](const GrandezzaCarattere& g) { return g.nome == valore; });
+    if (trovata == kGrandezzeCarattere.end()) {
+        std::vector<std::string> nomi;
+        for (const GrandezzaCarattere& g : kGrandezzeCarattere) nomi.emplace_back(g.nome);
+        return "il carattere può essere " + Elenco(nomi) + ", non " + std::string(valore);
+    }
+    opzioni.punti = trovata->punti;
+    return {};
+}
+
+std::string Correzione(std::string_view, Opzioni& opzioni) {
+    opzioni.correzione = true;
+    return {};
+}
+
+std::string Aiuto(std::string_view, Opzioni& opzioni) {
+    opzioni.aiuto = true;
+    return {};
+}
+
+struct Opzione {
+    std::string_view nome;
+    bool vuoleValore;
+    std::string (*leggi)(std::string_view valore, Opzioni& opzioni);
+};
+
+constexpr Opzione kOpzioni[] = {
+    {"--area", true, LeggiArea},
+    {"--tipo", true, LeggiTipo},
+    {"--righe", true, LeggiRighe},
+    {"--colonne", true, LeggiColonne},
+    {"--seme", true, LeggiSeme},
+    {"--copie", true, LeggiCopie},
+    {"--pdf", true, LeggiPdf},
+    {"--impaginazione", true, LeggiImpaginazione},
+    {"--carattere", true, LeggiCarattere},
+    {"--correzione", false, Correzione},
+    {"--help", false, Aiuto},
+    {"-h", false, Aiuto},
+};
+
 // Returns an Italian message for bad input, or an empty text.
 std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
@@ -146,92 +301,20 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
             valoreUnito = nome.substr(uguale + 1);
             nome = nome.substr(0, uguale);
         }
-        const bool senzaValore = nome == "--help" || nome == "-h" || nome == "--correzione";
-        if (senzaValore) {
-            if (valoreUnito) return "l'opzione " + std::string(nome) + " non vuole un valore";
-            if (nome == "--correzione") {
-                opzioni.correzione = true;
-            } else {
-                opzioni.aiuto = true;
-            }
-            continue;
-        }
-        const bool conValore = nome == "--area" || nome == "--tipo" || nome == "--righe" ||
-                               nome == "--colonne" || nome == "--seme" || nome == "--copie" ||
-                               nome == "--pdf" || nome == "--impaginazione" ||
-                               nome == "--carattere";
-        if (!conValore) return "opzione sconosciuta: " + std::string(argomenti[i]);
+        const auto opzione = std::find_if(std::begin(kOpzioni), std::end(kOpzioni),
+                                          [&](const Opzione& o) { return o.nome == nome; });
+        if (opzione == std::end(kOpzioni)) return "opzione sconosciuta: " + argomenti[i];
         std::string_view valore;
-        if (valoreUnito) {
+        if (!opzione->vuoleValore) {
+            if (valoreUnito) return "l'opzione " + std::string(nome) + " non vuole un valore";
+        } else if (valoreUnito) {
             valore = *valoreUnito;
         } else if (i + 1 < argomenti.size()) {
             valore = argomenti[++i];
         } else {
             return "manca il valore dell'opzione " + std::string(nome);
         }
-
-        if (nome == "--area") {
-            opzioni.area = std::string(valore);
-        } else if (nome == "--tipo") {
-            bool fuoriLimiti = false;
-            opzioni.tipo = LeggiIntero<int>(valore, &fuoriLimiti);
-            opzioni.tipoScritto = std::string(valore);
-            // Out of range is told with the area's own range, once the area is known.
-            if (fuoriLimiti) opzioni.tipo = 0;
-            if (!opzioni.tipo)
-                return "il tipo deve essere un numero intero: " + std::string(valore);
-        } else if (nome == "--righe") {
-            const auto righe = LeggiIntero<int>(valore);
-            if (!righe || (*righe != 3 && *righe != 5 && *righe != 10 && *righe != 15 &&
-                           *righe != 20 && *righe != 25)) {
-                return "le righe possono essere 3, 5, 10, 15, 20 o 25, non " + std::string(valore);
-            }
-            opzioni.righe = *righe;
-        } else if (nome == "--colonne") {
-            const auto colonne = LeggiIntero<int>(valore);
-            if (!colonne || *colonne < 1 || *colonne > 6) {
-                return "le colonne vanno da 1 a 6, non " + std::string(valore);
-            }
-            opzioni.colonne = *colonne;
-        } else if (nome == "--copie") {
-            const auto copie = LeggiIntero<int>(valore);
-            if (!copie || *copie < 1 || *copie > kCopieMassime) {
-                return "le copie vanno da 1 a " + std::to_string(kCopieMassime) + ", non " +
-                       std::string(valore);
-            }
-            opzioni.copie = *copie;
-        } else if (nome == "--pdf") {
-            if (!FinisceConPdf(valore) ||
-                valore.substr(0, valore.size() - kEstensionePdf.size()).ends_with('/')) {
-                return "il nome del file PDF deve finire con .pdf, non " + std::string(valore);
-            }
-            opzioni.pdf = std::string(valore);
-        } else if (nome == "--impaginazione") {
-            if (valore != "stampa" && valore != "tabella" && valore != "colonna") {
-                return "l'impaginazione può essere stampa, tabella o colonna, non " +
-                       std::string(valore);
-            }
-            opzioni.impaginazione = std::string(valore);
-        } else if (nome == "--carattere") {
-            const auto trovato = std::find_if(std::begin(kCaratteri), std::end(kCaratteri),
-                                              [&](const Carattere& c) { return c.nome == valore; });
-            if (trovato == std::end(kCaratteri)) {
-                return "il carattere può essere piccolo, medio o grande, non " +
-                       std::string(valore);
-            }
-            opzioni.punti = trovato->punti;
-        } else {
-            bool fuoriLimiti = false;
-            opzioni.seme = LeggiIntero<std::uint64_t>(valore, &fuoriLimiti);
-            if (fuoriLimiti) {
-                return "il seme è troppo grande (al massimo " +
-                       std::to_string(std::numeric_limits<std::uint64_t>::max()) +
-                       "): " + std::string(valore);
-            }
-            if (!opzioni.seme) {
-                return "il seme deve essere un numero intero non negativo: " + std::string(valore);
-            }
-        }
+        if (std::string errore = opzione->leggi(valore, opzioni); !errore.empty()) return errore;
     }
     for (const auto& [usata, opzione] :
          {std::pair{opzioni.impaginazione.has_value(), "--impaginazione"},
@@ -250,17 +333,12 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
 // `copie` different sheets (as far as the kind allows) from one source.
 std::vector<Scheda> Serie(const FinestraStampa& finestra, const Opzioni& opzioni, int tipo) {
     SorgentePseudoCasuale caso(opzioni.seme ? *opzioni.seme : SemeDallOrologio());
-    StatoCondiviso stato;
-    stato.Tipo = static_cast<std::int16_t>(tipo);
-    stato.Righe = static_cast<std::int16_t>(opzioni.righe);
-    stato.Colonne = static_cast<std::int16_t>(opzioni.colonne);
     std::vector<Scheda> serie;
     serie.reserve(static_cast<std::size_t>(opzioni.copie));
     while (serie.size() < static_cast<std::size_t>(opzioni.copie)) {
         Scheda testi;
         for (int tentativo = 0; tentativo < kTentativiPerScheda; ++tentativo) {
-            Contesto contesto{caso, stato, testi};
-            NuovaScheda(contesto, finestra.generatori);
+            GeneraScheda(testi, finestra.generatori, caso, {tipo, opzioni.righe, opzioni.colonne});
             const bool giaVista = std::any_of(serie.begin(), serie.end(), [&](const Scheda& s) {
                 return s.scheda == testi.scheda;
             });
@@ -273,7 +351,7 @@ std::vector<Scheda> Serie(const FinestraStampa& finestra, const Opzioni& opzioni
 
 // The pages of the PDF files: each text wrapped as the printer wraps it, headed in a set.
 std::vector<FilePdf> FileDellaSerie(const std::string& nome, const std::vector<Scheda>& serie) {
-    std::vector<FilePdf> file{{nome, {}}, {NomeCorrezione(nome), {}}};
+    std::vector<FilePdf> file{{nome, {}}, {NomeCorrezionePdf(nome), {}}};
     const std::size_t n = serie.size();
     const int quante = static_cast<int>(n);
     for (std::size_t k = 0; k < n; ++k) {
@@ -298,7 +376,7 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
         return kUscitaUsoErrato;
     }
     if (opzioni.aiuto) {
-        uscita << kUsoInizio << UsoDelleAree(finestre) << kUsoFine;
+        uscita << Uso(finestre);
         return kUscitaRiuscita;
     }
     if (opzioni.area.empty()) {
@@ -337,14 +415,15 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
     const std::vector<Scheda> serie = Serie(*finestra, opzioni, tipo);
 
     if (opzioni.pdf) {
-        const int punti = opzioni.punti.value_or(kPuntiPdf);
-        const std::string impaginazione = opzioni.impaginazione.value_or("stampa");
+        const int punti = opzioni.punti.value_or(kPuntiPredefiniti);
+        const std::string impaginazione =
+            opzioni.impaginazione.value_or(std::string(kImpaginazioni.front()));
         if (impaginazione == "colonna" &&
             !std::all_of(serie.begin(), serie.end(), pagine::AdattaAllaColonna)) {
             errori << "schede-cli: " << pagine::kColonnaNonAdatta << "\n";
             return kUscitaUsoErrato;
         }
-        const std::string correzione = NomeCorrezione(*opzioni.pdf);
+        const std::string correzione = NomeCorrezionePdf(*opzioni.pdf);
         std::string errore;
         if (impaginazione == "stampa") {
             errore = ScriviPdf(FileDellaSerie(*opzioni.pdf, serie), punti);

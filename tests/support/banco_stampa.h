@@ -17,7 +17,8 @@
 #include <string>
 
 #include "engine/printing/stampante_di_sistema.h"
-#include "tests/printing/supporto_stampa.h"
+#include "tests/support/messaggi_finti.h"
+#include "tests/support/supporto_stampa.h"
 
 namespace schede::test {
 
@@ -25,13 +26,12 @@ namespace schede::test {
 // its 3 s for each request, and a second for the rest of the print.
 inline constexpr std::chrono::milliseconds kAttesaMassima{4000};
 
-inline const QString kTitolo = QStringLiteral("Calimoro di matematica - numeri decimali");
-
 class StampaSulServer : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { ApplicazioneQt(); }
 
     void SetUp() override {
+        ImpostaMessaggi(&m_messaggi);
         m_esclusivo = std::make_unique<UsoEsclusivo>();
         const std::string pronto = ServerDiProvaPronto();
         ASSERT_TRUE(pronto.empty()) << pronto;
@@ -45,6 +45,8 @@ class StampaSulServer : public ::testing::Test {
         return Lavoro();
     }
 
+    void TearDown() override { ImpostaMessaggi(nullptr); }
+
     QByteArray Lavoro() {
         std::optional<QByteArray> lavoro = AttendiLavoro(m_prima, std::chrono::seconds(10));
         m_prima = LavoriArrivati();
@@ -57,7 +59,7 @@ class StampaSulServer : public ::testing::Test {
 
     std::unique_ptr<UsoEsclusivo> m_esclusivo;
     std::set<std::string> m_prima;
-    MessaggiRegistrati m_messaggi;
+    MessaggiFinti m_messaggi;
     QWidget m_finestra;
     StampanteDiSistema m_servizio;
 };

@@ -9,7 +9,7 @@
 namespace schede {
 
 /// Walks the screens from the start screen on and writes one PNG per screen (and one per
-/// message box) into `cartella`; then ends the program. Returns false if a picture could
+/// message box) into `cartella`. Returns false if a picture could
 /// not be written or a screen was not where the walk expected it.
 bool ScattaFotografie(const QString& cartella);
 

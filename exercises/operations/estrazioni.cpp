@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exercises/additions/estrazioni.h"
+#include "exercises/operations/operazioni.h"
 
-namespace schede::addizioni {
+namespace schede::operazioni {
 
 namespace {
 constexpr std::int64_t kMassimoPiccolo = 999;
@@ -18,7 +18,7 @@ Decimale EstraiMisto(Contesto& c) {
     const std::int64_t faccia = c.Dado(3);
     const Decimale numero = c.NumeroCasuale(faccia == 0 ? kMassimoPiccolo : kMassimoGrande);
     if (faccia != 2) return numero;
-    return Decimale::daIntero(c.Dado(c.stato.Massimo));
+    return Decimale::daIntero(c.Dado(kMassimoGrande));
 }
 
-}  // namespace schede::addizioni
+}  // namespace schede::operazioni

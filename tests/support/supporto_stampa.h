@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What the printing tests share: a Qt application for fonts and widgets, the message boxes
-// answered by a recorder, and the test print server (its queue, the folder where its jobs
-// arrive, and the faults put on it for one test at a time). Reading a PDF back is in
-// tests/support/leggi_pdf.h.
+// What the printing tests share: a Qt application for fonts and widgets, and the test print
+// server (its queue, the folder where its jobs arrive, and the faults put on it for one test
+// at a time). Reading a PDF back is in tests/support/leggi_pdf.h.
 
 #include <cstdint>
 
@@ -20,8 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/scheda.h"
-#include "engine/qt/messaggi.h"
 #include "tests/support/leggi_pdf.h"
 
 namespace schede::test {
@@ -29,26 +26,6 @@ namespace schede::test {
 /// The one QApplication of the test process (offscreen), made on first use, with the pinned
 /// font substitutes.
 void ApplicazioneQt();
-
-// ---------------------------------------------------------------- message boxes
-
-/// Records every message box instead of showing it; put in use for its lifetime.
-class MessaggiRegistrati final : public Messaggi {
-  public:
-    struct Messaggio {
-        QWidget* padre;
-        QString titolo;
-        QString testo;
-    };
-    MessaggiRegistrati();
-    ~MessaggiRegistrati() override;
-    void Informazione(QWidget* padre, const QString& titolo, const QString& testo) override;
-    bool Domanda(QWidget* padre, const QString& titolo, const QString& testo) override;
-    const std::vector<Messaggio>& Mostrati() const { return m_mostrati; }
-
-  private:
-    std::vector<Messaggio> m_mostrati;
-};
 
 // ---------------------------------------------------------------- the test print server
 
@@ -177,9 +154,5 @@ class CodaInPausa {
     CodaInPausa();
     ~CodaInPausa();
 };
-
-/// A sheet of the "+ 0,1" kind, `righe` × `colonne`, drawn from `seme`: the texts a worksheet
-/// window would hold.
-Scheda SchedaDiProva(int righe, int colonne, std::uint64_t seme);
 
 }  // namespace schede::test

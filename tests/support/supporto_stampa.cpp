@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/printing/supporto_stampa.h"
+#include "tests/support/supporto_stampa.h"
 
 #include <arpa/inet.h>
 #include <cups/cups.h>
@@ -26,8 +26,6 @@
 #include <string_view>
 #include <thread>
 
-#include "engine/core/maschere.h"
-#include "engine/core/sorgente_casuale.h"
 #include "engine/qt/caratteri.h"
 
 namespace schede::test {
@@ -41,18 +39,6 @@ void ApplicazioneQt() {
     // Lives until the process ends: tearing Qt down in static destructors gains nothing.
     new QApplication(argc, argv);
     FissaSostituzioniCaratteri();
-}
-
-MessaggiRegistrati::MessaggiRegistrati() { ImpostaMessaggi(this); }
-MessaggiRegistrati::~MessaggiRegistrati() { ImpostaMessaggi(nullptr); }
-
-void MessaggiRegistrati::Informazione(QWidget* padre, const QString& titolo, const QString& testo) {
-    m_mostrati.push_back({padre, titolo, testo});
-}
-
-bool MessaggiRegistrati::Domanda(QWidget* padre, const QString& titolo, const QString& testo) {
-    m_mostrati.push_back({padre, titolo, testo});
-    return false;
 }
 
 std::string ServerDiProvaPronto() {
@@ -467,25 +453,6 @@ CodaInPausa::~CodaInPausa() {
         Comando("cupsenable", {kCodaDiProva});
     } catch (...) {
     }
-}
-
-Scheda SchedaDiProva(int righe, int colonne, std::uint64_t seme) {
-    SorgentePseudoCasuale caso(seme);
-    StatoCondiviso stato;
-    stato.Righe = static_cast<std::int16_t>(righe);
-    stato.Colonne = static_cast<std::int16_t>(colonne);
-    Scheda testi;
-    Contesto contesto{caso, stato, testi};
-    const Decimale decimo = Decimale::daMillesimi(100);
-    Griglia(contesto, "AGGIUNGI SEMPRE UN DECIMO", [&] {
-        const Decimale a = contesto.NumeroCasuale(contesto.Dado(2) == 0 ? 999 : 9999);
-        const std::string operando =
-            Allinea(Formatta(a, maschera::Intera, maschera::DecimaleSemplice), 4);
-        const std::string somma =
-            Allinea(Formatta(a + decimo, maschera::Intera, maschera::DecimaleSemplice), 4);
-        return Cella{operando + " + 0,1 = ___ ", operando + " + 0,1 = " + somma + "  "};
-    });
-    return testi;
 }
 
 }  // namespace schede::test

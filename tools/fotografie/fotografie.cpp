@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/fotografie.h"
+#include "tools/fotografie/fotografie.h"
 
 #include <QAbstractButton>
 #include <QApplication>

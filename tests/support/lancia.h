@@ -4,7 +4,6 @@
 // Runs the command-line tool in-process and keeps what it wrote, for the tool's tests.
 
 #include <span>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,11 +20,7 @@ struct EsitoCli {
 };
 
 /// Runs the tool on `argomenti` with the windows `finestre`.
-inline EsitoCli LanciaCli(const std::vector<std::string>& argomenti,
-                          std::span<const FinestraStampa> finestre = FinestreStampa()) {
-    std::ostringstream uscita, errori;
-    const int codice = cli::Esegui(argomenti, uscita, errori, finestre);
-    return {codice, uscita.str(), errori.str()};
-}
+EsitoCli LanciaCli(const std::vector<std::string>& argomenti,
+                   std::span<const FinestraStampa> finestre = FinestreStampa());
 
 }  // namespace schede::test

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/programma.h"
+
+#include <malloc.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "engine/printing/stampante_di_sistema.h"
+#include "engine/qt/caratteri.h"
+#include "engine/window/figure.h"
+#include "shell/modulo1.h"
+
+namespace schede {
+
+int EseguiProgramma(int& argc, char** argv, const std::function<int()>& intanto) {
+    // One malloc arena for every thread: the program's few threads allocate little, and an
+    // arena of their own keeps its pages for the whole run (the font reader's, ~150 KB).
+    mallopt(M_ARENA_MAX, 1);
+    ConfigurazioneCaratteri caratteri;
+    QApplication applicazione(argc, argv);
+    caratteri.Attendi();
+    QApplication::setApplicationName(QStringLiteral("schede"));
+    QApplication::setApplicationDisplayName(kTitoloProgramma);
+    QApplication::setDesktopFileName(QStringLiteral("schede"));
+    QApplication::setWindowIcon(FiguraDelProgramma());
+
+    FissaSostituzioniCaratteri();
+
+    // The worksheet windows print on the system's default printer.
+    StampanteDiSistema stampante;
+    ImpostaStampa(&stampante);
+
+    AvviaProgramma();
+    if (!intanto) return QApplication::exec();
+    int esito = 0;
+    QTimer::singleShot(0, [&intanto, &esito] {
+        esito = intanto();
+        EsciDalProgramma();
+    });
+    const int fine = QApplication::exec();
+    return esito ? esito : fine;
+}
+
+}  // namespace schede
