@@ -1,20 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Warnings and common options as interface targets that every target links privately.
-set(schede_avvisi
+add_library(project_warnings INTERFACE)
+target_compile_options(project_warnings INTERFACE
   -Wall -Wextra -Werror
   -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast -Wcast-align -Wnon-virtual-dtor
-  -Woverloaded-virtual -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough
+  -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough
   -Wunused
   $<$<CXX_COMPILER_ID:GNU>:-Wuseless-cast -Wduplicated-cond -Wduplicated-branches -Wlogical-op
     -Wmisleading-indentation>)
-add_library(project_warnings INTERFACE)
-target_compile_options(project_warnings INTERFACE ${schede_avvisi} -Wnull-dereference)
-
-# Tests use the same list but for -Wnull-dereference: in optimised builds GCC 12 reports it
-# inside Qt's and the standard library's inline code on pointers the test has just asserted.
-add_library(project_test_warnings INTERFACE)
-target_compile_options(project_test_warnings INTERFACE ${schede_avvisi})
 
 add_library(project_options INTERFACE)
 target_compile_features(project_options INTERFACE cxx_std_20)

@@ -2,6 +2,8 @@
 
 #include "shell/programma.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QTimer>
 
@@ -13,6 +15,9 @@
 namespace schede {
 
 int EseguiProgramma(int& argc, char** argv, const std::function<int()>& intanto) {
+    // One malloc arena for every thread: the program's few threads allocate little, and an
+    // arena of their own keeps its pages for the whole run (the font reader's, ~150 KB).
+    mallopt(M_ARENA_MAX, 1);
     ConfigurazioneCaratteri caratteri;
     QApplication applicazione(argc, argv);
     caratteri.Attendi();

@@ -5,9 +5,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <cstdio>
 
 #include "engine/core/stato_condiviso.h"
-#include "engine/preview/form_anteprima.h"
+#include "engine/preview/modulo_anteprima.h"
 #include "engine/qt/caratteri.h"
 #include "engine/qt/messaggi.h"
 #include "engine/window/bottone.h"
@@ -134,10 +135,19 @@ FormStampa* CreaFinestraStampa(const FinestraStampa& area) {
 }
 
 void ApriAnteprima(FormStampa& finestra) {
-    auto* anteprima = new FormAnteprima({finestra.Testi(), finestra.TestoScheda(),
-                                         finestra.Generatori(), finestra.Stato(), finestra.Caso()},
-                                        &finestra);
-    anteprima->show();
+    QString perche;
+    const FunzioniAnteprima* anteprima = ModuloAnteprima(&perche);
+    if (!anteprima) {
+        std::fprintf(stderr, "schede: anteprima non disponibile: %s\n", qPrintable(perche));
+        MessaggiInUso().Informazione(
+            &finestra, kTitoloProgramma,
+            QStringLiteral("L'anteprima di stampa non si può aprire: manca una parte del "
+                           "programma (libschede_anteprima.so)."));
+        return;
+    }
+    const SchedaDellaFinestra scheda{finestra.Testi(), finestra.TestoScheda(),
+                                     finestra.Generatori(), finestra.Stato(), finestra.Caso()};
+    anteprima->apri(&scheda, &finestra);
 }
 
 }  // namespace schede

@@ -13,13 +13,11 @@
 #include <span>
 #include <string>
 
-#include "engine/core/nuova_scheda.h"
 #include "engine/core/scheda.h"
-#include "engine/core/sorgente_casuale.h"
-#include "engine/core/stato_condiviso.h"
 #include "engine/layout/impaginazioni.h"
 #include "engine/preview/documento.h"
 #include "engine/preview/insieme_schede.h"
+#include "engine/preview/scheda_della_finestra.h"
 
 class QButtonGroup;
 class QLabel;
@@ -28,15 +26,6 @@ class QPrintPreviewWidget;
 class QSpinBox;
 
 namespace schede {
-
-/// What a worksheet window hands to its preview.
-struct SchedaDellaFinestra {
-    Scheda scheda;            ///< as the window made it
-    std::string testoScheda;  ///< the worksheet text as it stands, the teacher's edits included
-    TabellaGeneratori generatori;
-    StatoCondiviso stato;   ///< kind, rows, columns and size of the sheet
-    SorgenteCasuale& caso;  ///< where the other sheets of a set are drawn from
-};
 
 class FormAnteprima : public QWidget {
     Q_OBJECT

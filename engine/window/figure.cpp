@@ -7,7 +7,10 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <cstring>
 #include <functional>
+
+#include "engine/window/figure_decodificate.h"
 
 namespace schede {
 
@@ -62,6 +65,12 @@ QIcon DisegnaFiguraSalvaPdf() {
 }  // namespace
 
 QPixmap ImmaginePropria(const char* propria) {
+    for (const FiguraDecodificata& figura : FigureDecodificate()) {
+        if (std::strcmp(figura.nome, propria) != 0) continue;
+        return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(figura.pixel),
+                                         figura.larghezza, figura.altezza,
+                                         QImage::Format_ARGB32_Premultiplied));
+    }
     // Read as the PNG it is, by Qt's own reader: left to guess, or even told the format, the
     // reader first asks every image plugin whether it reads the file, loading them all.
     QImageReader lettore(QStringLiteral(":/icone/%1.png").arg(QLatin1String(propria)), "png");

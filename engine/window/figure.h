@@ -10,7 +10,8 @@
 
 namespace schede {
 
-/// The bundled picture ":/icone/<propria>.png" (null when there is none).
+/// The bundled picture ":/icone/<propria>.png", or its decoded copy for those of the start
+/// screen (null when there is none).
 QPixmap ImmaginePropria(const char* propria);
 /// The bundled ":/icone/<propria>.png", or else the theme icon `tema`.
 QIcon Figura(const char* tema, const char* propria);

@@ -104,22 +104,37 @@ fi
 
 if [ "$gui" = 1 ]; then
   [ -x "$radice/usr/bin/schede" ] || sbaglia "manca usr/bin/schede"
-  # libcups only in the library the program loads on its first print, in lib/schede/moduli.
-  cups="$radice/usr/lib/schede/moduli/libschede_cups.so"
-  if [ ! -f "$cups" ]; then
-    sbaglia "manca usr/lib/schede/moduli/libschede_cups.so"
-  else
-    readelf -d "$cups" | grep -q 'NEEDED.*\[libcups\.so' || sbaglia "$cups non usa libcups"
-    for f in schede_cups_versione schede_cups_cerca schede_cups_stampa; do
-      nm -D --defined-only "$cups" | grep -qw "$f" || sbaglia "$cups non esporta $f"
+  # libcups only in the module the program loads on its first print, Qt's printing and cairo
+  # only in the one it loads on its first preview, both in lib/schede/moduli: a module, what it
+  # uses, the functions it offers.
+  while read -r modulo usa offre; do
+    file="$radice/usr/lib/schede/moduli/$modulo"
+    if [ ! -f "$file" ]; then
+      sbaglia "manca usr/lib/schede/moduli/$modulo"
+      continue
+    fi
+    for libreria in ${usa//,/ }; do
+      readelf -d "$file" | grep -q "NEEDED.*\[$libreria\.so" || sbaglia "$file non usa $libreria"
     done
-  fi
+    for f in ${offre//,/ }; do
+      nm -D --defined-only "$file" | grep -qw "$f" || sbaglia "$file non esporta $f"
+    done
+  done <<'MODULI'
+libschede_cups.so libcups schede_cups_versione,schede_cups_cerca,schede_cups_stampa
+libschede_anteprima.so libQt6PrintSupport,libcairo schede_anteprima_versione,schede_anteprima_apri
+MODULI
   for programma in schede schede-cli; do
     ! readelf -d "$radice/usr/bin/$programma" | grep -q 'NEEDED.*libcups' ||
       sbaglia "usr/bin/$programma carica libcups all'avvio"
   done
-  # The window program links Qt: its libraries must be declared, or apt will not bring them.
-  for p in libqt6core6 libqt6gui6 libqt6widgets6; do
+  # The command line's --pdf writes with cairo; the window program loads neither at start.
+  for libreria in libQt6PrintSupport libcairo; do
+    ! readelf -d "$radice/usr/bin/schede" | grep -q "NEEDED.*$libreria" ||
+      sbaglia "usr/bin/schede carica $libreria all'avvio"
+  done
+  # The window program links Qt, and its preview Qt's printing and cairo: their libraries must
+  # be declared, or apt will not bring them.
+  for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libcairo2; do
     printf '%s\n' "$dipende" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$p" ||
       sbaglia "Depends non nomina $p: $dipende"
   done

@@ -152,9 +152,11 @@ class SalvaPdfTest : public QObject {
     }
 
     void theButtonSitsBelowNewSheetAndExitLookingLikeThem() {
-        auto* salva = m_finestra->findChild<QAbstractButton*>(QStringLiteral("BottoneSalvaPdf"));
-        auto* nuova = m_finestra->findChild<QAbstractButton*>(QStringLiteral("Command2"));
-        auto* esci = m_finestra->findChild<QAbstractButton*>(QStringLiteral("BottoneEsci"));
+        FormStampa* finestra = m_finestra.data();
+        QVERIFY(finestra != nullptr);
+        auto* salva = finestra->findChild<QAbstractButton*>(QStringLiteral("BottoneSalvaPdf"));
+        auto* nuova = finestra->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+        auto* esci = finestra->findChild<QAbstractButton*>(QStringLiteral("BottoneEsci"));
         QVERIFY(salva && nuova && esci);
         QVERIFY(salva->isVisible());
         QCOMPARE(salva->text(), QStringLiteral("Salva PDF"));
@@ -164,10 +166,10 @@ class SalvaPdfTest : public QObject {
         QVERIFY(!salva->icon().isNull());
         QVERIFY(salva->geometry().top() >=
                 qMax(nuova->geometry().bottom(), esci->geometry().bottom()));
-        QVERIFY(m_finestra->rect().contains(salva->geometry()));
+        QVERIFY(finestra->rect().contains(salva->geometry()));
         // It covers no other control.
         for (QWidget* altro :
-             m_finestra->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+             finestra->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (altro == salva || !altro->isVisible()) continue;
             QVERIFY2(!altro->geometry().intersects(salva->geometry()),
                      qPrintable(altro->objectName()));

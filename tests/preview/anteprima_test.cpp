@@ -46,8 +46,10 @@ TEST_F(Anteprima, IlBottoneStaAccantoASalvaPdfComeLui) {
         delete m_finestra.data();
         Smaltisci();
         ApriFinestra(std::string(area.menu.nome).c_str(), 1);
-        auto* anteprima = m_finestra->findChild<QAbstractButton*>("BottoneAnteprima");
-        auto* salva = m_finestra->findChild<QAbstractButton*>("BottoneSalvaPdf");
+        FormStampa* finestra = m_finestra.data();
+        ASSERT_NE(finestra, nullptr);
+        auto* anteprima = finestra->findChild<QAbstractButton*>("BottoneAnteprima");
+        auto* salva = finestra->findChild<QAbstractButton*>("BottoneSalvaPdf");
         ASSERT_TRUE(anteprima && salva);
         EXPECT_EQ(anteprima->text(), QStringLiteral("Anteprima"));
         EXPECT_EQ(anteprima->accessibleName(), QStringLiteral("Anteprima"));
@@ -57,9 +59,9 @@ TEST_F(Anteprima, IlBottoneStaAccantoASalvaPdfComeLui) {
         EXPECT_FALSE(anteprima->icon().isNull());
         EXPECT_EQ(anteprima->geometry().top(), salva->geometry().top());
         EXPECT_GT(anteprima->geometry().left(), salva->geometry().right());
-        EXPECT_TRUE(m_finestra->rect().contains(anteprima->geometry()));
+        EXPECT_TRUE(finestra->rect().contains(anteprima->geometry()));
         for (QWidget* altro :
-             m_finestra->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+             finestra->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (altro == anteprima || !altro->isVisible()) continue;
             EXPECT_FALSE(altro->geometry().intersects(anteprima->geometry()))
                 << altro->objectName().toStdString();
@@ -70,13 +72,16 @@ TEST_F(Anteprima, IlBottoneStaAccantoASalvaPdfComeLui) {
 TEST_F(Anteprima, UnaFinestraDelDesktopSopraLaSchedaConISuoiComandi) {
     ApriFinestra("FormMenuAddizioni", 1);
     ApriAnteprima();
-    EXPECT_TRUE(m_anteprima->isWindow());
-    EXPECT_EQ(m_anteprima->parentWidget(), m_finestra.data());
-    EXPECT_FALSE(m_anteprima->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_FALSE(m_anteprima->isFullScreen());
-    EXPECT_FALSE(m_anteprima->windowTitle().isEmpty());
-    EXPECT_NE(m_anteprima->minimumSize(), m_anteprima->maximumSize()) << "si ridimensiona";
-    EXPECT_TRUE(m_finestra->isVisible()) << "la scheda resta sotto";
+    FormAnteprima* anteprima = m_anteprima.data();
+    ASSERT_NE(anteprima, nullptr);
+    EXPECT_TRUE(anteprima->isWindow());
+    EXPECT_EQ(anteprima->parentWidget(), m_finestra.data());
+    EXPECT_FALSE(anteprima->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(anteprima->isFullScreen());
+    EXPECT_FALSE(anteprima->windowTitle().isEmpty());
+    EXPECT_NE(anteprima->minimumSize(), anteprima->maximumSize()) << "si ridimensiona";
+    const FormStampa* finestra = m_finestra.data();
+    EXPECT_TRUE(finestra != nullptr && finestra->isVisible()) << "la scheda resta sotto";
 
     // Every control answers to its caption.
     const std::pair<const char*, const char*> didascalie[] = {
@@ -118,7 +123,7 @@ TEST_F(Anteprima, UnaFinestraDelDesktopSopraLaSchedaConISuoiComandi) {
     EXPECT_EQ(PagineMostrate(), 1);
 
     // Every widget of the window has a name to be found by.
-    for (QWidget* figlio : m_anteprima->findChildren<QWidget*>()) {
+    for (QWidget* figlio : anteprima->findChildren<QWidget*>()) {
         if (qobject_cast<QAbstractButton*>(figlio) || qobject_cast<QLabel*>(figlio) ||
             qobject_cast<QGroupBox*>(figlio) || qobject_cast<QAbstractSpinBox*>(figlio)) {
             if (figlio->parentWidget() == In<QPrintPreviewWidget>("Pagine")) continue;
@@ -300,12 +305,14 @@ TEST_F(Anteprima, SalvaPdfScriveLInsiemeELaSuaCorrezione) {
 
 TEST_F(Anteprima, ChiudiTornaAllaSchedaComEra) {
     ApriFinestra("FormMenuAddizioni", 3);
+    FormStampa* finestra = m_finestra.data();
+    ASSERT_NE(finestra, nullptr);
     Modifica("___", "12,6");
-    auto* txtCD = m_finestra->findChild<CasellaTesto*>("txtCD");
-    auto* textCor = m_finestra->findChild<CasellaTesto*>("TextCor");
+    auto* txtCD = finestra->findChild<CasellaTesto*>("txtCD");
+    auto* textCor = finestra->findChild<CasellaTesto*>("TextCor");
     const std::string scheda = txtCD->TestoScheda();
     const std::string correzione = textCor->TestoScheda();
-    const Scheda testi = m_finestra->Testi();
+    const Scheda testi = finestra->Testi();
     const StatoCondiviso stato = Modulo1();
 
     ApriAnteprima();
@@ -317,11 +324,11 @@ TEST_F(Anteprima, ChiudiTornaAllaSchedaComEra) {
     EXPECT_EQ(AnteprimaAperta(), nullptr);
     EXPECT_TRUE(m_anteprima.isNull()) << "chiusa, non solo nascosta";
     ASSERT_TRUE(m_finestra);
-    EXPECT_TRUE(m_finestra->isVisible());
+    EXPECT_TRUE(finestra->isVisible());
     EXPECT_EQ(txtCD->TestoScheda(), scheda);
     EXPECT_EQ(textCor->TestoScheda(), correzione);
-    EXPECT_EQ(m_finestra->Testi().scheda, testi.scheda);
-    EXPECT_EQ(m_finestra->Testi().correzione, testi.correzione);
+    EXPECT_EQ(finestra->Testi().scheda, testi.scheda);
+    EXPECT_EQ(finestra->Testi().correzione, testi.correzione);
     EXPECT_EQ(Modulo1().Tipo, stato.Tipo);
     EXPECT_EQ(Modulo1().Righe, stato.Righe);
     EXPECT_EQ(Modulo1().Colonne, stato.Colonne);
@@ -329,9 +336,9 @@ TEST_F(Anteprima, ChiudiTornaAllaSchedaComEra) {
     EXPECT_EQ(Modulo1().Messaggio, stato.Messaggio);
     // The window goes on working, and opens its preview again.
     ASSERT_TRUE(PremiIn(m_finestra, "Command2"));
-    EXPECT_NE(m_finestra->Testi().scheda, testi.scheda);
+    EXPECT_NE(finestra->Testi().scheda, testi.scheda);
     ApriAnteprima();
-    EXPECT_EQ(m_anteprima->Schede()[0].scheda, m_finestra->Testi().scheda);
+    EXPECT_EQ(m_anteprima->Schede()[0].scheda, finestra->Testi().scheda);
     // Esc closes it as "Chiudi" does.
     const std::string nuova = txtCD->TestoScheda();
     QTest::keyClick(m_anteprima, Qt::Key_Escape);

@@ -136,17 +136,22 @@ class BancoAnteprima : public ::testing::Test {
         ASSERT_NE(area, nullptr) << menu;
         Modulo1().Tipo = static_cast<std::int16_t>(tipo);
         m_finestra = CreaFinestraStampa(*area);
-        m_finestra->Mostra();
+        FormStampa* finestra = m_finestra.data();
+        ASSERT_NE(finestra, nullptr);
+        finestra->Mostra();
         Smaltisci();
-        ASSERT_FALSE(m_finestra->Testi().celle.empty()) << "la finestra non ha fatto la scheda";
+        finestra = m_finestra.data();
+        ASSERT_NE(finestra, nullptr) << "la finestra si è chiusa da sola";
+        ASSERT_FALSE(finestra->Testi().celle.empty()) << "la finestra non ha fatto la scheda";
     }
 
     // Its preview, opened with its "Anteprima" button.
     void ApriAnteprima() {
         ASSERT_TRUE(PremiIn(m_finestra, "BottoneAnteprima"));
-        m_anteprima = AnteprimaAperta();
-        ASSERT_NE(m_anteprima, nullptr) << "l'anteprima non si è aperta";
-        ASSERT_TRUE(m_anteprima->isVisible());
+        FormAnteprima* anteprima = AnteprimaAperta();
+        m_anteprima = anteprima;
+        ASSERT_NE(anteprima, nullptr) << "l'anteprima non si è aperta";
+        ASSERT_TRUE(anteprima->isVisible());
     }
 
     static FormAnteprima* AnteprimaAperta() {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The start screen, shown and painted, has loaded neither the print server's library nor
-// Qt's image plugins: the screen shows nothing of theirs, and both cost start-up time and
-// memory (the first print loads the one, nothing on the start screen needs the others).
+// The start screen, shown and painted, has loaded neither the print server's library, nor
+// the preview with Qt's printing and cairo, nor Qt's image plugins: the screen shows nothing
+// of theirs, and all cost start-up time and memory (the first print loads the first, the
+// first preview the second, nothing on the start screen needs the others).
 
 #include <QFile>
 #include <QTest>
@@ -19,7 +20,7 @@ class AvvioLeggeroTest : public QObject {
   private slots:
     void initTestCase() { FissaSostituzioniCaratteri(); }
 
-    void loSchermoInizialeNonCaricaNeLaStampaNeIPlugin() {
+    void loSchermoInizialeNonCaricaNeLaStampaNeLAnteprimaNeIPlugin() {
         AvviaProgramma();
         test::Smaltisci();
         Schermo* avvio = test::Aperto();
@@ -32,7 +33,9 @@ class AvvioLeggeroTest : public QObject {
         QVERIFY(mappe.open(QIODevice::ReadOnly));
         const QByteArray caricate = mappe.readAll();
         QVERIFY(caricate.contains("libQt6Widgets"));  // the list is the real one
-        for (const char* libreria : {"libcups.so", "libschede_cups", "/imageformats/"}) {
+        for (const char* libreria :
+             {"libcups.so", "libschede_cups", "libschede_anteprima", "libQt6PrintSupport",
+              "libcairo.so", "libpixman", "/imageformats/"}) {
             QVERIFY2(!caricate.contains(libreria), libreria);
         }
         EsciDalProgramma();

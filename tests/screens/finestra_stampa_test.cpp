@@ -360,12 +360,14 @@ class FinestraStampaTest : public QObject {
 
     void controlliEAspetto() {
         Apri(&m_stampa);
-        QCOMPARE(m_finestra->objectName(), QStringLiteral("formStampaProva"));
-        QCOMPARE(m_finestra->palette().color(QPalette::Window), QColor(10, 20, 30));
-        QVERIFY(m_finestra->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(m_finestra->geometry(), m_finestra->screen()->geometry());
-        QCOMPARE(m_finestra->font().family(), kMsSansSerif);
-        QVERIFY(m_finestra->font().bold());
+        FormStampa* finestra = m_finestra.data();
+        QVERIFY(finestra != nullptr);
+        QCOMPARE(finestra->objectName(), QStringLiteral("formStampaProva"));
+        QCOMPARE(finestra->palette().color(QPalette::Window), QColor(10, 20, 30));
+        QVERIFY(finestra->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(finestra->geometry(), finestra->screen()->geometry());
+        QCOMPARE(finestra->font().family(), kMsSansSerif);
+        QVERIFY(finestra->font().bold());
 
         QCOMPARE(Txt()->accessibleName(), QStringLiteral("Scheda"));
         QCOMPARE(Txt()->lineWrapMode(), QPlainTextEdit::NoWrap);
@@ -384,7 +386,7 @@ class FinestraStampaTest : public QObject {
         const Atteso cornici[] = {
             {"Frame1", "Righe"}, {"Frame2", "Colonne"}, {"Frame3", "Carattere"}};
         for (const Atteso& a : cornici) {
-            auto* cornice = m_finestra->findChild<QGroupBox*>(a.nome);
+            auto* cornice = finestra->findChild<QGroupBox*>(a.nome);
             QVERIFY2(cornice, a.nome);
             QCOMPARE(cornice->title(), QString(a.didascalia));
             QCOMPARE(cornice->accessibleName(), QString(a.didascalia));
@@ -398,7 +400,7 @@ class FinestraStampaTest : public QObject {
             {"OptionCarattere2", "grande"},
         };
         for (const Atteso& a : opzioni) {
-            auto* opzione = m_finestra->findChild<QRadioButton*>(a.nome);
+            auto* opzione = finestra->findChild<QRadioButton*>(a.nome);
             QVERIFY2(opzione, a.nome);
             QCOMPARE(opzione->text(), QString(a.didascalia));
             QCOMPARE(opzione->accessibleName(), QString(a.didascalia));
@@ -406,7 +408,7 @@ class FinestraStampaTest : public QObject {
         const double puntiDidascalie[] = {9.75, 12, 18};
         for (int i = 0; i < 3; ++i) {
             auto* opzione =
-                m_finestra->findChild<QRadioButton*>(QStringLiteral("OptionCarattere%1").arg(i));
+                finestra->findChild<QRadioButton*>(QStringLiteral("OptionCarattere%1").arg(i));
             QCOMPARE(opzione->font().family(), kMsSansSerif);
             QCOMPARE(opzione->font().pointSizeF(), puntiDidascalie[i]);
         }
@@ -420,7 +422,7 @@ class FinestraStampaTest : public QObject {
                                      {"Command2", "Nuova scheda", 8.25},
                                      {"BottoneEsci", "Esci", 13.5}};
         for (const Pulsante& p : pulsanti) {
-            auto* bottone = m_finestra->findChild<QAbstractButton*>(p.nome);
+            auto* bottone = finestra->findChild<QAbstractButton*>(p.nome);
             QVERIFY2(bottone, p.nome);
             QCOMPARE(bottone->text(), QString(p.didascalia));
             QCOMPARE(bottone->accessibleName(), QString(p.didascalia));

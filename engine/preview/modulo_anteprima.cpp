@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/preview/modulo_anteprima.h"
+
+#include "engine/qt/modulo.h"
+
+namespace schede {
+
+const FunzioniAnteprima* ModuloAnteprima(QString* perche) {
+    return FunzioniDelModulo<FunzioniAnteprima>(
+        {"libschede_anteprima.so", SCHEDE_ANTEPRIMA_INSTALLATA, SCHEDE_ANTEPRIMA_NEL_BUILD,
+         "schede_anteprima_versione", SCHEDE_ANTEPRIMA_VERSIONE},
+        [](FunzioniDa& da, FunzioniAnteprima& funzioni) {
+            return da.Prendi("schede_anteprima_apri", funzioni.apri);
+        },
+        perche);
+}
+
+}  // namespace schede
