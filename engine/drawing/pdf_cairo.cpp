@@ -13,6 +13,7 @@
 
 #include "engine/drawing/cairo_comune.h"
 #include "engine/drawing/glifi.h"
+#include "engine/drawing/misura_cairo.h"
 #include "engine/layout/intestazione.h"
 
 namespace schede::pagine {
@@ -116,6 +117,47 @@ void DisegnaLinee(cairo_t* cr, const std::vector<Linea>& tutte,
     }
 }
 
+// Where cairo 1.16's PDF writer puts its pen along a line of text, to know where it places a
+// glyph afresh of its own accord: when the glyph is more than 10 ems from the pen, which it
+// moves by the glyphs' advances only (gaps do not count) and sets to the last glyph's end
+// every 200 glyphs or on a change of face. In millimetres on the page.
+class Corsa {
+  public:
+    // A new size is a new text matrix: the next glyph is placed afresh.
+    void NuovaDimensione() { m_daCapo = true; }
+    void NuovaFaccia() {
+        m_penna = m_fine;
+        m_nelBuffer = 0;
+    }
+    // Whether a run at `x` is placed afresh, at `dimensione` (mm).
+    bool DaCapo(double x, double dimensione) const {
+        return m_daCapo || std::abs(x - m_penna) > kSalto * dimensione;
+    }
+    // A run of `quanti` glyphs from `x` to `fine`, placed afresh or not.
+    void Posati(bool daCapo, double x, double fine, std::size_t quanti) {
+        if (daCapo || m_daCapo) {
+            m_penna = x;
+            m_nelBuffer = 0;
+            m_daCapo = false;
+        }
+        m_penna += fine - x;
+        m_nelBuffer += quanti;
+        if (m_nelBuffer >= kBuffer) {
+            m_penna = fine;
+            m_nelBuffer %= kBuffer;
+        }
+        m_fine = fine;
+    }
+
+  private:
+    static constexpr double kSalto = 10;         // ems
+    static constexpr std::size_t kBuffer = 200;  // glyphs
+    bool m_daCapo = true;
+    double m_penna = 0;
+    double m_fine = 0;
+    std::size_t m_nelBuffer = 0;
+};
+
 // The indices of the lines and texts of each page, in their order.
 template <typename T>
 std::vector<std::vector<std::size_t>> PerPagina(const std::vector<T>& cose, int pagine) {
@@ -147,6 +189,19 @@ std::pair<std::string, std::string> PdfDellaCoppia(const Pagine& fogli, const Pa
     return {std::move(primo), secondo.get()};
 }
 
+std::pair<std::string, std::string> PdfDeiLati(const ImpaginaLato& impagina,
+                                               const std::string& creato) {
+    const std::string data = creato.empty() ? Adesso() : creato;
+    // The measure's tables are not for two threads: one each.
+    const auto lato = [&impagina, &data](Lato quale) {
+        const MisuraCairo misura;
+        return PdfDi(impagina(quale, misura), data);
+    };
+    std::future<std::string> correzione = std::async(std::launch::async, lato, Lato::Correzione);
+    std::string fogli = lato(Lato::Scheda);
+    return {std::move(fogli), correzione.get()};
+}
+
 std::string PdfDi(const Pagine& pagine, const std::string& creato) {
     std::string pdf;
     cairo_surface_t* superficie = cairo_pdf_surface_create_for_stream(
@@ -156,6 +211,9 @@ std::string PdfDi(const Pagine& pagine, const std::string& creato) {
                                    creato.empty() ? Adesso().c_str() : creato.c_str());
     cairo_t* cr = cairo_create(superficie);
     cairo_scale(cr, kPuntiPerMm, kPuntiPerMm);  // draw in millimetres
+    // Nothing is flattened into the file; the tolerance only sizes the pen cairo builds to
+    // bound a stroke, hundreds of sides for the grid's wide dashed strokes at the default.
+    cairo_set_tolerance(cr, 10);
     cairo_font_options_t* opzioni = cairo_comune::Opzioni();
     cairo_set_font_options(cr, opzioni);
     Glifi facce[2] = {Glifi(false), Glifi(true)};
@@ -174,13 +232,15 @@ std::string PdfDi(const Pagine& pagine, const std::string& creato) {
         // find more than kRitardoMassimo behind its place moves to the other of two baselines
         // a little more than that apart (0.02 pt at 14 points, far below what ink shows), so
         // each run of the layout starts where it should and any drift stays within its run.
-        // Runs of a few glyphs, as the digits on squares, share a placing. The whole page
-        // then goes in one call per font.
+        // Runs of a few glyphs, as the digits on squares, share a placing; where cairo places
+        // a glyph afresh of its own accord (see Corsa) the drift is gone without a move. The
+        // whole page then goes in one call per font.
         cairo_font_face_t* faccia = nullptr;
         double dimensione = -1;
         bool abbassata = false;
         double linea = -1;   // the baseline cairo is on
         double ritardo = 0;  // the reader's, in mm, since cairo last placed a glyph afresh
+        Corsa corsa;
         const auto posa = [&] {
             if (!glifi.empty()) cairo_show_glyphs(cr, glifi.data(), static_cast<int>(glifi.size()));
             glifi.clear();
@@ -191,6 +251,11 @@ std::string PdfDi(const Pagine& pagine, const std::string& creato) {
             const double misura = scritta.punti * kMmPerPunto;
             if (serve.Faccia() != faccia || misura != dimensione) {
                 posa();
+                if (misura != dimensione) {
+                    corsa.NuovaDimensione();
+                } else {
+                    corsa.NuovaFaccia();
+                }
                 faccia = serve.Faccia();
                 dimensione = misura;
                 cairo_set_font_face(cr, faccia);
@@ -198,15 +263,18 @@ std::string PdfDi(const Pagine& pagine, const std::string& creato) {
             }
             const double scarto = kRiallineamento * dimensione;
             double y = scritta.y + (abbassata ? scarto : 0.0);
-            if (std::abs(y - linea) > 2 * scarto) {
-                ritardo = 0;  // another line: cairo goes there afresh
-            } else if (ritardo > kRitardoMassimo * dimensione) {
+            const bool riga = std::abs(y - linea) > 2 * scarto;  // another line
+            bool daCapo = riga || corsa.DaCapo(scritta.x, dimensione);
+            if (!daCapo && ritardo > kRitardoMassimo * dimensione) {
                 abbassata = !abbassata;
                 y = scritta.y + (abbassata ? scarto : 0.0);
-                ritardo = 0;
+                daCapo = true;
             }
+            if (daCapo) ritardo = 0;  // cairo goes there afresh
             linea = y;
-            serve.Posa(scritta.testo, scritta.x, y, dimensione, glifi);
+            const std::size_t prima = glifi.size();
+            const double fine = serve.Posa(scritta.testo, scritta.x, y, dimensione, glifi);
+            corsa.Posati(daCapo, scritta.x, fine, glifi.size() - prima);
             ritardo += Ritardo(serve, scritta.testo) * dimensione;
         }
         posa();

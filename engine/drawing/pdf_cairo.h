@@ -11,9 +11,11 @@
 //     std::string pdf = PdfDi(fogli);            // the bytes; empty on failure
 //     QByteArray dati = QByteArray::fromStdString(pdf);   // e.g. for ScriviInsieme
 
+#include <functional>
 #include <string>
 #include <utility>
 
+#include "engine/layout/impaginazioni.h"
 #include "engine/layout/pagine.h"
 
 namespace schede::pagine {
@@ -26,5 +28,14 @@ std::string PdfDi(const Pagine& pagine, const std::string& creato = {});
 /// threads, with one creation date: byte for byte PdfDi of each.
 std::pair<std::string, std::string> PdfDellaCoppia(const Pagine& fogli, const Pagine& risposte,
                                                    const std::string& creato = {});
+
+/// How one side of a set is laid out, with the measure it is given.
+using ImpaginaLato = std::function<Pagine(Lato lato, const MisuraTesto& misura)>;
+
+/// The PDFs of the worksheet and of the correction, each side laid out and written in a
+/// thread of its own (with a measure of its own), with one creation date: byte for byte
+/// PdfDi of each side's pages. `impagina` is called from both threads at once.
+std::pair<std::string, std::string> PdfDeiLati(const ImpaginaLato& impagina,
+                                               const std::string& creato = {});
 
 }  // namespace schede::pagine

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/layout/colonna.h"
@@ -37,6 +38,7 @@ std::string Intere(std::string_view testo) {
 
 std::vector<std::string_view> Parole(std::string_view testo) {
     std::vector<std::string_view> parole;
+    parole.reserve(static_cast<std::size_t>(std::count(testo.begin(), testo.end(), ' ')) + 1);
     std::size_t i = 0;
     while (i < testo.size()) {
         const std::size_t fine = testo.find(' ', i);
@@ -95,6 +97,7 @@ std::optional<Operazione> LeggiOperazione(const Cella& cella) {
     if (parole.size() < 4 || parole.size() % 2 != 0 || parole.back() != "=") return std::nullopt;
 
     Operazione operazione;
+    operazione.operandi.reserve(parole.size() / 2);
     operazione.segno = parole[1] == "-" ? '-' : '+';
     for (std::size_t i = 0; i + 1 < parole.size(); ++i) {
         if (i % 2 == 1) {

@@ -2,6 +2,7 @@
 
 #include "engine/layout/esercizio.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 
@@ -11,6 +12,7 @@ namespace {
 
 std::vector<std::string> Parole(std::string_view testo) {
     std::vector<std::string> parole;
+    parole.reserve(static_cast<std::size_t>(std::count(testo.begin(), testo.end(), ' ')) + 1);
     std::size_t i = 0;
     while (i < testo.size()) {
         while (i < testo.size() && testo[i] == ' ') ++i;

@@ -84,5 +84,21 @@ TEST(Posti, IlPdfMetteOgniScrittaDoveLImpaginazioneDice) {
     }
 }
 
+// Both sides laid out and written in two threads at once: each file byte for byte the one
+// written alone, the worksheet first.
+TEST(Posti, ILatiInDueThreadSonoIFileScrittiDaSoli) {
+    const MisuraCairo misura;
+    const auto schede = Classe(5, 25, 6, 3);
+    const std::string creato = "2026-12-31T08:03:34Z";
+    for (const auto impagina : {ImpaginaTabella, ImpaginaColonna}) {
+        const auto [fogli, risposte] = PdfDeiLati(
+            [&](Lato lato, const MisuraTesto& sua) { return impagina(schede, lato, 12, sua); },
+            creato);
+        EXPECT_EQ(fogli, PdfDi(impagina(schede, Lato::Scheda, 12, misura), creato));
+        EXPECT_EQ(risposte, PdfDi(impagina(schede, Lato::Correzione, 12, misura), creato));
+        EXPECT_NE(fogli, risposte);
+    }
+}
+
 }  // namespace
 }  // namespace schede::pagine

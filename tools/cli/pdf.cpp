@@ -85,12 +85,13 @@ std::string ScriviPdfImpaginati(const std::string& scheda, const std::string& co
                                 std::span<const Scheda> serie, Impaginazione impaginazione,
                                 int punti) {
     using namespace pagine;
-    const MisuraCairo misura;
     const auto impagina =
         impaginazione == Impaginazione::Colonna ? ImpaginaColonna : ImpaginaTabella;
-    const Pagine fogli = impagina(serie, Lato::Scheda, punti, misura);
-    const Pagine risposte = impagina(serie, Lato::Correzione, punti, misura);
-    const auto [pdfFogli, pdfCorrezione] = PdfDellaCoppia(fogli, risposte);
+    // Each side laid out and written beside the other: the set's two files at once.
+    const auto [pdfFogli, pdfCorrezione] =
+        PdfDeiLati([&serie, impagina, punti](Lato lato, const MisuraTesto& misura) {
+            return impagina(serie, lato, punti, misura);
+        });
 
     const std::string* percorsi[] = {&scheda, &correzione};
     const std::string* pdf[] = {&pdfFogli, &pdfCorrezione};
