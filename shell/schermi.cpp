@@ -134,9 +134,16 @@ FormStampa* CreaFinestraStampa(const FinestraStampa& area) {
     return finestra;
 }
 
+namespace {
+CaricaAnteprima g_caricaAnteprima = nullptr;
+}  // namespace
+
+void ImpostaCaricaAnteprima(CaricaAnteprima carica) { g_caricaAnteprima = carica; }
+
 void ApriAnteprima(FormStampa& finestra) {
     QString perche;
-    const FunzioniAnteprima* anteprima = ModuloAnteprima(&perche);
+    const FunzioniAnteprima* anteprima =
+        g_caricaAnteprima ? g_caricaAnteprima(&perche) : ModuloAnteprima(&perche);
     if (!anteprima) {
         std::fprintf(stderr, "schede: anteprima non disponibile: %s\n", qPrintable(perche));
         MessaggiInUso().Informazione(

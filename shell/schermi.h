@@ -4,6 +4,8 @@
 // The program's screens besides the worksheet windows: the start screen, the main menu and
 // the five area menus. Each moves on by showing the next screen and closing itself.
 
+#include <QString>
+
 #include "engine/window/form_stampa.h"
 #include "engine/window/schermo.h"
 #include "exercises/finestre.h"
@@ -52,6 +54,12 @@ ConfigurazioneStampa ConfigurazioneDi(const FinestraStampa& area);
 FormStampa* CreaFinestraStampa(const FinestraStampa& area);
 /// What "Anteprima" of a worksheet window does: opens the preview of its sheet over it.
 void ApriAnteprima(FormStampa& finestra);
+
+struct FunzioniAnteprima;
+/// Where "Anteprima" takes the preview's module from (nullptr and a reason when it cannot).
+using CaricaAnteprima = const FunzioniAnteprima* (*)(QString* perche);
+/// Tests put in a module that does not load; nullptr gives back the real one.
+void ImpostaCaricaAnteprima(CaricaAnteprima carica);
 
 }  // namespace schede
 

@@ -25,6 +25,7 @@
 
 #include "engine/core/spezza_righe.h"
 #include "engine/printing/impaginazione.h"
+#include "engine/qt/messaggi.h"
 #include "tests/preview/banco_anteprima.h"
 
 namespace schede::test {
@@ -345,6 +346,35 @@ TEST_F(Anteprima, ChiudiTornaAllaSchedaComEra) {
     Smaltisci();
     EXPECT_TRUE(m_anteprima.isNull());
     EXPECT_EQ(txtCD->TestoScheda(), nuova);
+}
+
+TEST_F(Anteprima, SenzaIlSuoModuloLoDiceELaSchedaResta) {
+    ApriFinestra("FormMenuAddizioni", 2);
+    FormStampa* finestra = m_finestra.data();
+    ASSERT_NE(finestra, nullptr);
+    const Scheda testi = finestra->Testi();
+    ImpostaCaricaAnteprima([](QString* perche) -> const FunzioniAnteprima* {
+        *perche = QStringLiteral("libschede_anteprima.so: file non trovato");
+        return nullptr;
+    });
+    const bool premuto = PremiIn(m_finestra, "BottoneAnteprima");
+    ImpostaCaricaAnteprima(nullptr);
+    ASSERT_TRUE(premuto);
+
+    EXPECT_EQ(AnteprimaAperta(), nullptr);
+    ASSERT_EQ(m_messaggi.richieste.size(), 1u);
+    EXPECT_FALSE(m_messaggi.richieste[0].domanda);
+    EXPECT_EQ(m_messaggi.richieste[0].padre, finestra);
+    EXPECT_EQ(m_messaggi.richieste[0].titolo, kTitoloProgramma);
+    EXPECT_EQ(m_messaggi.richieste[0].testo,
+              QStringLiteral("L'anteprima di stampa non si può aprire: manca una parte del "
+                             "programma (libschede_anteprima.so)."));
+    ASSERT_TRUE(m_finestra);
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_EQ(finestra->Testi().scheda, testi.scheda);
+    EXPECT_EQ(finestra->Testi().correzione, testi.correzione);
+    // With its module back, the same button opens it.
+    ApriAnteprima();
 }
 
 TEST_F(Anteprima, IlDialogoDiStampaInItalianoDaStampanteECopie) {
