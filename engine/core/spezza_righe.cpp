@@ -149,4 +149,14 @@ std::string InSerie(std::string_view testo, int larghezza, int k, int n) {
     return testa + SpezzaRighe(testo, larghezza);
 }
 
+std::string Compatto(std::string_view testo) {
+    std::string uscita;
+    for (char c : testo) {
+        if (c == ' ' && (uscita.empty() || uscita.back() == ' ')) continue;
+        uscita += c;
+    }
+    if (!uscita.empty() && uscita.back() == ' ') uscita.pop_back();
+    return uscita;
+}
+
 }  // namespace schede

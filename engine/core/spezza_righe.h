@@ -23,6 +23,12 @@ inline constexpr int kLarghezzaCorrezione = 90;
 /// `SpezzaRighe("", 100)` gives "\r\n".
 std::string SpezzaRighe(std::string_view testo, int larghezza);
 
+/// `testo` with each run of spaces made one and none at either end: the words as a reader of
+/// the page sees them, whatever spaces the text masks pad them with.
+///
+/// **Example**: `Compatto("  6 - 1 =    5  ")` gives "6 - 1 = 5".
+std::string Compatto(std::string_view testo);
+
 /// "Scheda k di N": which sheet of a set, the same words in every layout.
 std::string SchedaDi(int k, int n);
 

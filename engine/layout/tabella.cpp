@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/spezza_righe.h"
 #include "engine/layout/esercizio.h"
 #include "engine/layout/impaginazioni.h"
 #include "engine/layout/intestazione.h"
@@ -32,16 +33,6 @@ struct Pezzo {
     std::string correzione;
     bool daRiempire = false;
 };
-
-std::string Compatto(std::string_view testo) {
-    std::string uscita;
-    for (char c : testo) {
-        if (c == ' ' && (uscita.empty() || uscita.back() == ' ')) continue;
-        uscita += c;
-    }
-    while (!uscita.empty() && uscita.back() == ' ') uscita.pop_back();
-    return uscita;
-}
 
 std::vector<Pezzo> Pezzi(const Cella& cella) {
     std::vector<Pezzo> pezzi;

@@ -72,6 +72,21 @@ TEST(InSerie, HeadsEachSheetOfASetAndWrapsTheRest) {
     }
 }
 
+TEST(Compatto, OneSpaceBetweenWordsAndNoneAtTheEnds) {
+    const struct {
+        const char* testo;
+        const char* atteso;
+    } casi[] = {
+        {"", ""},
+        {"   ", ""},
+        {"12,6", "12,6"},
+        {"   6 - 1 =    5  ", "6 - 1 = 5"},
+        {"1,001 - 0,1 = ___ ", "1,001 - 0,1 = ___"},
+        {"a\tb  \r\n", "a\tb \r\n"},  // only spaces are squeezed
+    };
+    for (const auto& caso : casi) EXPECT_EQ(Compatto(caso.testo), caso.atteso) << caso.testo;
+}
+
 TEST(SpezzaRighe, AFourColumnRowBreaksAtTheLastSpaceThatFits) {
     // Four "+ 0,1" cells: 4 + 4 x 30 characters, longer than the worksheet's limit of 101.
     std::string riga = "    ";

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
-#include <regex>
 #include <string>
 
 #include "engine/core/sorgente_casuale.h"
@@ -45,11 +44,6 @@ const CasoFinestra kFinestre[] = {
     {"formStampaAddizioni", 2}, {"formStampaSottrazioni", 7}, {"formStampaMoltiplicazioni", 1},
     {"formStampaDivisioni", 1}, {"formStampaNumeri", 3},
 };
-
-std::string Spremi(const std::string& riga) {
-    return std::regex_replace(std::regex_replace(riga, std::regex(" +"), " "), std::regex("^ | $"),
-                              "");
-}
 
 class FinestraDiStampa : public StampaSulServer {
   protected:
@@ -111,9 +105,9 @@ TEST_P(OgniFinestra, StampaSchedaStampaLeRigheDellaSchedaModificata) {
     const TestoScheda scheda = Scomponi(attesa);
     ASSERT_EQ(pagine.size(), 1u);
     ASSERT_EQ(pagine[0].size(), 1 + scheda.righe.size());
-    EXPECT_EQ(pagine[0][0].testo, Spremi(scheda.messaggio));
+    EXPECT_EQ(pagine[0][0].testo, Compatto(scheda.messaggio));
     for (std::size_t r = 0; r < scheda.righe.size(); ++r) {
-        EXPECT_EQ(pagine[0][r + 1].testo, Spremi(scheda.righe[r])) << "riga " << r + 1;
+        EXPECT_EQ(pagine[0][r + 1].testo, Compatto(scheda.righe[r])) << "riga " << r + 1;
     }
     for (const RigaStampata& riga : pagine[0]) {
         EXPECT_NEAR((riga.yMax - riga.yMin) / 12, 1.117, 0.02) << riga.testo;

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/spezza_righe.h"
+
 namespace schede::test {
 
 QString Programma(const QString& nome) {
@@ -66,16 +68,6 @@ class FilePdf {
   private:
     QTemporaryFile m_file;
 };
-
-std::string Spremi(const std::string& riga) {
-    std::string fuori;
-    for (char c : riga) {
-        if (c == ' ' && (fuori.empty() || fuori.back() == ' ')) continue;
-        fuori += c;
-    }
-    if (!fuori.empty() && fuori.back() == ' ') fuori.pop_back();
-    return fuori;
-}
 
 }  // namespace
 
@@ -153,7 +145,7 @@ std::vector<RigaAttesa> RigheAttese(const std::string& testo) {
     int indice = 0;
     std::string riga;
     auto chiudi = [&] {
-        if (std::string s = Spremi(riga); !s.empty()) attese.push_back({s, indice});
+        if (std::string s = Compatto(riga); !s.empty()) attese.push_back({s, indice});
         riga.clear();
         ++indice;
     };
