@@ -101,25 +101,20 @@ BENCHMARK(BM_ClasseSchedeCli)
     ->UseRealTime()
     ->MinTime(2);
 
-void BM_ImpaginaTabella(benchmark::State& stato) {
+// One layout of both sides of the class set, the PDF writing left out.
+template <class Impagina>
+void BM_Impagina(benchmark::State& stato, Impagina impagina) {
     const auto classe = Classe();
     const schede::pagine::MisuraCairo misura;
     for (auto _ : stato) {
-        benchmark::DoNotOptimize(ImpaginaTabella(classe, Lato::Scheda, 12, misura));
-        benchmark::DoNotOptimize(ImpaginaTabella(classe, Lato::Correzione, 12, misura));
+        benchmark::DoNotOptimize(impagina(classe, Lato::Scheda, 12, misura));
+        benchmark::DoNotOptimize(impagina(classe, Lato::Correzione, 12, misura));
     }
 }
-BENCHMARK(BM_ImpaginaTabella)->Unit(benchmark::kMillisecond);
-
-void BM_ImpaginaColonna(benchmark::State& stato) {
-    const auto classe = Classe();
-    const schede::pagine::MisuraCairo misura;
-    for (auto _ : stato) {
-        benchmark::DoNotOptimize(ImpaginaColonna(classe, Lato::Scheda, 12, misura));
-        benchmark::DoNotOptimize(ImpaginaColonna(classe, Lato::Correzione, 12, misura));
-    }
-}
-BENCHMARK(BM_ImpaginaColonna)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Impagina, Tabella, &schede::pagine::ImpaginaTabella)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Impagina, Colonna, &schede::pagine::ImpaginaColonna)
+    ->Unit(benchmark::kMillisecond);
 
 struct Coppia {
     schede::pagine::Pagine fogli, risposte;
