@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QTimer>
 
 #include "engine/printing/stampante_di_sistema.h"
@@ -18,9 +19,16 @@ int EseguiProgramma(int& argc, char** argv, const std::function<int()>& intanto)
     // One malloc arena for every thread: the program's few threads allocate little, and an
     // arena of their own keeps its pages for the whole run (the font reader's, ~150 KB).
     mallopt(M_ARENA_MAX, 1);
+    // Blocks from 64 KB up get pages of their own, given back when freed: a large picture drawn
+    // once (a button's background, 100 KB) leaves no hole in the heap. Malloc's own bound starts
+    // at 128 KB and grows.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     ConfigurazioneCaratteri caratteri;
     QApplication applicazione(argc, argv);
     caratteri.Attendi();
+    // The style keeps small pictures only: a copy of a large button's background (100 KB for
+    // the start screen's) costs more memory than drawing it again takes time.
+    QPixmapCache::setCacheLimit(64);
     QApplication::setApplicationName(QStringLiteral("schede"));
     QApplication::setApplicationDisplayName(kTitoloProgramma);
     QApplication::setDesktopFileName(QStringLiteral("schede"));
