@@ -320,7 +320,11 @@ std::string PdfDi(const Pagine& pagine, const std::string& creato) {
     for (auto& parte : altre) scritti.push_back(parte.get());
     if (std::any_of(scritti.begin(), scritti.end(), [](const auto& p) { return p.empty(); }))
         return {};
-    return UnisciPdf(scritti);
+    std::string uno = UnisciPdf(scritti);
+    // A cairo that writes its files otherwise (cross-reference streams) still gets the whole
+    // document, written in one part.
+    if (uno.empty()) return PdfDellePagine(pagine, 0, pagine.quante, linee, scritte, data);
+    return uno;
 }
 
 }  // namespace schede::pagine
