@@ -5,6 +5,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -14,6 +15,7 @@
 #include "engine/drawing/cairo_comune.h"
 #include "engine/drawing/glifi.h"
 #include "engine/drawing/misura_cairo.h"
+#include "engine/drawing/unisci_pdf.h"
 #include "engine/layout/intestazione.h"
 
 namespace schede::pagine {
@@ -21,6 +23,7 @@ namespace schede::pagine {
 namespace {
 
 constexpr double kPuntiPerMm = 72.0 / 25.4;
+constexpr int kPaginePerParte = 20;
 // In ems: just over the baseline shift at which cairo places a glyph afresh (see below).
 constexpr double kRiallineamento = 0.0015;
 // In ems: how far behind its place a reader may find a run before it is placed afresh.
@@ -159,9 +162,11 @@ class Corsa {
 };
 
 // The indices of the lines and texts of each page, in their order.
+using Indici = std::vector<std::vector<std::size_t>>;
+
 template <typename T>
-std::vector<std::vector<std::size_t>> PerPagina(const std::vector<T>& cose, int pagine) {
-    std::vector<std::vector<std::size_t>> indici(static_cast<std::size_t>(pagine));
+Indici PerPagina(const std::vector<T>& cose, int pagine) {
+    Indici indici(static_cast<std::size_t>(pagine));
     for (std::size_t i = 0; i < cose.size(); ++i) {
         if (cose[i].pagina >= 0 && cose[i].pagina < pagine)
             indici[static_cast<std::size_t>(cose[i].pagina)].push_back(i);
@@ -202,13 +207,16 @@ std::pair<std::string, std::string> PdfDeiLati(const ImpaginaLato& impagina,
     return {std::move(fogli), correzione.get()};
 }
 
-std::string PdfDi(const Pagine& pagine, const std::string& creato) {
+namespace {
+
+// The PDF of pages [da, a) of `pagine`; the indices are PerPagina's.
+std::string PdfDellePagine(const Pagine& pagine, int da, int a, const Indici& lineePerPagina,
+                           const Indici& scrittePerPagina, const std::string& creato) {
     std::string pdf;
     cairo_surface_t* superficie = cairo_pdf_surface_create_for_stream(
         Accoda, &pdf, kLarghezzaA4 * kPuntiPerMm, kAltezzaA4 * kPuntiPerMm);
     cairo_pdf_surface_set_metadata(superficie, CAIRO_PDF_METADATA_CREATOR, "schede");
-    cairo_pdf_surface_set_metadata(superficie, CAIRO_PDF_METADATA_CREATE_DATE,
-                                   creato.empty() ? Adesso().c_str() : creato.c_str());
+    cairo_pdf_surface_set_metadata(superficie, CAIRO_PDF_METADATA_CREATE_DATE, creato.c_str());
     cairo_t* cr = cairo_create(superficie);
     cairo_scale(cr, kPuntiPerMm, kPuntiPerMm);  // draw in millimetres
     // Nothing is flattened into the file; the tolerance only sizes the pen cairo builds to
@@ -219,9 +227,7 @@ std::string PdfDi(const Pagine& pagine, const std::string& creato) {
     Glifi facce[2] = {Glifi(false), Glifi(true)};
     std::vector<cairo_glyph_t> glifi;
 
-    const auto lineePerPagina = PerPagina(pagine.linee, pagine.quante);
-    const auto scrittePerPagina = PerPagina(pagine.scritte, pagine.quante);
-    for (int p = 0; p < pagine.quante; ++p) {
+    for (int p = da; p < a; ++p) {
         const auto indice = static_cast<std::size_t>(p);
         DisegnaLinee(cr, pagine.linee, lineePerPagina[indice]);
         cairo_set_source_rgb(cr, 0, 0, 0);
@@ -289,6 +295,36 @@ std::string PdfDi(const Pagine& pagine, const std::string& creato) {
     cairo_surface_destroy(superficie);
     if (!riuscito || !finito) return {};
     return pdf;
+}
+
+}  // namespace
+
+std::string PdfDi(const Pagine& pagine, const std::string& creato) {
+    const std::string data = creato.empty() ? Adesso() : creato;
+    const auto linee = PerPagina(pagine.linee, pagine.quante);
+    const auto scritte = PerPagina(pagine.scritte, pagine.quante);
+    // A long document is written in parts of about kPaginePerParte pages, each in a thread
+    // of its own, then joined. The parts depend on the number of pages only, so the same
+    // pages give the same bytes on any machine.
+    const int parti = std::max(1, (pagine.quante + kPaginePerParte - 1) / kPaginePerParte);
+    if (parti == 1) return PdfDellePagine(pagine, 0, pagine.quante, linee, scritte, data);
+    const auto inizio = [&pagine, parti](int k) { return pagine.quante * k / parti; };
+    std::vector<std::future<std::string>> altre;
+    for (int k = 1; k < parti; ++k) {
+        altre.push_back(std::async(std::launch::async, [&, k] {
+            return PdfDellePagine(pagine, inizio(k), inizio(k + 1), linee, scritte, data);
+        }));
+    }
+    std::vector<std::string> scritti;
+    scritti.push_back(PdfDellePagine(pagine, 0, inizio(1), linee, scritte, data));
+    for (auto& parte : altre) scritti.push_back(parte.get());
+    if (std::any_of(scritti.begin(), scritti.end(), [](const auto& p) { return p.empty(); }))
+        return {};
+    std::string uno = UnisciPdf(scritti);
+    // A cairo that writes its files otherwise (cross-reference streams) still gets the whole
+    // document, written in one part.
+    if (uno.empty()) return PdfDellePagine(pagine, 0, pagine.quante, linee, scritte, data);
+    return uno;
 }
 
 }  // namespace schede::pagine

@@ -84,6 +84,41 @@ TEST(Posti, IlPdfMetteOgniScrittaDoveLImpaginazioneDice) {
     }
 }
 
+// A class set long enough to be written in parts: every page holds the words of that page
+// written alone, at the same places, and in the same order.
+TEST(Posti, UnDocumentoScrittoAPartiÈOgniPaginaScrittaDaSola) {
+    const MisuraCairo misura;
+    const Pagine pagine = ImpaginaColonna(Classe(5, 25, 6, 12), Lato::Correzione, 12, misura);
+    ASSERT_GT(pagine.quante, 40);
+    const std::string pdf = PdfDi(pagine);
+    // Written in parts indeed: each part embeds its own subsets of the two faces.
+    std::size_t sottoinsiemi = 0;
+    for (auto k = pdf.find("/FontFile2"); k != std::string::npos; k = pdf.find("/FontFile2", k + 1))
+        ++sottoinsiemi;
+    EXPECT_GT(sottoinsiemi, 2u);
+    const auto letto = test::ParoleDi(QByteArray::fromStdString(pdf));
+    ASSERT_EQ(static_cast<int>(letto.size()), pagine.quante);
+    for (int p = 0; p < pagine.quante; ++p) {
+        Pagine sola;
+        sola.quante = 1;
+        for (Linea l : pagine.linee) {
+            if (l.pagina == p) sola.linee.push_back((l.pagina = 0, l));
+        }
+        for (Scritta s : pagine.scritte) {
+            if (s.pagina == p) sola.scritte.push_back((s.pagina = 0, s));
+        }
+        const auto attese = test::ParoleDi(QByteArray::fromStdString(PdfDi(sola)));
+        ASSERT_EQ(attese.size(), 1u);
+        const auto& trovate = letto[static_cast<std::size_t>(p)];
+        ASSERT_EQ(trovate.size(), attese[0].size()) << "pagina " << p + 1;
+        for (std::size_t k = 0; k < trovate.size(); ++k) {
+            EXPECT_EQ(trovate[k].testo, attese[0][k].testo) << "pagina " << p + 1;
+            EXPECT_DOUBLE_EQ(trovate[k].xMin, attese[0][k].xMin) << "pagina " << p + 1;
+            EXPECT_DOUBLE_EQ(trovate[k].yMax, attese[0][k].yMax) << "pagina " << p + 1;
+        }
+    }
+}
+
 // Both sides laid out and written in two threads at once: each file byte for byte the one
 // written alone, the worksheet first.
 TEST(Posti, ILatiInDueThreadSonoIFileScrittiDaSoli) {
