@@ -90,13 +90,10 @@ TEST(Posti, UnDocumentoScrittoAPartiÈOgniPaginaScrittaDaSola) {
     const MisuraCairo misura;
     const Pagine pagine = ImpaginaColonna(Classe(5, 25, 6, 12), Lato::Correzione, 12, misura);
     ASSERT_GT(pagine.quante, 40);
-    const std::string pdf = PdfDi(pagine);
+    const QByteArray pdf = QByteArray::fromStdString(PdfDi(pagine));
     // Written in parts indeed: each part embeds its own subsets of the two faces.
-    std::size_t sottoinsiemi = 0;
-    for (auto k = pdf.find("/FontFile2"); k != std::string::npos; k = pdf.find("/FontFile2", k + 1))
-        ++sottoinsiemi;
-    EXPECT_GT(sottoinsiemi, 2u);
-    const auto letto = test::ParoleDi(QByteArray::fromStdString(pdf));
+    EXPECT_GT(test::CaratteriDi(pdf).size(), 2u);
+    const auto letto = test::ParoleDi(pdf);
     ASSERT_EQ(static_cast<int>(letto.size()), pagine.quante);
     for (int p = 0; p < pagine.quante; ++p) {
         Pagine sola;
