@@ -185,26 +185,34 @@ std::string Adesso() {
 
 }  // namespace
 
+namespace {
+
+// The two sides of a document, `scrivi(Lato)` of each: the correction in a thread of its own.
+template <typename Scrivi>
+std::pair<std::string, std::string> AffiancaILati(const Scrivi& scrivi) {
+    std::future<std::string> correzione = std::async(std::launch::async, scrivi, Lato::Correzione);
+    std::string fogli = scrivi(Lato::Scheda);
+    return {std::move(fogli), correzione.get()};
+}
+
+}  // namespace
+
 std::pair<std::string, std::string> PdfDellaCoppia(const Pagine& fogli, const Pagine& risposte,
                                                    const std::string& creato) {
     const std::string data = creato.empty() ? Adesso() : creato;
-    std::future<std::string> secondo =
-        std::async(std::launch::async, [&risposte, &data] { return PdfDi(risposte, data); });
-    std::string primo = PdfDi(fogli, data);
-    return {std::move(primo), secondo.get()};
+    return AffiancaILati([&fogli, &risposte, &data](Lato quale) {
+        return PdfDi(quale == Lato::Scheda ? fogli : risposte, data);
+    });
 }
 
 std::pair<std::string, std::string> PdfDeiLati(const ImpaginaLato& impagina,
                                                const std::string& creato) {
     const std::string data = creato.empty() ? Adesso() : creato;
     // The measure's tables are not for two threads: one each.
-    const auto lato = [&impagina, &data](Lato quale) {
+    return AffiancaILati([&impagina, &data](Lato quale) {
         const MisuraCairo misura;
         return PdfDi(impagina(quale, misura), data);
-    };
-    std::future<std::string> correzione = std::async(std::launch::async, lato, Lato::Correzione);
-    std::string fogli = lato(Lato::Scheda);
-    return {std::move(fogli), correzione.get()};
+    });
 }
 
 namespace {
