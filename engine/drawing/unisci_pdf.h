@@ -7,7 +7,7 @@
 // information is the first part's. Plain C++. Private to this room.
 //
 // Use:
-//     std::string uno = UnisciPdf({PdfDiParte(0, 20), PdfDiParte(20, 40)});
+//     std::string uno = UnisciPdf({PdfDi(prime), PdfDi(altre)});  // prime's pages, then altre's
 //     if (uno.empty()) ...  // a part was not as our writer makes them
 
 #include <string>
