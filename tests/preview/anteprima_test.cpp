@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -24,6 +23,7 @@
 #include <set>
 
 #include "engine/core/spezza_righe.h"
+#include "engine/preview/vista_pagine.h"
 #include "engine/printing/impaginazione.h"
 #include "engine/qt/messaggi.h"
 #include "tests/preview/banco_anteprima.h"
@@ -35,7 +35,7 @@ using ::testing::HasSubstr;
 
 class Anteprima : public BancoAnteprima {
   protected:
-    int PagineMostrate() const { return In<QPrintPreviewWidget>("Pagine")->pageCount(); }
+    int PagineMostrate() const { return In<VistaPagine>("Pagine")->Quante(); }
     QString Esito() const { return In<QLabel>("Esito")->text(); }
     bool Scelto(const char* nome) const { return In<QRadioButton>(nome)->isChecked(); }
 };
@@ -127,7 +127,6 @@ TEST_F(Anteprima, UnaFinestraDelDesktopSopraLaSchedaConISuoiComandi) {
     for (QWidget* figlio : anteprima->findChildren<QWidget*>()) {
         if (qobject_cast<QAbstractButton*>(figlio) || qobject_cast<QLabel*>(figlio) ||
             qobject_cast<QGroupBox*>(figlio) || qobject_cast<QAbstractSpinBox*>(figlio)) {
-            if (figlio->parentWidget() == In<QPrintPreviewWidget>("Pagine")) continue;
             EXPECT_FALSE(figlio->objectName().isEmpty()) << figlio->metaObject()->className();
         }
     }
