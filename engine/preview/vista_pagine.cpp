@@ -72,8 +72,9 @@ double VistaPagine::Reale() const { return logicalDpiX() / 25.4; }
 int VistaPagine::Percento() const { return static_cast<int>(std::lround(100 * m_scala / Reale())); }
 
 QSize VistaPagine::Foglio() const {
-    return {std::max(1, static_cast<int>(pagine::kLarghezzaA4 * m_scala)),
-            std::max(1, static_cast<int>(pagine::kAltezzaA4 * m_scala))};
+    // Rounded, not cut: a page fitted to the view is then exactly as tall or as wide as it.
+    return {std::max(1, static_cast<int>(std::lround(pagine::kLarghezzaA4 * m_scala))),
+            std::max(1, static_cast<int>(std::lround(pagine::kAltezzaA4 * m_scala)))};
 }
 
 QRect VistaPagine::PostoDi(int pagina) const {
@@ -111,21 +112,21 @@ void VistaPagine::Riordina() {
 }
 
 void VistaPagine::Zooma(double scala, QPointF fisso) {
-    const double prima = m_scala;
-    const QSize foglioPrima = Foglio();
     // The point of the paper under `fisso` stays under it.
-    const double x = horizontalScrollBar()->value() + fisso.x();
-    const double y = verticalScrollBar()->value() + fisso.y();
-    const int paginaSotto = static_cast<int>(y) / (foglioPrima.height() + kMargine);
-    const double dentro = y - paginaSotto * (foglioPrima.height() + kMargine);
+    const int passo = Foglio().height() + kMargine;
+    const int pagina =
+        std::clamp(static_cast<int>(verticalScrollBar()->value() + fisso.y()) / passo, 0,
+                   std::max(0, Quante() - 1));
+    const QPointF dentro = fisso - QPointF(PostoDi(pagina).topLeft());
+    const double prima = m_scala;
     m_modo = Adatta::Libera;
     m_scala = scala;
     Riordina();
-    const QSize foglio = Foglio();
     const double rapporto = m_scala / prima;
-    verticalScrollBar()->setValue(static_cast<int>(
-        std::lround(paginaSotto * (foglio.height() + kMargine) + dentro * rapporto - fisso.y())));
-    horizontalScrollBar()->setValue(static_cast<int>(std::lround(x * rapporto - fisso.x())));
+    verticalScrollBar()->setValue(static_cast<int>(std::lround(
+        kMargine + pagina * (Foglio().height() + kMargine) + dentro.y() * rapporto - fisso.y())));
+    horizontalScrollBar()->setValue(
+        static_cast<int>(std::lround(kMargine + dentro.x() * rapporto - fisso.x())));
     viewport()->update();
     emit ZoomCambiato();
 }
@@ -134,23 +135,22 @@ void VistaPagine::Ingrandisci() { Zooma(m_scala * kPasso, QPointF(viewport()->re
 
 void VistaPagine::Riduci() { Zooma(m_scala / kPasso, QPointF(viewport()->rect().center())); }
 
-void VistaPagine::AdattaAllaPagina() {
-    // The page in view is the one shown whole.
+void VistaPagine::AdattaAllaPagina() { Metti(Adatta::Pagina); }
+
+void VistaPagine::AdattaAllaLarghezza() { Metti(Adatta::Larghezza); }
+
+void VistaPagine::Metti(Adatta modo) {
+    // The page in view stays in view, from its top.
     const int pagina = std::max(0, PaginaInVista());
-    m_modo = Adatta::Pagina;
+    m_modo = modo;
     Riordina();
-    verticalScrollBar()->setValue(pagina * (Foglio().height() + kMargine));
-    viewport()->update();
+    MostraPagina(pagina);
     emit ZoomCambiato();
 }
 
-void VistaPagine::AdattaAllaLarghezza() {
-    const int pagina = std::max(0, PaginaInVista());
-    m_modo = Adatta::Larghezza;
-    Riordina();
+void VistaPagine::MostraPagina(int pagina) {
     verticalScrollBar()->setValue(pagina * (Foglio().height() + kMargine));
     viewport()->update();
-    emit ZoomCambiato();
 }
 
 void VistaPagine::resizeEvent(QResizeEvent* evento) {
@@ -159,7 +159,7 @@ void VistaPagine::resizeEvent(QResizeEvent* evento) {
     const double prima = m_scala;
     Riordina();
     if (m_scala != prima && pagina >= 0) {
-        verticalScrollBar()->setValue(pagina * (Foglio().height() + kMargine));
+        MostraPagina(pagina);
         emit ZoomCambiato();
     }
 }
@@ -217,7 +217,7 @@ void VistaPagine::paintEvent(QPaintEvent* evento) {
     const int sopra = verticalScrollBar()->value() + evento->rect().top();
     const int sotto = verticalScrollBar()->value() + evento->rect().bottom();
     const int prima = std::clamp((sopra - kMargine) / passo, 0, n - 1);
-    const int ultima = std::clamp(sotto / passo, 0, n - 1);
+    const int ultima = std::clamp((sotto - kMargine) / passo, 0, n - 1);
     for (int pagina = prima; pagina <= ultima; ++pagina) {
         const QRect posto = PostoDi(pagina);
         if (!posto.adjusted(0, 0, 3, 3).intersects(evento->rect())) continue;

@@ -33,10 +33,14 @@ class VistaPagine : public QAbstractScrollArea {
     /// Shows `pagine` (nullptr: none), which must stay as they are while shown. The place in
     /// view stays, as near as the new pages allow.
     void Mostra(const pagine::Pagine* pagine);
+    /// The pages shown, nullptr when none.
+    const pagine::Pagine* Mostrate() const { return m_pagine; }
     /// The number of pages shown.
     int Quante() const;
     /// The first page at least partly in view (from 0), -1 when none is shown.
     int PaginaInVista() const;
+    /// Scrolls page `pagina` (from 0) to the top of the view.
+    void MostraPagina(int pagina);
 
     Adatta Modo() const { return m_modo; }
     /// The zoom in percent of the paper's own size on this screen.
@@ -64,6 +68,7 @@ class VistaPagine : public QAbstractScrollArea {
     QSize Foglio() const;  // one page, in pixels
     QRect PostoDi(int pagina) const;
     void Riordina();
+    void Metti(Adatta modo);
     void Zooma(double scala, QPointF fisso);
     const QPixmap* FiguraDi(int pagina);
 
