@@ -8,6 +8,12 @@
 //
 // Each "primo" case is timed on a preview that has never shown what it switches to; the
 // "di nuovo" cases switch back and forth in one preview.
+//
+// The preview this one replaced recorded every page of the set on each change
+// (QPrintPreviewWidget); on the same machine, busy, its means were (ms): opening 29, first
+// "in colonna" 193, first "come la stampa" 48, first corrections 67, 1 → 40 sheets 72,
+// 40 → 1 9, a new size 5; back and forth: tabella/colonna 124, schede/correzioni 60,
+// 40/1 sheets 32, size 5; a scroll step 13.5.
 
 #include <benchmark/benchmark.h>
 
@@ -128,8 +134,15 @@ class Banco {
     QPointer<schede::FormAnteprima> m_anteprima;
 };
 
-double Millisecondi(Orologio::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
+// One timed change: its time for the benchmark, and the slowest so far as a counter (the goals
+// are for every change, not for the mean).
+void Tempo(benchmark::State& stato, Orologio::time_point inizio) {
+    const double ms = std::chrono::duration<double, std::milli>(Orologio::now() - inizio).count();
+    stato.SetIterationTime(ms / 1000.0);
+    const auto peggiore = stato.counters.find("peggiore_ms");
+    if (peggiore == stato.counters.end() || peggiore->second.value < ms) {
+        stato.counters["peggiore_ms"] = ms;
+    }
 }
 
 // Times `cambio` on a preview made ready by `prepara`, a new preview each iteration.
@@ -141,7 +154,7 @@ void Cambio(benchmark::State& stato, const std::function<void(Banco&)>& prepara,
         prepara(banco);
         const auto inizio = Orologio::now();
         cambio(banco);
-        stato.SetIterationTime(Millisecondi(Orologio::now() - inizio) / 1000.0);
+        Tempo(stato, inizio);
         banco.Chiudi();
     }
 }
@@ -154,7 +167,7 @@ void BM_Apertura(benchmark::State& stato) {
     for (auto _ : stato) {
         const auto inizio = Orologio::now();
         banco.Apri();
-        stato.SetIterationTime(Millisecondi(Orologio::now() - inizio) / 1000.0);
+        Tempo(stato, inizio);
         banco.Chiudi();
     }
 }
@@ -186,7 +199,7 @@ void Avanti(benchmark::State& stato, const std::function<void(Banco&, bool)>& ca
         verso = !verso;
         const auto inizio = Orologio::now();
         cambio(banco, verso);
-        stato.SetIterationTime(Millisecondi(Orologio::now() - inizio) / 1000.0);
+        Tempo(stato, inizio);
     }
     banco.Chiudi();
 }
@@ -216,7 +229,7 @@ void BM_ScorriInColonna(benchmark::State& stato) {
         const int verso = (passi++ / 40) % 2 == 0 ? 3 : -3;
         const auto inizio = Orologio::now();
         banco.Scorri(verso);
-        stato.SetIterationTime(Millisecondi(Orologio::now() - inizio) / 1000.0);
+        Tempo(stato, inizio);
     }
     banco.Chiudi();
 }
@@ -239,7 +252,7 @@ void BM_PavimentoColonna(benchmark::State& stato) {
         QPainter pittore(&foglio);
         schede::pagine::DisegnaPagina(pittore, pagine, 0, QRectF(foglio.rect()));
         pittore.end();
-        stato.SetIterationTime(Millisecondi(Orologio::now() - inizio) / 1000.0);
+        Tempo(stato, inizio);
     }
 }
 
