@@ -21,10 +21,11 @@ constexpr int kMargine = 12;  // pixels around and between the pages
 constexpr double kPasso = 1.25;
 constexpr double kMinimo = 0.10;  // of the paper's own size
 constexpr double kMassimo = 5.0;
-// Pictures kept: the pages in view and a few around them; a page larger than this many
-// pixels (deep zoom) is drawn straight onto the screen instead.
+// Pictures kept: the pages in view and a few around them, within a memory budget; a page
+// whose picture would take more than half of it (deep zoom, a very large screen) is drawn
+// straight onto the screen instead.
 constexpr std::size_t kFigure = 6;
-constexpr qint64 kPixelFigura = 16'000'000;
+constexpr qint64 kOttetti = 96LL << 20;
 
 }  // namespace
 
@@ -190,12 +191,20 @@ const QPixmap* VistaPagine::FiguraDi(int pagina) {
     }
     const QSize foglio = Foglio();
     const qreal rapporto = viewport()->devicePixelRatioF();
-    if (static_cast<qint64>(foglio.width() * rapporto) *
-            static_cast<qint64>(foglio.height() * rapporto) >
-        kPixelFigura) {
-        return nullptr;
+    const QSize pixel = foglio * rapporto;
+    const auto peso = [](const QSize& d) { return 4LL * d.width() * d.height(); };
+    if (peso(pixel) > kOttetti / 2) return nullptr;
+    // Zoomed far out, every page in view is kept, and two more.
+    const std::size_t inVista =
+        static_cast<std::size_t>(viewport()->height() / (foglio.height() + kMargine) + 4);
+    const std::size_t quante = std::max(kFigure, inVista);
+    qint64 tenuti = peso(pixel);
+    for (const Figura& f : m_figure) tenuti += peso(f.figura.size());
+    while (!m_figure.empty() && (m_figure.size() >= quante || tenuti > kOttetti)) {
+        tenuti -= peso(m_figure.front().figura.size());
+        m_figure.erase(m_figure.begin());
     }
-    QPixmap figura(foglio * rapporto);
+    QPixmap figura(pixel);
     figura.setDevicePixelRatio(rapporto);
     figura.fill(Qt::white);
     {
@@ -203,7 +212,6 @@ const QPixmap* VistaPagine::FiguraDi(int pagina) {
         pagine::DisegnaPagina(pittore, *m_pagine, pagina, QRectF(QPointF(0, 0), QSizeF(foglio)));
     }
     ++m_disegnate;
-    if (m_figure.size() == kFigure) m_figure.erase(m_figure.begin());
     m_figure.push_back({pagina, std::move(figura)});
     return &m_figure.back().figura;
 }

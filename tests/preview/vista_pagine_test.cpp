@@ -192,6 +192,12 @@ TEST_F(Vista, SiIngrandisceSiRiduceESiAdatta) {
     // Within bounds however far it goes.
     for (int i = 0; i < 40; ++i) m_vista.Riduci();
     EXPECT_EQ(m_vista.Percento(), 10);
+    // So far out that a dozen pages are in view: each is drawn once, then kept.
+    m_vista.resize(800, 1500);
+    Schermo();
+    const int disegnate = m_vista.Disegnate();
+    Schermo();
+    EXPECT_EQ(m_vista.Disegnate(), disegnate);
     for (int i = 0; i < 40; ++i) m_vista.Ingrandisci();
     EXPECT_EQ(m_vista.Percento(), 500);
     ASSERT_FALSE(Leggi(Schermo()).sinistra < 0) << "la pagina si vede ancora";
