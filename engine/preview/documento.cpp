@@ -5,7 +5,6 @@
 #include "engine/core/spezza_righe.h"
 #include "engine/drawing/misura_cairo.h"
 #include "engine/drawing/pdf_cairo.h"
-#include "engine/preview/pagine_di_stampa.h"
 #include "engine/printing/impaginazione.h"
 
 namespace schede {
@@ -39,7 +38,7 @@ Documento::Documento(Impaginazione impaginazione, pagine::Lato lato, std::span<c
                         ? InSerie(i == 0 ? testoPrima : schede[i].scheda, kLarghezzaScheda, k, n)
                         : InSerie(schede[i].correzione, kLarghezzaCorrezione, k, n));
             }
-            m_pagine = PagineDiStampa(m_testi, punti);
+            m_pagine = pagine::ImpaginaStampa(m_testi, punti, Misura());
             break;
     }
 }

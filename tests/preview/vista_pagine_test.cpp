@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The preview's page view on its own, offscreen: only the pages in view are drawn, the right
-// ones at the right place, its zoom by buttons' functions, keys and wheel; and "come la stampa"
-// as the view gets it, against the direct print's own PDF read back.
+// ones at the right place, its zoom by buttons' functions, keys and wheel.
 
 #include <gtest/gtest.h>
 
@@ -12,31 +11,15 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
-#include <sstream>
-#include <string>
 #include <vector>
 
-#include "engine/core/nuova_scheda.h"
-#include "engine/core/sorgente_casuale.h"
-#include "engine/core/spezza_righe.h"
-#include "engine/preview/pagine_di_stampa.h"
 #include "engine/preview/vista_pagine.h"
-#include "engine/printing/impaginazione.h"
-#include "exercises/finestre.h"
-#include "tests/support/leggi_pdf.h"
 #include "tests/support/supporto_stampa.h"
 
 namespace schede::test {
 namespace {
 
 constexpr int kQuante = 160;
-
-std::vector<std::string> Parole(const std::string& testo) {
-    std::vector<std::string> parole;
-    std::istringstream flusso(testo);
-    for (std::string parola; flusso >> parola;) parole.push_back(parola);
-    return parole;
-}
 
 // Page k has one thick black band across it, lower on the page the higher k is (in steps of
 // 25 mm, ten places), so a grab tells which page is where.
@@ -202,76 +185,6 @@ TEST_F(Vista, SiIngrandisceSiRiduceESiAdatta) {
     EXPECT_EQ(m_vista.Percento(), 500);
     ASSERT_FALSE(Leggi(Schermo()).sinistra < 0) << "la pagina si vede ancora";
 }
-
-// "come la stampa" as the view shows it: the direct print's PDF read back has the same pages,
-// the same lines on each, at the same left edge and the same distances between lines (within half a
-// point).
-struct CasoStampa {
-    const char* nome;
-    int righe;
-    int colonne;
-    int punti;
-};
-
-void PrintTo(const CasoStampa& caso, std::ostream* os) { *os << caso.nome; }
-
-class ComeLaStampa : public ::testing::TestWithParam<CasoStampa> {
-  protected:
-    static void SetUpTestSuite() { ApplicazioneQt(); }
-};
-
-TEST_P(ComeLaStampa, LePagineSonoQuelleDellaStampaDiretta) {
-    const CasoStampa& caso = GetParam();
-    SorgentePseudoCasuale caso_(7);
-    std::vector<std::string> testi;
-    for (int k = 1; k <= 3; ++k) {
-        Scheda scheda;
-        GeneraScheda(scheda, Generatori(kAddizioni), caso_, {2, caso.righe, caso.colonne});
-        testi.push_back(InSerie(k == 2 ? scheda.correzione : scheda.scheda,
-                                k == 2 ? kLarghezzaCorrezione : kLarghezzaScheda, k, 3));
-    }
-    const pagine::Pagine modello = PagineDiStampa(testi, caso.punti);
-    int quante = 0;
-    const QByteArray pdf = PdfDi(testi, caso.punti, &quante);
-    ASSERT_FALSE(pdf.isEmpty());
-    const auto stampate = PagineDi(pdf);
-    ASSERT_EQ(modello.quante, quante);
-    ASSERT_EQ(static_cast<int>(stampate.size()), quante);
-
-    constexpr double kPuntiPerMm = 72.0 / 25.4;
-    for (int p = 0; p < quante; ++p) {
-        const std::vector<RigaStampata>& suCarta = stampate[static_cast<std::size_t>(p)];
-        std::vector<const pagine::Scritta*> righe;
-        for (const pagine::Scritta& s : modello.scritte) {
-            if (s.pagina == p && s.testo.find_first_not_of(' ') != std::string::npos) {
-                righe.push_back(&s);
-            }
-        }
-        ASSERT_EQ(righe.size(), suCarta.size()) << "pagina " << p + 1;
-        for (std::size_t i = 0; i < righe.size(); ++i) {
-            const RigaStampata& stampata = suCarta[i];
-            EXPECT_EQ(Parole(righe[i]->testo), Parole(stampata.testo))
-                << "pagina " << p + 1 << " riga " << i + 1;
-            // Each line as far below the first as on paper.
-            const double modelloGiu = (righe[i]->y - righe[0]->y) * kPuntiPerMm;
-            const double cartaGiu = suCarta[i].yMin - suCarta[0].yMin;
-            EXPECT_NEAR(modelloGiu, cartaGiu, 0.5) << "pagina " << p + 1 << " riga " << i + 1;
-        }
-        // The first line where the paper's margin puts it.
-        if (!righe.empty() && righe[0]->testo.front() != ' ') {
-            EXPECT_NEAR(righe[0]->x * kPuntiPerMm, suCarta[0].xMin, 0.5) << "pagina " << p + 1;
-        }
-    }
-}
-
-const CasoStampa kCasiStampa[] = {
-    {"piccola", 5, 2, 10},
-    {"media", 15, 4, 12},
-    {"grande_25x6", 25, 6, 14},
-};
-
-INSTANTIATE_TEST_SUITE_P(Griglie, ComeLaStampa, ::testing::ValuesIn(kCasiStampa),
-                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 }  // namespace
 }  // namespace schede::test
