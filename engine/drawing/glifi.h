@@ -8,9 +8,12 @@
 #include <cairo.h>
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/layout/misura.h"
 
 namespace schede::pagine {
 
@@ -32,6 +35,12 @@ class Glifi {
 
     const Glifo& Di(char32_t carattere);
 
+    /// The font's kerning of `dopo` after `prima` at a size of 1 (its pair table).
+    double Crenatura(char32_t prima, char32_t dopo);
+
+    /// The face's ascent, descent and line gap at a size of 1.
+    AltezzeRiga Altezze() const;
+
     /// Width of `testo` (UTF-8) at a size of 1.
     double Larghezza(std::string_view testo);
 
@@ -46,6 +55,7 @@ class Glifi {
     cairo_scaled_font_t* m_font;  // at the unit size
     std::array<Glifo, 128> m_ascii{};
     std::unordered_map<char32_t, Glifo> m_altri;
+    std::unordered_map<std::uint64_t, double> m_coppie;
 };
 
 /// The next character of `testo` from `i` (advanced past it); U+FFFD for a malformed byte.

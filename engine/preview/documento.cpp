@@ -2,12 +2,9 @@
 
 #include "engine/preview/documento.h"
 
-#include <QPrinter>
-
 #include "engine/core/spezza_righe.h"
 #include "engine/drawing/misura_cairo.h"
 #include "engine/drawing/pdf_cairo.h"
-#include "engine/drawing/pittore.h"
 #include "engine/printing/impaginazione.h"
 
 namespace schede {
@@ -41,17 +38,8 @@ Documento::Documento(Impaginazione impaginazione, pagine::Lato lato, std::span<c
                         ? InSerie(i == 0 ? testoPrima : schede[i].scheda, kLarghezzaScheda, k, n)
                         : InSerie(schede[i].correzione, kLarghezzaCorrezione, k, n));
             }
+            m_pagine = pagine::ImpaginaStampa(m_testi, punti, Misura());
             break;
-    }
-}
-
-void Documento::Disegna(QPrinter& stampante) const {
-    if (m_impaginazione == Impaginazione::Stampa) {
-        stampante.setFullPage(false);
-        stampante.setPageLayout(PaginaDiStampa());
-        DisegnaPagine(stampante, m_testi, m_punti);
-    } else {
-        pagine::DisegnaSu(stampante, m_pagine);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #pragma once
 // One side of a set of sheets in one of the preview's layouts, laid out once: the preview
-// draws it and the printer and the PDF files get the same pages.
+// paints its pages and the printer and the PDF files get the same pages.
 
 #include <QByteArray>
 #include <span>
@@ -12,8 +12,6 @@
 #include "engine/core/scheda.h"
 #include "engine/layout/impaginazioni.h"
 #include "engine/layout/pagine.h"
-
-class QPrinter;
 
 namespace schede {
 
@@ -30,8 +28,8 @@ class Documento {
     Documento(Impaginazione impaginazione, pagine::Lato lato, std::span<const Scheda> schede,
               const std::string& testoPrima, int punti);
 
-    /// Draws every page on `stampante` (the preview's), on the paper of the layout.
-    void Disegna(QPrinter& stampante) const;
+    /// The pages as the preview paints them.
+    const pagine::Pagine& Pagine() const { return m_pagine; }
 
     struct Pdf {
         QByteArray dati;  ///< empty on failure
@@ -42,7 +40,7 @@ class Documento {
   private:
     Impaginazione m_impaginazione;
     int m_punti;
-    pagine::Pagine m_pagine;           // the tidy layouts
+    pagine::Pagine m_pagine;
     std::vector<std::string> m_testi;  // "come la stampa": each sheet's text, wrapped
 };
 

@@ -168,6 +168,7 @@ class MisuraFissa : public MisuraTesto {
     double Larghezza(std::string_view testo, double punti) const override {
         return static_cast<double>(testo.size()) * 0.55 * punti * kMmPerPunto;
     }
+    AltezzeRiga Altezze() const override { return {0.9, 0.2, 0.05}; }
 };
 
 bool UnGlifo(const Scritta& s) {
