@@ -24,7 +24,7 @@
 #include <set>
 
 #include "engine/core/spezza_righe.h"
-#include "engine/printing/impaginazione.h"
+#include "engine/drawing/pdf_stampa.h"
 #include "engine/qt/messaggi.h"
 #include "tests/preview/banco_anteprima.h"
 
@@ -220,11 +220,13 @@ TEST_F(Anteprima, MostraEImpaginazioneCambianoLePagine) {
     ApriAnteprima();
 
     int stampaScheda = 0;
-    ASSERT_TRUE(PdfDi({SpezzaRighe(propria.scheda, kLarghezzaScheda)}, 14, &stampaScheda).size());
-    int stampaCorrezione = 0;
     ASSERT_TRUE(
-        PdfDi({SpezzaRighe(propria.correzione, kLarghezzaCorrezione)}, 14, &stampaCorrezione)
+        pagine::PdfDellaStampa({SpezzaRighe(propria.scheda, kLarghezzaScheda)}, 14, &stampaScheda)
             .size());
+    int stampaCorrezione = 0;
+    ASSERT_TRUE(pagine::PdfDellaStampa({SpezzaRighe(propria.correzione, kLarghezzaCorrezione)}, 14,
+                                       &stampaCorrezione)
+                    .size());
     ASSERT_NE(stampaScheda, stampaCorrezione);
 
     const int tabella = PagineMostrate();
