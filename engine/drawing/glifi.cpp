@@ -105,6 +105,8 @@ double Glifi::Crenatura(char32_t prima, char32_t dopo) {
     return crenatura;
 }
 
+bool Glifi::Vero() const { return cairo_scaled_font_get_type(m_font) == CAIRO_FONT_TYPE_FT; }
+
 AltezzeRiga Glifi::Altezze() const {
     cairo_font_extents_t estensione;
     cairo_scaled_font_extents(m_font, &estensione);

@@ -30,6 +30,9 @@ class Glifi {
     Glifi(const Glifi&) = delete;
     Glifi& operator=(const Glifi&) = delete;
 
+    /// Whether the face is a font of the system: without any, cairo draws with one of its own.
+    bool Vero() const;
+
     /// The face, for cairo_set_font_face (the table keeps it).
     cairo_font_face_t* Faccia() const { return m_faccia; }
 

@@ -2,8 +2,9 @@
 
 // "come la stampa": the teacher's text as the direct print has always laid it out, one line
 // below the other from the top of the page area, in the printer's font. The places are those
-// QPdfWriter gave it at its 1200 dots per inch: the font at a whole number of dots, the lines
-// as far apart as the font's line measures at that size, each cut to 1/64 of a dot.
+// the direct print has always had, worked at 1200 dots per inch: the font at a whole number
+// of dots, the lines as far apart as the font's line measures at that size, each cut to 1/64
+// of a dot, the characters by their advances and the font's kerning.
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -165,8 +166,8 @@ Pagine ImpaginaStampa(const std::vector<std::string>& testi, int punti, const Mi
                 ++pagine.quante;
                 y = 0;
             }
-            // Each word a run of its own, and a new run where the kerning moves a character,
-            // so that every glyph stands where the whole line puts it.
+            // Each word a run of its own, and a new run where the kerning moves a character
+            // or a long word goes on, so that every glyph stands where the whole line puts it.
             const std::string_view riga = righe[i];
             const double base = mm(kAlto + static_cast<double>(y + salita) / 64.0);
             righello.Posti(riga, posti);
@@ -179,6 +180,9 @@ Pagine ImpaginaStampa(const std::vector<std::string>& testi, int punti, const Mi
                 while (fine < posti.size() && fine - k < kCaratteriPerCorsa &&
                        riga[posti[fine].da] != ' ' && !posti[fine].crenato)
                     ++fine;
+                // The spaces after a word go with it, drawn as the printer drew them: a
+                // reader then finds the words apart however close they stand.
+                while (fine < posti.size() && riga[posti[fine].da] == ' ') ++fine;
                 const std::size_t byteFine = fine < posti.size() ? posti[fine].da : riga.size();
                 pagine.scritte.push_back(
                     {pagine.quante - 1, mm(kSinistra + posti[k].x), base, puntiDelFont,

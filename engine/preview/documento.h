@@ -10,16 +10,13 @@
 #include <vector>
 
 #include "engine/core/scheda.h"
-#include "engine/layout/impaginazioni.h"
+#include "engine/layout/elenco_impaginazioni.h"
 #include "engine/layout/pagine.h"
 
 namespace schede {
 
-enum class Impaginazione {
-    Tabella,  ///< "in tabella"
-    Colonna,  ///< "in colonna"
-    Stampa,   ///< "come la stampa": the direct print's own pages, the teacher's edits included
-};
+/// "come la stampa" is the direct print's own pages, the teacher's edits included.
+using pagine::Impaginazione;
 
 class Documento {
   public:
@@ -38,10 +35,7 @@ class Documento {
     Pdf InPdf() const;
 
   private:
-    Impaginazione m_impaginazione;
-    int m_punti;
     pagine::Pagine m_pagine;
-    std::vector<std::string> m_testi;  // "come la stampa": each sheet's text, wrapped
 };
 
 }  // namespace schede

@@ -93,16 +93,18 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     auto* colonnaImpaginazione = new QVBoxLayout(impaginazione);
     m_impaginazione = new QButtonGroup(this);
     m_impaginazione->setObjectName(QStringLiteral("GruppoImpaginazione"));
-    Opzione(m_impaginazione, colonnaImpaginazione, QStringLiteral("OpzioneTabella"),
-            QStringLiteral("in tabella"), static_cast<int>(Impaginazione::Tabella))
-        ->setChecked(true);
-    QRadioButton* inColonna =
-        Opzione(m_impaginazione, colonnaImpaginazione, QStringLiteral("OpzioneColonna"),
-                QStringLiteral("in colonna"), static_cast<int>(Impaginazione::Colonna));
-    Opzione(m_impaginazione, colonnaImpaginazione, QStringLiteral("OpzioneStampa"),
-            QStringLiteral("come la stampa"), static_cast<int>(Impaginazione::Stampa));
-    // Offered only where every exercise of the set is a sum or a difference (see Aggiorna).
-    inColonna->setEnabled(false);
+    for (const pagine::VoceImpaginazione& voce : pagine::Impaginazioni()) {
+        QRadioButton* scelta = Opzione(
+            m_impaginazione, colonnaImpaginazione,
+            QString::fromUtf8(voce.oggetto.data(), static_cast<qsizetype>(voce.oggetto.size())),
+            QString::fromUtf8(voce.didascalia.data(),
+                              static_cast<qsizetype>(voce.didascalia.size())),
+            static_cast<int>(voce.quale));
+        // The first is chosen; one that not every sheet fits is offered only where the set
+        // fits it (see Aggiorna).
+        scelta->setChecked(m_impaginazione->buttons().size() == 1);
+        scelta->setEnabled(voce.adatta == nullptr);
+    }
 
     QGroupBox* mostra = cornice(QStringLiteral("CorniceMostra"), QStringLiteral("Mostra"));
     auto* colonnaMostra = new QVBoxLayout(mostra);
@@ -265,13 +267,16 @@ QLayout* FormAnteprima::Ingrandimento() {
 void FormAnteprima::Aggiorna() {
     Attesa attesa;
     const std::span<const Scheda> schede = Schede();
-    const bool colonna = std::all_of(schede.begin(), schede.end(), pagine::AdattaAllaColonna);
-    QAbstractButton* inColonna = m_impaginazione->button(static_cast<int>(Impaginazione::Colonna));
-    inColonna->setEnabled(colonna);
-    if (!colonna && inColonna->isChecked()) {
-        // Choosing "in tabella" lays the pages out again.
-        m_impaginazione->button(static_cast<int>(Impaginazione::Tabella))->setChecked(true);
-        return;
+    for (const pagine::VoceImpaginazione& voce : pagine::Impaginazioni()) {
+        const bool adatta = voce.Adatta(schede);
+        QAbstractButton* scelta = m_impaginazione->button(static_cast<int>(voce.quale));
+        scelta->setEnabled(adatta);
+        if (!adatta && scelta->isChecked()) {
+            // Choosing the first layout lays the pages out again.
+            m_impaginazione->button(static_cast<int>(pagine::Impaginazioni().front().quale))
+                ->setChecked(true);
+            return;
+        }
     }
     m_mostrato = DocumentoDi(Mostrato());
     m_pagine->Mostra(&m_mostrato->Pagine());

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "engine/core/spezza_righe.h"
-#include "engine/printing/impaginazione.h"
+#include "engine/drawing/pdf_stampa.h"
 #include "engine/printing/modulo_cups.h"
 #include "engine/printing/salva_pdf.h"
 #include "engine/qt/messaggi.h"
@@ -70,7 +70,9 @@ QString MessaggioDiStampa(EsitoStampa esito, const QString& stampante) {
 
 StampanteDiSistema::Risultato StampanteDiSistema::Invia(const std::string& testo, int larghezza,
                                                         int punti) {
-    return InviaPdf(PdfDi({SpezzaRighe(testo, larghezza)}, punti), {}, 1);
+    return InviaPdf(
+        QByteArray::fromStdString(pagine::PdfDellaStampa({SpezzaRighe(testo, larghezza)}, punti)),
+        {}, 1);
 }
 
 StampanteDiSistema::Risultato StampanteDiSistema::InviaPdf(const QByteArray& pdf,

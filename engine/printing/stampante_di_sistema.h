@@ -27,8 +27,8 @@ enum class EsitoStampa {
 /// The Italian text shown for `esito` on printer `stampante`; empty for a printed sheet.
 QString MessaggioDiStampa(EsitoStampa esito, const QString& stampante);
 
-/// Prints on the default CUPS destination. The pages are rendered to a PDF (PdfDi) and that
-/// file is submitted with libcups, whose answer is checked: Qt's own printer reports neither
+/// Prints on the default CUPS destination. The pages are the PDF cairo writes (PdfDellaStampa);
+/// that file is submitted with libcups, whose answer is checked: Qt's own printer reports neither
 /// a missing printer nor a refused job. libcups is loaded on the first print (modulo_cups.h).
 class StampanteDiSistema final : public ServizioStampa {
   public:

@@ -117,7 +117,9 @@ if [ "$gui" = 1 ]; then
       readelf -d "$file" | grep -q "NEEDED.*\[$libreria\.so" || sbaglia "$file non usa $libreria"
     done
     for f in ${offre//,/ }; do
-      nm -D --defined-only "$file" | grep -qw "$f" || sbaglia "$file non esporta $f"
+      # grep reads the whole list: with -q it would stop at the first match, and nm, cut off,
+      # would fail the pipeline.
+      nm -D --defined-only "$file" | grep -w "$f" >/dev/null || sbaglia "$file non esporta $f"
     done
   done <<'MODULI'
 libschede_cups.so libcups schede_cups_versione,schede_cups_cerca,schede_cups_stampa
@@ -127,8 +129,9 @@ MODULI
     ! readelf -d "$radice/usr/bin/$programma" | grep -q 'NEEDED.*libcups' ||
       sbaglia "usr/bin/$programma carica libcups all'avvio"
   done
-  # The command line's --pdf writes with cairo; the window program loads neither at start.
-  for libreria in libQt6PrintSupport libcairo; do
+  # Qt's printing is only the preview's; the window program loads it on the first preview.
+  # (cairo it links: its print buttons and "Salva PDF" write their pages with it.)
+  for libreria in libQt6PrintSupport; do
     ! readelf -d "$radice/usr/bin/schede" | grep -q "NEEDED.*$libreria" ||
       sbaglia "usr/bin/schede carica $libreria all'avvio"
   done

@@ -23,8 +23,8 @@
 #include <set>
 
 #include "engine/core/spezza_righe.h"
+#include "engine/drawing/pdf_stampa.h"
 #include "engine/preview/vista_pagine.h"
-#include "engine/printing/impaginazione.h"
 #include "engine/qt/messaggi.h"
 #include "tests/preview/banco_anteprima.h"
 
@@ -223,11 +223,13 @@ TEST_F(Anteprima, MostraEImpaginazioneCambianoLePagine) {
     ApriAnteprima();
 
     int stampaScheda = 0;
-    ASSERT_TRUE(PdfDi({SpezzaRighe(propria.scheda, kLarghezzaScheda)}, 14, &stampaScheda).size());
-    int stampaCorrezione = 0;
     ASSERT_TRUE(
-        PdfDi({SpezzaRighe(propria.correzione, kLarghezzaCorrezione)}, 14, &stampaCorrezione)
+        pagine::PdfDellaStampa({SpezzaRighe(propria.scheda, kLarghezzaScheda)}, 14, &stampaScheda)
             .size());
+    int stampaCorrezione = 0;
+    ASSERT_TRUE(pagine::PdfDellaStampa({SpezzaRighe(propria.correzione, kLarghezzaCorrezione)}, 14,
+                                       &stampaCorrezione)
+                    .size());
     ASSERT_NE(stampaScheda, stampaCorrezione);
 
     const int tabella = PagineMostrate();

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "engine/core/spezza_righe.h"
-#include "engine/printing/impaginazione.h"
+#include "engine/drawing/pdf_stampa.h"
 #include "engine/printing/stampante_di_sistema.h"
 #include "engine/qt/caratteri.h"
 #include "tests/support/banco.h"
@@ -205,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Guasti, GuastoDiStampa, ::testing::ValuesIn(kGuasti),
 class FilePdf {
   public:
     explicit FilePdf(const std::string& testo) : m_file(QDir::tempPath() + "/prova-XXXXXX.pdf") {
-        const QByteArray pdf = PdfDi({SpezzaRighe(testo, 100)}, 12);
+        const QByteArray pdf =
+            QByteArray::fromStdString(pagine::PdfDellaStampa({SpezzaRighe(testo, 100)}, 12));
         if (pdf.isEmpty() || !m_file.open() || m_file.write(pdf) != pdf.size() || !m_file.flush()) {
             throw std::runtime_error("impossibile scrivere il PDF di prova");
         }

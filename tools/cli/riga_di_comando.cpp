@@ -16,8 +16,7 @@
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
-#include "engine/layout/colonna.h"
-#include "engine/layout/impaginazioni.h"
+#include "engine/layout/elenco_impaginazioni.h"
 #include "tools/cli/pdf.h"
 
 namespace schede::cli {
@@ -104,6 +103,34 @@ std::string UsoDeiCaratteri() {
     return Avvolgi("  --carattere C  solo con --pdf: la grandezza del carattere,", voci);
 }
 
+// The layouts of --impaginazione, the command line's own first: each value and its help's words
+// ("stampa (predefinita) come la stampa diretta").
+std::vector<const pagine::VoceImpaginazione*> ImpaginazioniDelComando() {
+    std::vector<const pagine::VoceImpaginazione*> voci{&pagine::ImpaginazionePredefinita()};
+    for (const pagine::VoceImpaginazione& v : pagine::Impaginazioni())
+        if (!v.predefinita) voci.push_back(&v);
+    return voci;
+}
+
+std::string UsoDelleImpaginazioni() {
+    std::vector<std::string> parole;
+    const auto voci = ImpaginazioniDelComando();
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        std::string frase(voci[i]->valore);
+        if (voci[i]->predefinita) frase += " (predefinita)";
+        frase.append(" ").append(voci[i]->aiuto);
+        if (i + 1 < voci.size()) frase += ",";
+        for (std::size_t inizio = 0; inizio < frase.size();) {
+            const std::size_t fine = std::min(frase.find(' ', inizio), frase.size());
+            parole.push_back(frase.substr(inizio, fine - inizio));
+            inizio = fine + 1;
+        }
+    }
+    return Avvolgi(
+        "  --impaginazione I  solo con --pdf: come sono disposti gli esercizi sulle pagine;",
+        parole);
+}
+
 std::string Uso(std::span<const FinestraStampa> finestre) {
     const auto n = [](int valore) { return std::to_string(valore); };
     return std::string(kUsoInizio) + UsoDelleAree(finestre) +
@@ -126,12 +153,9 @@ std::string Uso(std::span<const FinestraStampa> finestre) {
            "                 (carattere di " +
            n(kPuntiPredefiniti) +
            " punti); ogni scheda comincia su una pagina nuova e, in\n"
-           "                 una serie, porta in testa \"Scheda K di N\" in entrambi i file\n"
-           "  --impaginazione I  solo con --pdf: come sono disposti gli esercizi sulle pagine;\n"
-           "                 stampa (predefinita) come la stampa diretta, tabella in colonne\n"
-           "                 allineate con una riga per nome, classe e data, colonna con le\n"
-           "                 addizioni e le sottrazioni in colonna su quadretti\n" +
-           UsoDeiCaratteri() + "  --help         mostra questo aiuto\n";
+           "                 una serie, porta in testa \"Scheda K di N\" in entrambi i "
+           "file\n" +
+           UsoDelleImpaginazioni() + UsoDeiCaratteri() + "  --help         mostra questo aiuto\n";
 }
 
 struct Opzioni {
@@ -145,12 +169,9 @@ struct Opzioni {
     bool aiuto = false;
     int copie = 1;
     std::optional<std::string> pdf;
-    std::optional<std::string> impaginazione;  ///< stampa, tabella or colonna
-    std::optional<int> punti;                  ///< from --carattere
+    const pagine::VoceImpaginazione* impaginazione = nullptr;  ///< as asked; nullptr: not asked
+    std::optional<int> punti;                                  ///< from --carattere
 };
-
-// The page layouts of --impaginazione; the first is the printer's own.
-constexpr std::array<std::string_view, 3> kImpaginazioni{"stampa", "tabella", "colonna"};
 
 // The sheets of a set are drawn one after another from the same source, as "Nuova scheda"
 // would; a sheet equal to an earlier one is drawn again, a bounded number of times.
@@ -239,12 +260,13 @@ std::string LeggiPdf(std::string_view valore, Opzioni& opzioni) {
 }
 
 std::string LeggiImpaginazione(std::string_view valore, Opzioni& opzioni) {
-    if (std::find(kImpaginazioni.begin(), kImpaginazioni.end(), valore) == kImpaginazioni.end()) {
-        return "l'impaginazione può essere " +
-               Elenco(std::vector<std::string>(kImpaginazioni.begin(), kImpaginazioni.end())) +
-               ", non " + std::string(valore);
+    opzioni.impaginazione = pagine::ImpaginazioneDi(valore);
+    if (opzioni.impaginazione == nullptr) {
+        std::vector<std::string> valori;
+        for (const pagine::VoceImpaginazione* v : ImpaginazioniDelComando())
+            valori.emplace_back(v->valore);
+        return "l'impaginazione può essere " + Elenco(valori) + ", non " + std::string(valore);
     }
-    opzioni.impaginazione = std::string(valore);
     return {};
 }
 
@@ -317,7 +339,7 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
         if (std::string errore = opzione->leggi(valore, opzioni); !errore.empty()) return errore;
     }
     for (const auto& [usata, opzione] :
-         {std::pair{opzioni.impaginazione.has_value(), "--impaginazione"},
+         {std::pair{opzioni.impaginazione != nullptr, "--impaginazione"},
           std::pair{opzioni.punti.has_value(), "--carattere"}}) {
         if (usata && !opzioni.pdf) {
             return std::string("l'opzione ") + opzione +
@@ -347,19 +369,6 @@ std::vector<Scheda> Serie(const FinestraStampa& finestra, const Opzioni& opzioni
         serie.push_back(std::move(testi));
     }
     return serie;
-}
-
-// The pages of the PDF files: each text wrapped as the printer wraps it, headed in a set.
-std::vector<FilePdf> FileDellaSerie(const std::string& nome, const std::vector<Scheda>& serie) {
-    std::vector<FilePdf> file{{nome, {}}, {NomeCorrezionePdf(nome), {}}};
-    const std::size_t n = serie.size();
-    const int quante = static_cast<int>(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        const int numero = static_cast<int>(k) + 1;
-        file[0].testi.push_back(InSerie(serie[k].scheda, kLarghezzaScheda, numero, quante));
-        file[1].testi.push_back(InSerie(serie[k].correzione, kLarghezzaCorrezione, numero, quante));
-    }
-    return file;
 }
 
 }  // namespace
@@ -416,23 +425,15 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
 
     if (opzioni.pdf) {
         const int punti = opzioni.punti.value_or(kPuntiPredefiniti);
-        const std::string impaginazione =
-            opzioni.impaginazione.value_or(std::string(kImpaginazioni.front()));
-        if (impaginazione == "colonna" &&
-            !std::all_of(serie.begin(), serie.end(), pagine::AdattaAllaColonna)) {
-            errori << "schede-cli: " << pagine::kColonnaNonAdatta << "\n";
+        const pagine::VoceImpaginazione& impaginazione =
+            opzioni.impaginazione ? *opzioni.impaginazione : pagine::ImpaginazionePredefinita();
+        if (!impaginazione.Adatta(serie)) {
+            errori << "schede-cli: " << impaginazione.nonAdatta << "\n";
             return kUscitaUsoErrato;
         }
         const std::string correzione = NomeCorrezionePdf(*opzioni.pdf);
-        std::string errore;
-        if (impaginazione == "stampa") {
-            errore = ScriviPdf(FileDellaSerie(*opzioni.pdf, serie), punti);
-        } else {
-            errore = ScriviPdfImpaginati(
-                *opzioni.pdf, correzione, serie,
-                impaginazione == "colonna" ? Impaginazione::Colonna : Impaginazione::Tabella,
-                punti);
-        }
+        const std::string errore =
+            ScriviPdfImpaginati(*opzioni.pdf, correzione, serie, impaginazione, punti);
         if (!errore.empty()) {
             errori << "schede-cli: " << errore << "\n";
             return kUscitaErrore;

@@ -7,12 +7,8 @@ namespace schede::cli {
 
 bool PdfDisponibile() { return false; }
 
-std::string ScriviPdf(const std::vector<FilePdf>&, int) {
-    return "questa versione di schede-cli non sa scrivere file PDF";
-}
-
 std::string ScriviPdfImpaginati(const std::string&, const std::string&, std::span<const Scheda>,
-                                Impaginazione, int) {
+                                const pagine::VoceImpaginazione&, int) {
     return "questa versione di schede-cli non sa scrivere file PDF";
 }
 
