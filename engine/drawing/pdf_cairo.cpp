@@ -5,7 +5,6 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -15,7 +14,6 @@
 #include "engine/drawing/cairo_comune.h"
 #include "engine/drawing/glifi.h"
 #include "engine/drawing/misura_cairo.h"
-#include "engine/drawing/unisci_pdf.h"
 #include "engine/layout/intestazione.h"
 
 namespace schede::pagine {
@@ -23,7 +21,6 @@ namespace schede::pagine {
 namespace {
 
 constexpr double kPuntiPerMm = 72.0 / 25.4;
-constexpr int kPaginePerParte = 20;
 // In ems: just over the baseline shift at which cairo places a glyph afresh (see below).
 constexpr double kRiallineamento = 0.0015;
 // In ems: how far behind its place a reader may find a run before it is placed afresh.
@@ -217,8 +214,8 @@ std::pair<std::string, std::string> PdfDeiLati(const ImpaginaLato& impagina,
 
 namespace {
 
-// The PDF of pages [da, a) of `pagine`; the indices are PerPagina's.
-std::string PdfDellePagine(const Pagine& pagine, int da, int a, const Indici& lineePerPagina,
+// The PDF of every page of `pagine`; the indices are PerPagina's.
+std::string PdfDellePagine(const Pagine& pagine, const Indici& lineePerPagina,
                            const Indici& scrittePerPagina, const std::string& creato) {
     std::string pdf;
     cairo_surface_t* superficie = cairo_pdf_surface_create_for_stream(
@@ -235,7 +232,7 @@ std::string PdfDellePagine(const Pagine& pagine, int da, int a, const Indici& li
     Glifi facce[2] = {Glifi(false), Glifi(true)};
     std::vector<cairo_glyph_t> glifi;
 
-    for (int p = da; p < a; ++p) {
+    for (int p = 0; p < pagine.quante; ++p) {
         const auto indice = static_cast<std::size_t>(p);
         DisegnaLinee(cr, pagine.linee, lineePerPagina[indice]);
         cairo_set_source_rgb(cr, 0, 0, 0);
@@ -309,30 +306,8 @@ std::string PdfDellePagine(const Pagine& pagine, int da, int a, const Indici& li
 
 std::string PdfDi(const Pagine& pagine, const std::string& creato) {
     const std::string data = creato.empty() ? Adesso() : creato;
-    const auto linee = PerPagina(pagine.linee, pagine.quante);
-    const auto scritte = PerPagina(pagine.scritte, pagine.quante);
-    // A long document is written in parts of about kPaginePerParte pages, each in a thread
-    // of its own, then joined. The parts depend on the number of pages only, so the same
-    // pages give the same bytes on any machine.
-    const int parti = std::max(1, (pagine.quante + kPaginePerParte - 1) / kPaginePerParte);
-    if (parti == 1) return PdfDellePagine(pagine, 0, pagine.quante, linee, scritte, data);
-    const auto inizio = [&pagine, parti](int k) { return pagine.quante * k / parti; };
-    std::vector<std::future<std::string>> altre;
-    for (int k = 1; k < parti; ++k) {
-        altre.push_back(std::async(std::launch::async, [&, k] {
-            return PdfDellePagine(pagine, inizio(k), inizio(k + 1), linee, scritte, data);
-        }));
-    }
-    std::vector<std::string> scritti;
-    scritti.push_back(PdfDellePagine(pagine, 0, inizio(1), linee, scritte, data));
-    for (auto& parte : altre) scritti.push_back(parte.get());
-    if (std::any_of(scritti.begin(), scritti.end(), [](const auto& p) { return p.empty(); }))
-        return {};
-    std::string uno = UnisciPdf(scritti);
-    // A cairo that writes its files otherwise (cross-reference streams) still gets the whole
-    // document, written in one part.
-    if (uno.empty()) return PdfDellePagine(pagine, 0, pagine.quante, linee, scritte, data);
-    return uno;
+    return PdfDellePagine(pagine, PerPagina(pagine.linee, pagine.quante),
+                          PerPagina(pagine.scritte, pagine.quante), data);
 }
 
 }  // namespace schede::pagine
