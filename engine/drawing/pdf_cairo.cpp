@@ -5,10 +5,13 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <future>
+#include <span>
 #include <vector>
 
 #include "engine/drawing/cairo_comune.h"
@@ -53,7 +56,7 @@ bool Simili(const Linea& a, const Linea& b) {
 
 // How many lines from `da` on are copies of the first one moved by the same step across
 // themselves (the lines of a grid); `passo` receives the step.
-std::size_t Ripetute(const std::vector<Linea>& tutte, const std::vector<std::size_t>& indici,
+std::size_t Ripetute(const std::vector<Linea>& tutte, std::span<const std::uint32_t> indici,
                      std::size_t da, double& passo) {
     const Linea& prima = tutte[indici[da]];
     const bool verticale = prima.x1 == prima.x2;
@@ -76,7 +79,7 @@ std::size_t Ripetute(const std::vector<Linea>& tutte, const std::vector<std::siz
 // The lines of a page. Lines of one colour and width in a row go in one stroke; a run of
 // evenly spaced parallel lines, such as a grid, is one dashed stroke across them.
 void DisegnaLinee(cairo_t* cr, const std::vector<Linea>& tutte,
-                  const std::vector<std::size_t>& indici) {
+                  std::span<const std::uint32_t> indici) {
     constexpr std::size_t kRipetizioneMinima = 3;
     for (std::size_t j = 0; j < indici.size();) {
         const Linea& linea = tutte[indici[j]];
@@ -158,18 +161,37 @@ class Corsa {
     std::size_t m_nelBuffer = 0;
 };
 
-// The indices of the lines and texts of each page, in their order.
-using Indici = std::vector<std::vector<std::size_t>>;
-
-template <typename T>
-Indici PerPagina(const std::vector<T>& cose, int pagine) {
-    Indici indici(static_cast<std::size_t>(pagine));
-    for (std::size_t i = 0; i < cose.size(); ++i) {
-        if (cose[i].pagina >= 0 && cose[i].pagina < pagine)
-            indici[static_cast<std::size_t>(cose[i].pagina)].push_back(i);
+// The indices of the lines or texts of each page, in their order, page after page in one
+// vector (4 bytes an item: a column set has tens of thousands on each side).
+class PerPagina {
+  public:
+    template <typename T>
+    PerPagina(const std::vector<T>& cose, int pagine)
+        : m_inizio(static_cast<std::size_t>(std::max(pagine, 0)) + 1, 0) {
+        const auto sua = [pagine](const T& cosa) {
+            return cosa.pagina >= 0 && cosa.pagina < pagine;
+        };
+        for (const T& cosa : cose)
+            if (sua(cosa)) ++m_inizio[static_cast<std::size_t>(cosa.pagina) + 1];
+        for (std::size_t p = 1; p < m_inizio.size(); ++p) m_inizio[p] += m_inizio[p - 1];
+        m_indici.resize(m_inizio.back());
+        std::vector<std::size_t> prossimo(m_inizio.begin(), m_inizio.end() - 1);
+        for (std::size_t i = 0; i < cose.size(); ++i) {
+            if (sua(cose[i]))
+                m_indici[prossimo[static_cast<std::size_t>(cose[i].pagina)]++] =
+                    static_cast<std::uint32_t>(i);
+        }
     }
-    return indici;
-}
+    std::span<const std::uint32_t> Di(int pagina) const {
+        const auto p = static_cast<std::size_t>(pagina);
+        return std::span<const std::uint32_t>(m_indici).subspan(m_inizio[p],
+                                                                m_inizio[p + 1] - m_inizio[p]);
+    }
+
+  private:
+    std::vector<std::size_t> m_inizio;
+    std::vector<std::uint32_t> m_indici;
+};
 
 std::string Adesso() {
     const std::time_t ora = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -214,9 +236,9 @@ std::pair<std::string, std::string> PdfDeiLati(const ImpaginaLato& impagina,
 
 namespace {
 
-// The PDF of every page of `pagine`; the indices are PerPagina's.
-std::string PdfDellePagine(const Pagine& pagine, const Indici& lineePerPagina,
-                           const Indici& scrittePerPagina, const std::string& creato) {
+// The PDF of every page of `pagine`.
+std::string PdfDellePagine(const Pagine& pagine, const PerPagina& lineePerPagina,
+                           const PerPagina& scrittePerPagina, const std::string& creato) {
     std::string pdf;
     cairo_surface_t* superficie = cairo_pdf_surface_create_for_stream(
         Accoda, &pdf, kLarghezzaA4 * kPuntiPerMm, kAltezzaA4 * kPuntiPerMm);
@@ -233,8 +255,7 @@ std::string PdfDellePagine(const Pagine& pagine, const Indici& lineePerPagina,
     std::vector<cairo_glyph_t> glifi;
 
     for (int p = 0; p < pagine.quante; ++p) {
-        const auto indice = static_cast<std::size_t>(p);
-        DisegnaLinee(cr, pagine.linee, lineePerPagina[indice]);
+        DisegnaLinee(cr, pagine.linee, lineePerPagina.Di(p));
         cairo_set_source_rgb(cr, 0, 0, 0);
         // cairo 1.16 writes the font's widths cut to thousandths of an em but goes on from
         // a glyph to the next with the exact advance, so a reader drifts along a line by up
@@ -256,7 +277,7 @@ std::string PdfDellePagine(const Pagine& pagine, const Indici& lineePerPagina,
             if (!glifi.empty()) cairo_show_glyphs(cr, glifi.data(), static_cast<int>(glifi.size()));
             glifi.clear();
         };
-        for (std::size_t i : scrittePerPagina[indice]) {
+        for (const std::uint32_t i : scrittePerPagina.Di(p)) {
             const Scritta& scritta = pagine.scritte[i];
             Glifi& serve = facce[scritta.grassetto ? 1 : 0];
             const double misura = scritta.punti * kMmPerPunto;
