@@ -24,6 +24,11 @@ namespace schede::pagine {
 namespace {
 
 constexpr double kPuntiPerMm = 72.0 / 25.4;
+// In points. Nothing is flattened into the file; the tolerance sizes the pen cairo builds to
+// bound a stroke, hundreds of sides for the grid's wide dashed strokes at the default. cairo
+// also draws a dash pattern whose period is under it as a coarse one of its own, so only lines
+// farther apart than this go in a dashed stroke.
+constexpr double kTolleranza = 10;
 // In ems: just over the baseline shift at which cairo places a glyph afresh (see below).
 constexpr double kRiallineamento = 0.0015;
 // In ems: how far behind its place a reader may find a run before it is placed afresh.
@@ -76,17 +81,22 @@ std::size_t Ripetute(const std::vector<Linea>& tutte, std::span<const std::uint3
     return n;
 }
 
+// Whether `n` lines `passo` mm apart are drawn as one dashed stroke.
+bool Tratteggio(std::size_t n, double passo) {
+    constexpr std::size_t kRipetizioneMinima = 3;
+    return n >= kRipetizioneMinima && passo * kPuntiPerMm > kTolleranza;
+}
+
 // The lines of a page. Lines of one colour and width in a row go in one stroke; a run of
 // evenly spaced parallel lines, such as a grid, is one dashed stroke across them.
 void DisegnaLinee(cairo_t* cr, const std::vector<Linea>& tutte,
                   std::span<const std::uint32_t> indici) {
-    constexpr std::size_t kRipetizioneMinima = 3;
     for (std::size_t j = 0; j < indici.size();) {
         const Linea& linea = tutte[indici[j]];
         double passo = 0;
         const std::size_t n = Ripetute(tutte, indici, j, passo);
         Colore(cr, linea.colore);
-        if (n >= kRipetizioneMinima) {
+        if (Tratteggio(n, passo)) {
             const double w = linea.spessore;
             const double ultimo = (static_cast<double>(n) - 1) * passo;
             const double trattini[2] = {w, passo - w};
@@ -110,8 +120,11 @@ void DisegnaLinee(cairo_t* cr, const std::vector<Linea>& tutte,
         for (; j < indici.size(); ++j) {
             const Linea& l = tutte[indici[j]];
             if (!Simili(l, linea)) break;
-            double p = 0;
-            if (&l != &linea && Ripetute(tutte, indici, j, p) >= kRipetizioneMinima) break;
+            if (&l != &linea) {
+                double p = 0;
+                const std::size_t altre = Ripetute(tutte, indici, j, p);
+                if (Tratteggio(altre, p)) break;
+            }
             cairo_move_to(cr, l.x1, l.y1);
             cairo_line_to(cr, l.x2, l.y2);
         }
@@ -246,9 +259,7 @@ std::string PdfDellePagine(const Pagine& pagine, const PerPagina& lineePerPagina
     cairo_pdf_surface_set_metadata(superficie, CAIRO_PDF_METADATA_CREATE_DATE, creato.c_str());
     cairo_t* cr = cairo_create(superficie);
     cairo_scale(cr, kPuntiPerMm, kPuntiPerMm);  // draw in millimetres
-    // Nothing is flattened into the file; the tolerance only sizes the pen cairo builds to
-    // bound a stroke, hundreds of sides for the grid's wide dashed strokes at the default.
-    cairo_set_tolerance(cr, 10);
+    cairo_set_tolerance(cr, kTolleranza);
     cairo_font_options_t* opzioni = cairo_comune::Opzioni();
     cairo_set_font_options(cr, opzioni);
     Glifi facce[2] = {Glifi(false), Glifi(true)};
