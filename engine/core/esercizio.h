@@ -48,6 +48,7 @@ struct Scrittura {
     std::string_view intera = maschera::Intera;
     std::string_view decimale = maschera::DecimaleSemplice;
     int larghezza = 0;
+    bool operator==(const Scrittura&) const = default;
 };
 
 /// A decimal mask for every value: a whole one is written with the mask's whole part, so it
