@@ -47,8 +47,9 @@ void Componi(Contesto& c, const Composizione& tipo) {
                     numero += kPosti[i] * conti[i];
                 }
             }
-            Esercizio esercizio{Operazione::Composizione, {},    {numero, kNumero, true},
-                                Relazione::Uguale,        false, kFormaComposizione};
+            Esercizio esercizio{.operazione = Operazione::Composizione,
+                                .risultato = {numero, kNumero, true},
+                                .forma = kFormaComposizione};
             for (std::size_t i = 0; i < kPosti.size(); ++i) {
                 if (conti[i] == 0) continue;
                 esercizio.termini.push_back(
@@ -78,9 +79,11 @@ void FaiScheda3(Contesto& c) {
         const std::int64_t massimo = kMassimiConfronto[static_cast<std::size_t>(c.Dado(2))];
         const Decimale a = c.NumeroCasuale(massimo);
         const Decimale b = c.NumeroCasuale(massimo);
-        return Esercizio{
-            Operazione::Confronto, {{a, kConfronto}, {b, kConfronto}}, {}, Confronta(a, b), true,
-            kFormaConfronto};
+        return Esercizio{.operazione = Operazione::Confronto,
+                         .termini = {{a, kConfronto}, {b, kConfronto}},
+                         .relazione = Confronta(a, b),
+                         .relazioneDaRiempire = true,
+                         .forma = kFormaConfronto};
     });
 }
 

@@ -29,12 +29,10 @@ void SchedaCostante(Contesto& c, const SchedeCostanti& schede, Costante costante
         // Kind 4 throws its die only now, after the operand.
         const Decimale k = kCostanti[static_cast<std::size_t>(
             costante == Costante::Mista ? c.Dado(3) : static_cast<std::int64_t>(costante))];
-        return Esercizio{schede.operazione,
-                         {{a, kNumero}, {k, kCostante}},
-                         {piu ? a + k : a - k, kNumero, true},
-                         Relazione::Uguale,
-                         false,
-                         kForma};
+        return Esercizio{.operazione = schede.operazione,
+                         .termini = {{a, kNumero}, {k, kCostante}},
+                         .risultato = {piu ? a + k : a - k, kNumero, true},
+                         .forma = kForma};
     });
 }
 

@@ -53,12 +53,10 @@ std::int64_t TiraFattore(Contesto& c) { return kFattori[static_cast<std::size_t>
 // The operand times or divided by the factor; the answer is the blank.
 Esercizio ConFattore(Operazione operazione, Decimale operando, std::int64_t fattore,
                      Decimale risposta) {
-    return Esercizio{operazione,
-                     {{operando, kOperando}, {Decimale::daIntero(fattore), kFattore}},
-                     {risposta, kRisposta, true},
-                     Relazione::Uguale,
-                     false,
-                     kForma};
+    return Esercizio{.operazione = operazione,
+                     .termini = {{operando, kOperando}, {Decimale::daIntero(fattore), kFattore}},
+                     .risultato = {risposta, kRisposta, true},
+                     .forma = kForma};
 }
 
 }  // namespace

@@ -21,12 +21,11 @@ constexpr Forma kForma{"________", ""};
 
 // The number, the blank for what it lacks, taken from the fraction, and the whole number.
 Esercizio Completa(Decimale numero, Decimale frazione, std::int64_t intero, bool interoDaRiempire) {
-    return Esercizio{Operazione::Somma,
-                     {{numero, kNumero}, {Decimale::daIntero(1) - frazione, kNumero, true}},
-                     {Decimale::daIntero(intero), kIntero, interoDaRiempire},
-                     Relazione::Uguale,
-                     false,
-                     kForma};
+    return Esercizio{
+        .operazione = Operazione::Somma,
+        .termini = {{numero, kNumero}, {Decimale::daIntero(1) - frazione, kNumero, true}},
+        .risultato = {Decimale::daIntero(intero), kIntero, interoDaRiempire},
+        .forma = kForma};
 }
 
 }  // namespace

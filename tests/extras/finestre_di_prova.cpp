@@ -18,17 +18,20 @@ void Somme(Contesto& c) {
     Griglia(c, "ESEGUI LE ADDIZIONI", [&] {
         const Decimale a = Decimale::daIntero(c.Dado(1000));
         const Decimale b = Decimale::daIntero(c.Dado(1000));
-        return Esercizio{
-            Operazione::Somma,  {{a, kIntero}, {b, kIntero}}, {a + b, kIntero, true}, {}, false,
-            Forma{"______", ""}};
+        return Esercizio{.operazione = Operazione::Somma,
+                         .termini = {{a, kIntero}, {b, kIntero}},
+                         .risultato = {a + b, kIntero, true},
+                         .forma = {.spazio = "______"}};
     });
 }
 
 void Cifre(Contesto& c) {
     Griglia(c, "SCRIVI LA CIFRA", [&] {
         const Decimale cifra = Decimale::daIntero(1 + c.Dado(2));
-        return Esercizio{Operazione::Somma, {{cifra, kIntero}}, {cifra, kIntero, true}, {}, false,
-                         Forma{"___", ""}};
+        return Esercizio{.operazione = Operazione::Somma,
+                         .termini = {{cifra, kIntero}},
+                         .risultato = {cifra, kIntero, true},
+                         .forma = {.spazio = "___"}};
     });
 }
 

@@ -37,8 +37,10 @@ void GeneratoreProva(Contesto& c) {
     Griglia(c, "ESEGUI LE PROVE", [&] {
         const Decimale n = Decimale::daIntero(c.Dado(1000));
         const Decimale uno = Decimale::daIntero(1);
-        return Esercizio{Operazione::Somma, {{n}, {uno}}, {n + uno, {}, true}, {}, false,
-                         Forma{"___", ""}};
+        return Esercizio{.operazione = Operazione::Somma,
+                         .termini = {{n}, {uno}},
+                         .risultato = {n + uno, {}, true},
+                         .forma = {.spazio = "___"}};
     });
 }
 void AltroGeneratore(Contesto& c) {
