@@ -12,7 +12,7 @@
 #include "engine/core/cifre.h"
 #include "engine/core/dadi.h"
 #include "engine/core/scheda.h"
-#include "exercises/multiplications/cella_in_riga.h"
+#include "exercises/multiplications/esercizio_in_riga.h"
 #include "exercises/multiplications/numero_della_forma.h"
 
 namespace schede::divisioni {
@@ -87,7 +87,7 @@ Divisione ConDivisoreDecimale(SorgenteCasuale& caso) {
 void FaiScheda(Contesto& c, int tipo) {
     Griglia(c, kMessaggio, [&] {
         const Divisione d = EstraiDivisione(tipo, c.caso);
-        return CellaInRiga(d.dividendo, ":", d.divisore, d.quoziente);
+        return CellaDi(InRiga(Operazione::Quoziente, d.dividendo, d.divisore, d.quoziente));
     });
 }
 

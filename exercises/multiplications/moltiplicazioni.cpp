@@ -9,7 +9,7 @@
 #include "engine/core/cifre.h"
 #include "engine/core/dadi.h"
 #include "engine/core/scheda.h"
-#include "exercises/multiplications/cella_in_riga.h"
+#include "exercises/multiplications/esercizio_in_riga.h"
 #include "exercises/multiplications/numero_della_forma.h"
 
 namespace schede::moltiplicazioni {
@@ -65,7 +65,7 @@ Decimale Prodotto(Fattori f) {
 void FaiScheda(Contesto& c, int tipo) {
     Griglia(c, kMessaggio, [&] {
         const Fattori f = EstraiFattori(tipo, c.caso);
-        return CellaInRiga(f.primo, "x", f.secondo, Prodotto(f));
+        return CellaDi(InRiga(Operazione::Prodotto, f.primo, f.secondo, Prodotto(f)));
     });
 }
 

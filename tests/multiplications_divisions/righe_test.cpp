@@ -10,9 +10,11 @@
 #include <regex>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "engine/core/scrivi_esercizio.h"
 #include "exercises/finestre.h"
-#include "exercises/multiplications/cella_in_riga.h"
+#include "exercises/multiplications/esercizio_in_riga.h"
 #include "tests/support/banco.h"
 #include "tests/support/testo_scheda.h"
 
@@ -68,25 +70,37 @@ INSTANTIATE_TEST_SUITE_P(Tipi, Righe,
                                     "_" + std::to_string(std::get<1>(riga.param));
                          });
 
-TEST(CellaInRiga, WritesTheRowsOfBothTexts) {
+TEST(InRiga, WritesTheRowsOfBothTexts) {
     struct Caso {
         std::int64_t primo, secondo, risultato;  // thousandths
-        const char* segno;
+        Operazione operazione;
         const char* scheda;
         const char* correzione;
     };
     for (const Caso c : {
-             Caso{34560, 7000, 241920, "x", "34,56 x 7 =  ________", "34,56 x 7 = 241,92"},
-             Caso{2500, 4000, 10000, "x", " 2,5 x 4 =  ________", " 2,5 x 4 = 10"},
-             Caso{999900, 9000, 8999100, "x", "999,9 x 9 =  ________", "999,9 x 9 = 8.999,1"},
-             Caso{7200, 300, 24000, ":", " 7,2 : 0,3 =  ________", " 7,2 : 0,3 = 24"},
-             Caso{3000, 2000, 1500, ":", "   3 : 2 =  ________", "   3 : 2 = 1,5"},
+             Caso{34560, 7000, 241920, Operazione::Prodotto, "34,56 x 7 =  ________",
+                  "34,56 x 7 = 241,92"},
+             Caso{2500, 4000, 10000, Operazione::Prodotto, " 2,5 x 4 =  ________", " 2,5 x 4 = 10"},
+             Caso{999900, 9000, 8999100, Operazione::Prodotto, "999,9 x 9 =  ________",
+                  "999,9 x 9 = 8.999,1"},
+             Caso{7200, 300, 24000, Operazione::Quoziente, " 7,2 : 0,3 =  ________",
+                  " 7,2 : 0,3 = 24"},
+             Caso{3000, 2000, 1500, Operazione::Quoziente, "   3 : 2 =  ________",
+                  "   3 : 2 = 1,5"},
          }) {
-        const Cella cella =
-            CellaInRiga(Decimale::daMillesimi(c.primo), c.segno, Decimale::daMillesimi(c.secondo),
-                        Decimale::daMillesimi(c.risultato));
+        const Esercizio esercizio =
+            InRiga(c.operazione, Decimale::daMillesimi(c.primo), Decimale::daMillesimi(c.secondo),
+                   Decimale::daMillesimi(c.risultato));
+        const Cella cella = CellaDi(esercizio);
         EXPECT_EQ(cella.scheda, c.scheda);
         EXPECT_EQ(cella.correzione, c.correzione);
+        // The layouts' parts: the operation, then the blank with its answer.
+        const std::vector<Parte> parti = Parti(esercizio);
+        ASSERT_EQ(parti.size(), 2u);
+        EXPECT_TRUE(parti[1].daRiempire);
+        EXPECT_EQ(
+            parti[0].testo + " " + parti[1].testo,
+            std::string(c.correzione).substr(std::string(c.correzione).find_first_not_of(' ')));
     }
 }
 
