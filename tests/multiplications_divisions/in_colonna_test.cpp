@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,8 @@ struct CasoMoltiplicazione {
     std::vector<std::int64_t> parziali;  // from the units digit leftwards
     const char* prodotto;                // as the column writes it
 };
+
+void PrintTo(const CasoMoltiplicazione& caso, std::ostream* os) { *os << caso.nome; }
 
 class Moltiplicazione : public ::testing::TestWithParam<CasoMoltiplicazione> {};
 
@@ -83,6 +87,8 @@ struct CasoDivisione {
     const char* quoziente;
     std::vector<std::int64_t> resti;  // the short way's numbers
 };
+
+void PrintTo(const CasoDivisione& caso, std::ostream* os) { *os << caso.nome; }
 
 class Divisione : public ::testing::TestWithParam<CasoDivisione> {};
 
