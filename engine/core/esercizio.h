@@ -48,6 +48,7 @@ struct Scrittura {
     std::string_view intera = maschera::Intera;
     std::string_view decimale = maschera::DecimaleSemplice;
     int larghezza = 0;
+    bool operator==(const Scrittura&) const = default;
 };
 
 /// A decimal mask for every value: a whole one is written with the mask's whole part, so it
@@ -85,11 +86,13 @@ struct Forma {
 /// One exercise: what it asks, its numbers and its answer.
 ///
 /// **Example**: "  12 -  0,5 = ___ " on the worksheet and "  12 -  0,5 = 11,5" on the
-/// correction are `{Operazione::Differenza, {{12, kOperando}, {0,5, kOperando}},
-/// {11,5, SoloDecimale("#,##0.###"), true}}`, with kOperando = {"###,##0", "##0.###", 4}.
+/// correction are `Esercizio{.operazione = Operazione::Differenza, .termini = {{12, kOperando},
+/// {0,5, kOperando}}, .risultato = {11,5, SoloDecimale("#,##0.###"), true}}`, with
+/// `kOperando = {"###,##0", "##0.###", 4}` (the numbers as Decimale); a kind whose blanks or
+/// endings differ sets `.forma`.
 struct Esercizio {
     Operazione operazione = Operazione::Somma;
-    std::vector<Termine> termini;
+    std::vector<Termine> termini{};
     Termine risultato{};                      ///< the answer, unless a Confronto
     Relazione relazione = Relazione::Uguale;  ///< a Confronto's answer
     bool relazioneDaRiempire = false;         ///< a Confronto's blank

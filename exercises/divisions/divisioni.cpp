@@ -87,7 +87,7 @@ Divisione ConDivisoreDecimale(SorgenteCasuale& caso) {
 void FaiScheda(Contesto& c, int tipo) {
     Griglia(c, kMessaggio, [&] {
         const Divisione d = EstraiDivisione(tipo, c.caso);
-        return CellaDi(InRiga(Operazione::Quoziente, d.dividendo, d.divisore, d.quoziente));
+        return InRiga(Operazione::Quoziente, d.dividendo, d.divisore, d.quoziente);
     });
 }
 

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A multiplication or a division of decimals as data, and its row as both windows write it.
+// A multiplication or a division of decimals as data, written in a row by the one writer.
 
 #include "engine/core/decimale.h"
 #include "engine/core/esercizio.h"
-#include "engine/core/scheda.h"
 
 namespace schede {
 
@@ -16,8 +15,5 @@ namespace schede {
 /// **Example**: a Prodotto of 34,56 and 7 with the result 241,92 is written
 /// "34,56 x 7 =  ________" on the worksheet and "34,56 x 7 = 241,92" on the correction.
 Esercizio InRiga(Operazione operazione, Decimale primo, Decimale secondo, Decimale risultato);
-
-/// The exercise's cell: its two texts, from the one writer.
-Cella CellaDi(const Esercizio& esercizio);
 
 }  // namespace schede

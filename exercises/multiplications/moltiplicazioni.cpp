@@ -65,7 +65,7 @@ Decimale Prodotto(Fattori f) {
 void FaiScheda(Contesto& c, int tipo) {
     Griglia(c, kMessaggio, [&] {
         const Fattori f = EstraiFattori(tipo, c.caso);
-        return CellaDi(InRiga(Operazione::Prodotto, f.primo, f.secondo, Prodotto(f)));
+        return InRiga(Operazione::Prodotto, f.primo, f.secondo, Prodotto(f));
     });
 }
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <regex>
 #include <vector>
 
 #include "engine/core/scheda.h"
@@ -128,6 +130,53 @@ TEST(Cli, TheSameSeedGivesTheSameSheetAndItsCorrection) {
     auto altroSeme = base;
     altroSeme.back() = "43";
     EXPECT_NE(Lancia(altroSeme).uscita, primo.uscita);
+}
+
+// A whole number is written without a comma after it, on the worksheet and on the correction
+// of every kind: the examples that used to show one, then whole sets of the largest grid.
+TEST(Cli, WholeNumbersEndWithoutAComma) {
+    struct Esempio {
+        std::vector<std::string> argomenti;
+        const char* atteso;
+    };
+    const Esempio esempi[] = {
+        {{"--area", "addizioni", "--tipo", "5", "--righe", "5", "--colonne", "2", "--seme", "2"},
+         "   1 + 6,541 = ___ "},
+        {{"--area", "addizioni", "--tipo", "5", "--righe", "5", "--colonne", "2", "--seme", "2",
+          "--correzione"},
+         "   1 + 6,541 = 7,541 "},
+        {{"--area", "sottrazioni", "--tipo", "5", "--righe", "10", "--colonne", "3", "--copie",
+          "30", "--seme", "7", "--correzione"},
+         "949,3 - 141,3 = 808 "},
+    };
+    for (const Esempio& esempio : esempi) {
+        const Esito esito = Lancia(esempio.argomenti);
+        ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
+        EXPECT_NE(esito.uscita.find(esempio.atteso), std::string::npos) << esempio.atteso;
+    }
+    const std::regex virgolaNuda(R"(\d,(\s|$))");
+    for (const FinestraStampa& finestra : FinestreStampa()) {
+        for (int tipo = 1; tipo <= finestra.Tipi(); ++tipo) {
+            for (const char* lato : {"--copie", "--correzione"}) {
+                std::vector<std::string> argomenti{"--area",    std::string(finestra.area),
+                                                   "--tipo",    std::to_string(tipo),
+                                                   "--righe",   "25",
+                                                   "--colonne", "6",
+                                                   "--seme",    "3"};
+                argomenti.push_back(lato);
+                if (argomenti.back() == "--copie") argomenti.push_back("4");
+                const Esito esito = Lancia(argomenti);
+                ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
+                std::smatch trovata;
+                EXPECT_FALSE(std::regex_search(esito.uscita, trovata, virgolaNuda))
+                    << finestra.area << " " << tipo << " " << lato << ": '"
+                    << esito.uscita.substr(static_cast<std::size_t>(std::max<std::ptrdiff_t>(
+                                               0, trovata.position() - 12)),
+                                           16)
+                    << "'";
+            }
+        }
+    }
 }
 
 TEST(Cli, WithoutASeedTwoRunsDiffer) {

@@ -25,6 +25,7 @@
 namespace schede::pagine {
 namespace {
 
+using test::Cella;
 using test::ParolaStampata;
 
 constexpr double kPt = 72.0 / 25.4;  // points per mm
@@ -135,7 +136,7 @@ std::vector<std::vector<Trovato>> Leggi(const std::vector<Scheda>& schede, Lato 
         riga(Parole(scheda.messaggio), "instruction line");
 
         std::vector<Trovato> esercizi;
-        for (const Cella& cella : scheda.celle) {
+        for (const Cella& cella : test::CelleDi(scheda)) {
             const auto moduli = Parole(cella.scheda);
             const auto risposte = Parole(cella.correzione);
             EXPECT_EQ(moduli.size(), risposte.size()) << cella.scheda;

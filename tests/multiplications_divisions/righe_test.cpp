@@ -91,9 +91,8 @@ TEST(InRiga, WritesTheRowsOfBothTexts) {
         const Esercizio esercizio =
             InRiga(c.operazione, Decimale::daMillesimi(c.primo), Decimale::daMillesimi(c.secondo),
                    Decimale::daMillesimi(c.risultato));
-        const Cella cella = CellaDi(esercizio);
-        EXPECT_EQ(cella.scheda, c.scheda);
-        EXPECT_EQ(cella.correzione, c.correzione);
+        EXPECT_EQ(TestoScheda(esercizio), c.scheda);
+        EXPECT_EQ(TestoCorrezione(esercizio), c.correzione);
         // The layouts' parts: the operation, then the blank with its answer.
         const std::vector<Parte> parti = Parti(esercizio);
         ASSERT_EQ(parti.size(), 2u);

@@ -191,7 +191,7 @@ TEST_F(Anteprima, LeSchedeDiUnInsiemeRestanoQuandoSonoDiMenoEPoiDiPiu) {
         // The same kind, rows and columns.
         EXPECT_EQ(scheda.messaggio, propria.messaggio);
         EXPECT_EQ(scheda.colonne, 3);
-        EXPECT_EQ(scheda.celle.size(), 15u * 3u);
+        EXPECT_EQ(scheda.esercizi.size(), 15u * 3u);
     }
     EXPECT_EQ(diverse.size(), 3u) << "tre schede diverse";
 
