@@ -38,7 +38,7 @@ TEST(Cli, HelpIsItalianAndSucceeds) {
         esito.uscita.find(
             "\n  --area AREA    addizioni, sottrazioni, moltiplicazioni, divisioni o numeri\n"
             "  --tipo N       il tipo di esercizio dell'area (addizioni 1-8, sottrazioni 1-10,\n"
-            "                 moltiplicazioni 1, divisioni 1, numeri 1-3)\n  --righe R"),
+            "                 moltiplicazioni 1-5, divisioni 1-5, numeri 1-3)\n  --righe R"),
         std::string::npos)
         << esito.uscita;
 }
@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--area", "addizioni", "--tipo", "uno"},
                    "il tipo deve essere un numero intero"},
         CasoErrato{"TipoOutsideTheArea",
-                   {"--area", "moltiplicazioni", "--tipo", "2"},
-                   "ha i tipi da 1 a 1"},
+                   {"--area", "moltiplicazioni", "--tipo", "6"},
+                   "l'area moltiplicazioni ha i tipi da 1 a 5, non 6"},
         CasoErrato{"TipoZero", {"--area", "sottrazioni", "--tipo", "0"}, "ha i tipi da 1 a 10"},
         CasoErrato{"TipoBeyondAnyWholeNumberType",
                    {"--area", "addizioni", "--tipo", "2147483648"},

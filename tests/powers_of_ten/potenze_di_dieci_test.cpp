@@ -167,7 +167,7 @@ TEST(PotenzeDiDieci, DrawsPerExerciseFollowTheForm) {
     }
 }
 
-TEST(PotenzeDiDieci, WindowsDispatchTheirOneKind) {
+TEST(PotenzeDiDieci, WindowsDispatchKindOneToThePowersOfTen) {
     struct Caso {
         const char* area;
         Generatore generatore;
@@ -179,14 +179,15 @@ TEST(PotenzeDiDieci, WindowsDispatchTheirOneKind) {
         SCOPED_TRACE(caso.area);
         const FinestraStampa* finestra = TrovaFinestra(caso.area);
         ASSERT_NE(finestra, nullptr);
-        ASSERT_EQ(finestra->generatori.size(), 1u);
+        ASSERT_FALSE(finestra->generatori.empty());
         EXPECT_EQ(finestra->generatori[0], caso.generatore);
 
         test::SorgenteContata caso_(1);
         const Scheda testi = test::SchedaDa(finestra->generatori, caso_, 1, 3, 1);
         EXPECT_EQ(test::Scomponi(testi.scheda).messaggio, caso.messaggio);
         EXPECT_EQ(test::Scomponi(testi.correzione).righe.size(), 3u);
-        const Scheda nessuna = test::SchedaDa(finestra->generatori, caso_, 2, 3, 1);
+        const Scheda nessuna =
+            test::SchedaDa(finestra->generatori, caso_, finestra->Tipi() + 1, 3, 1);
         EXPECT_EQ(nessuna.scheda, "");
         EXPECT_EQ(nessuna.correzione, "");
     }
