@@ -16,6 +16,7 @@
 #include "engine/layout/impaginazioni.h"
 #include "engine/printing/file_insieme.h"
 #include "engine/printing/impaginazione.h"
+#include "engine/printing/salvataggi_in_corso.h"
 #include "engine/qt/caratteri.h"
 
 namespace schede::cli {
@@ -39,6 +40,8 @@ class ApplicazioneQt {
             m_propria = std::make_unique<QGuiApplication>(m_argc, m_argv);
         }
         FissaSostituzioniCaratteri();
+        // A save killed in an earlier run is finished or cleaned up before this one.
+        RiprendiSalvataggiInterrotti();
     }
     ~ApplicazioneQt() {
         if (m_propria) {
