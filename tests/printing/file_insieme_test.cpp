@@ -47,7 +47,11 @@ QStringList Voci(const QString& cartella) {
 
 class FileInsiemeTest : public testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(m_cartella.isValid()); }
+    void SetUp() override {
+        ASSERT_TRUE(m_cartella.isValid());
+        // The record of saves in progress, here and in the tools started, kept apart.
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_stato.path()));
+    }
     void TearDown() override { ImpostaGuastoDiProva(nullptr); }
 
     QString In(const QString& nome) const { return QDir(m_cartella.path()).filePath(nome); }
@@ -75,7 +79,7 @@ class FileInsiemeTest : public testing::Test {
                                                         QStringLiteral("classe.pdf")}));
     }
 
-    QTemporaryDir m_cartella;
+    QTemporaryDir m_cartella, m_stato;
 };
 
 struct Fase {
@@ -306,15 +310,18 @@ TEST(FileInsiemeSuDisco, AFullDiskGivesExitOneAMessageAndTheOldPair) {
     }
 }
 
-// kill -9 at moments spread over a 40-sheet write. Right after, the pair is the old one or
-// the new one, unless the kill fell between the two renames; then the writer's mark says so,
-// and the next run of the pair completes it.
-TEST_F(FileInsiemeTest, AToolKilledAtAnyMomentLeavesAWholePair) {
+// A signal at moments spread over a 12-sheet write, 40 runs in all (bounded by work: each
+// run is one write). SIGTERM, SIGINT and SIGHUP leave the old pair or the new one and nothing
+// of the writer's, at once. After kill -9 the pair is the old one or the new one, unless the
+// kill fell between the two renames; then the writer's mark says so, and the next save in the
+// folder completes it, or the next start of the tool does.
+TEST_F(FileInsiemeTest, AToolSignalledAtAnyMomentLeavesAWholePair) {
+    constexpr int kCopie = 12;
     const QString nome = Scheda();
     ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(nome, 1, 1)).codice, 0);
     const QByteArray vecchiaScheda = Leggi(Scheda()), vecchiaCorrezione = Leggi(Correzione());
     const auto inizio = std::chrono::steady_clock::now();
-    ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(nome, 5, 40)).codice, 0);
+    ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(nome, 5, kCopie)).codice, 0);
     const auto durata = std::chrono::steady_clock::now() - inizio;
     const QByteArray nuovaScheda = Leggi(Scheda()), nuovaCorrezione = Leggi(Correzione());
     ASSERT_NE(nuovaScheda, vecchiaScheda);
@@ -325,33 +332,54 @@ TEST_F(FileInsiemeTest, AToolKilledAtAnyMomentLeavesAWholePair) {
         if (s.size() == nuovaScheda.size() && c.size() == nuovaCorrezione.size()) return 'N';
         return '?';
     };
+    struct Segnale {
+        int numero;
+        const char* nome;
+    };
+    constexpr Segnale kSegnali[] = {
+        {SIGKILL, "SIGKILL"}, {SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
     std::mt19937 caso(14);
-    int uccisi = 0;
-    for (int prova = 0; prova < 60; ++prova) {
+    int colpiti = 0;
+    for (int prova = 0; prova < 40; ++prova) {
+        const Segnale& segnale = kSegnali[prova % 4];
+        SCOPED_TRACE(std::string(segnale.nome) + ", prova " + std::to_string(prova));
         ASSERT_TRUE(Scrivi(Scheda(), vecchiaScheda));
         ASSERT_TRUE(Scrivi(Correzione(), vecchiaCorrezione));
         QProcess processo;
-        processo.start(Cli(), ArgomentiCli(nome, 5, 40));
+        processo.start(Cli(), ArgomentiCli(nome, 5, kCopie));
         ASSERT_TRUE(processo.waitForStarted());
         std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(
             durata * std::uniform_real_distribution<>(0.3, 1.1)(caso)));
-        processo.kill();
-        processo.waitForFinished();
-        if (processo.exitStatus() == QProcess::CrashExit) ++uccisi;
+        ::kill(pid_t(processo.processId()), segnale.numero);
+        ASSERT_TRUE(processo.waitForFinished(30000));
+        if (processo.exitStatus() == QProcess::CrashExit) ++colpiti;
         const char subito = tipo(Leggi(Scheda()), Leggi(Correzione()));
+        if (segnale.numero != SIGKILL) {
+            EXPECT_NE(subito, '?');
+            AttendiSoloLaCoppia();
+            EXPECT_TRUE(Voci(m_stato.path() + "/schede").isEmpty()) << "the save's record stays";
+            continue;
+        }
         const bool segnato = !QDir(m_cartella.path())
                                   .entryList({QStringLiteral("*.pronti")}, QDir::Hidden)
                                   .isEmpty();
-        EXPECT_TRUE(subito != '?' || segnato) << "prova " << prova;
-        // The next run of the pair, on a disk that will take nothing.
-        ImpostaGuastoDiProva(
-            [](PassoScrittura p, std::size_t) { return p == PassoScrittura::Crea ? ENOSPC : 0; });
-        ScriviCoppia("altra", "altra");
-        ImpostaGuastoDiProva(nullptr);
-        EXPECT_NE(tipo(Leggi(Scheda()), Leggi(Correzione())), '?') << "prova " << prova;
+        EXPECT_TRUE(subito != '?' || segnato);
+        if (prova % 8 == 0) {
+            // The next start of the tool, writing elsewhere.
+            QTemporaryDir altrove;
+            ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(altrove.filePath("a.pdf"), 1, 1)).codice, 0);
+        } else {
+            // The next save in the folder, on a disk that will take nothing.
+            ImpostaGuastoDiProva([](PassoScrittura p, std::size_t) {
+                return p == PassoScrittura::Crea ? ENOSPC : 0;
+            });
+            ScriviCoppia("altra", "altra");
+            ImpostaGuastoDiProva(nullptr);
+        }
+        EXPECT_NE(tipo(Leggi(Scheda()), Leggi(Correzione())), '?');
         AttendiSoloLaCoppia();
     }
-    EXPECT_GE(uccisi, 30) << "most runs are killed before they end";
+    EXPECT_GE(colpiti, 20) << "most runs are hit before they end";
 }
 
 // Two runs of the tool at once on the same name, with different seeds: both succeed, and the
