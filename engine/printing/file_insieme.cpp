@@ -67,7 +67,7 @@ constexpr int kDaTogliereMassimi = 16;
 
 struct DaTogliere {
     int cartella;
-    char nome[32];
+    char nome[64];
 };
 DaTogliere g_daTogliere[kDaTogliereMassimi];
 std::atomic<int> g_quantiDaTogliere{0};
@@ -182,8 +182,9 @@ QString Risolvi(const QByteArray& percorso, QByteArray& cartella, QByteArray& no
         if (n <= 0 || n >= ssize_t(sizeof destinazione) ||
             ::lstat(pieno.constData(), &ancora) != 0 || ancora.st_ino != info.st_ino ||
             ancora.st_dev != info.st_dev) {
-            errore = n < 0 ? errno : EAGAIN;
-            return QString::fromStdString(MotivoDiErrore(errore));
+            errore = n < 0 ? errno : 0;
+            return n < 0 ? QString::fromStdString(MotivoDiErrore(errore))
+                         : QStringLiteral("il collegamento è cambiato durante il salvataggio");
         }
         const QByteArray bersaglio(destinazione, n);
         attuale = bersaglio.startsWith('/') ? bersaglio : cartella + '/' + bersaglio;

@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -41,8 +43,8 @@ bool Scrivi(const QString& percorso, const QByteArray& contenuto) {
 }
 
 QStringList Voci(const QString& cartella) {
-    return QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                    QDir::Name);
+    return QDir(cartella).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 class FileInsiemeTest : public testing::Test {
@@ -227,6 +229,71 @@ TEST_F(FileInsiemeTest, AWriterKilledAtAnyStepLeavesAWholePair) {
     }
 }
 
+// An old file's permissions stay, but never the set-user, set-group or sticky bits.
+TEST_F(FileInsiemeTest, TheOldModeIsKeptWithoutSpecialBits) {
+    for (const mode_t modo : {mode_t(04755), mode_t(02640), mode_t(01604), mode_t(0600)}) {
+        SCOPED_TRACE(modo);
+        MettiCoppiaVecchia();
+        ASSERT_EQ(::chmod(QFile::encodeName(Scheda()).constData(), modo), 0);
+        ASSERT_TRUE(ScriviCoppia("nuova scheda", "nuova correzione").motivo.isEmpty());
+        struct stat info;
+        ASSERT_EQ(::stat(QFile::encodeName(Scheda()).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, modo & 0777);
+    }
+}
+
+// A link at the worksheet's name: the teacher's own is followed, its target replaced in its
+// folder and the link kept; one that leads nowhere, or that another user made, is refused
+// with a reason and nothing changes.
+TEST_F(FileInsiemeTest, ALinkAtTheNameIsFollowedOnlyIfItIsTheUsersAndLeadsToAFile) {
+    struct Caso {
+        const char* nome;
+        bool bersaglioEsiste;
+        uid_t padrone;
+        const char* motivo;  // "" when the save is made
+    };
+    const Caso casi[] = {
+        {"the user's link to a file", true, ::geteuid(), ""},
+        {"a link that leads nowhere", false, ::geteuid(),
+         "è un collegamento a un file che non c'è"},
+        {"another user's link", true, 65534, "è un collegamento di un altro utente"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QTemporaryDir altrove;
+        const QString bersaglio = altrove.filePath("vera.pdf");
+        if (caso.bersaglioEsiste) {
+            ASSERT_TRUE(Scrivi(bersaglio, kVecchiaScheda));
+        }
+        for (const QString& voce : Voci(m_cartella.path())) QFile::remove(In(voce));
+        ASSERT_TRUE(Scrivi(Correzione(), kVecchiaCorrezione));
+        ASSERT_EQ(::symlink(QFile::encodeName(bersaglio).constData(),
+                            QFile::encodeName(Scheda()).constData()),
+                  0);
+        ASSERT_EQ(::lchown(QFile::encodeName(Scheda()).constData(), caso.padrone, gid_t(-1)), 0);
+
+        const FileNonScritto mancato = ScriviCoppia("nuova scheda", "nuova correzione");
+        EXPECT_TRUE(QFileInfo(Scheda()).isSymLink()) << "the link is kept";
+        EXPECT_EQ(QFileInfo(Scheda()).symLinkTarget(), bersaglio);
+        EXPECT_EQ(Voci(altrove.path()),
+                  caso.bersaglioEsiste ? QStringList{"vera.pdf"} : QStringList{});
+        AttendiSoloLaCoppia();
+        if (*caso.motivo == '\0') {
+            EXPECT_TRUE(mancato.motivo.isEmpty()) << mancato.motivo.toStdString();
+            EXPECT_EQ(Leggi(bersaglio), QByteArray("nuova scheda"));
+            EXPECT_EQ(Leggi(Correzione()), QByteArray("nuova correzione"));
+        } else {
+            EXPECT_TRUE(mancato.motivo.startsWith(QString::fromUtf8(caso.motivo)))
+                << mancato.motivo.toStdString();
+            EXPECT_EQ(mancato.indice, 0u);
+            EXPECT_EQ(Leggi(Correzione()), kVecchiaCorrezione);
+            if (caso.bersaglioEsiste) {
+                EXPECT_EQ(Leggi(bersaglio), kVecchiaScheda);
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------- the real tool
 
 QString Cli() { return QStringLiteral(SCHEDE_CLI); }
@@ -345,6 +412,7 @@ TEST_F(FileInsiemeTest, AToolSignalledAtAnyMomentLeavesAWholePair) {
         SCOPED_TRACE(std::string(segnale.nome) + ", prova " + std::to_string(prova));
         ASSERT_TRUE(Scrivi(Scheda(), vecchiaScheda));
         ASSERT_TRUE(Scrivi(Correzione(), vecchiaCorrezione));
+        const QStringList registri = Voci(m_stato.path() + "/schede");  // of earlier kills
         QProcess processo;
         processo.start(Cli(), ArgomentiCli(nome, 5, kCopie));
         ASSERT_TRUE(processo.waitForStarted());
@@ -357,7 +425,9 @@ TEST_F(FileInsiemeTest, AToolSignalledAtAnyMomentLeavesAWholePair) {
         if (segnale.numero != SIGKILL) {
             EXPECT_NE(subito, '?');
             AttendiSoloLaCoppia();
-            EXPECT_TRUE(Voci(m_stato.path() + "/schede").isEmpty()) << "the save's record stays";
+            for (const QString& voce : Voci(m_stato.path() + "/schede")) {
+                EXPECT_TRUE(registri.contains(voce)) << "the save's record stays";
+            }
             continue;
         }
         const bool segnato = !QDir(m_cartella.path())
