@@ -158,6 +158,18 @@ int Cerca(const Connessione& server, const char* nome, SchedeCupsDestinazione& t
 
 ESPORTATA int schede_cups_versione(void) { return SCHEDE_CUPS_VERSIONE; }
 
+ESPORTATA void schede_cups_server(char* server, int dimensione) {
+    if (!server || dimensione <= 0) return;
+    const char* nome = cupsServer();
+    if (nome[0] == '/') {
+        std::snprintf(server, std::size_t(dimensione), "%s", nome);
+    } else {
+        std::snprintf(server, std::size_t(dimensione), "%s:%d", nome, ippPort());
+    }
+}
+
+ESPORTATA void schede_cups_usa_server(const char* server) { cupsSetServer(server); }
+
 ESPORTATA int schede_cups_cerca(const char* nome, SchedeCupsDestinazione* trovata) {
     SchedeCupsDestinazione qui;
     const Connessione server;
