@@ -31,7 +31,7 @@ double MegabyteResidenti() {
 int Scrivi(const std::string& pdf, const char* impaginazione, int seme) {
     std::vector<std::string> argomenti = {
         "schede-cli", "--area", "addizioni",          "--tipo",          "1",           "--copie",
-        "25",         "--seme", std::to_string(seme), "--impaginazione", impaginazione, "--pdf",
+        "40",         "--seme", std::to_string(seme), "--impaginazione", impaginazione, "--pdf",
         pdf};
     std::vector<char*> argv;
     for (std::string& a : argomenti) argv.push_back(a.data());

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "engine/printing/file_insieme.h"
@@ -124,7 +125,7 @@ TEST_P(AttaccoTest, LinksPlantedByAnotherUserRedirectNothing) {
     for (int prova = 0; prova < 8; ++prova) {
         SCOPED_TRACE(prova);
         const QByteArray primaS = Leggi(Scheda()), primaC = Leggi(Correzione());
-        const test::Uscita esito = test::Esegui(Cli(), ArgomentiCli(Scheda(), 5 + prova % 2));
+        const test::Uscita esito = test::Esegui(Cli(), ArgomentiCli(Scheda(), 5 + prova));
         EXPECT_EQ(Impronta(Bersaglio()), bersaglio) << "the teacher's file was written";
         EXPECT_TRUE(FileSemplice(Scheda()) && FileSemplice(Correzione()));
         const QByteArray s = Leggi(Scheda()), c = Leggi(Correzione());
@@ -143,6 +144,7 @@ TEST_P(AttaccoTest, LinksPlantedByAnotherUserRedirectNothing) {
         }
     }
     FermaAttaccante();
+    std::printf("salvataggi riusciti sotto attacco: %d di 8\n", salvati);
     EXPECT_EQ(Impronta(Bersaglio()), bersaglio);
     // In a sticky folder nobody can take a name of the teacher's: every save is made.
     if (GetParam() & S_ISVTX) {
