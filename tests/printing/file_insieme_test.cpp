@@ -188,9 +188,9 @@ TEST_F(FileInsiemeTest, ANameTooLongForTheDiskLeavesTheOldWorksheet) {
 }
 
 // A writer killed at each of its steps (in a child process). Right after it, the pair is whole
-// unless the writer had begun its renames; either way the next writer of the pair (here one
-// that itself fails) leaves it whole, with the killed writer's files if it had got that far,
-// and no temporary.
+// unless the writer had begun its renames; either way the next writer in the folder (of the
+// pair, or of other files; here one that itself fails) leaves it whole, with the killed
+// writer's files if it had got that far, and no temporary.
 TEST_F(FileInsiemeTest, AWriterKilledAtAnyStepLeavesAWholePair) {
     const QByteArray nuovaScheda(50000, 'S'), nuovaCorrezione(30000, 'C');
     for (const Fase& fase : kFasi) {
@@ -218,7 +218,14 @@ TEST_F(FileInsiemeTest, AWriterKilledAtAnyStepLeavesAWholePair) {
             ImpostaGuastoDiProva([](PassoScrittura p, std::size_t) {
                 return p == PassoScrittura::Crea ? ENOSPC : 0;
             });
-            EXPECT_FALSE(ScriviCoppia("altra", "altra").motivo.isEmpty());
+            if (passo == fase.passo) {
+                EXPECT_FALSE(ScriviCoppia("altra", "altra").motivo.isEmpty());
+            } else {
+                // A save of other files in the folder deals with what the killed one left.
+                EXPECT_FALSE(ScriviInsieme({{In("altra.pdf"), "altra"},
+                                            {In("altra-correzione.pdf"), "altra"}})
+                                 .motivo.isEmpty());
+            }
             ImpostaGuastoDiProva(nullptr);
             AttendiCoppiaIntera(nuovaScheda, nuovaCorrezione);
             if (passo == PassoScrittura::Rinominato) {
