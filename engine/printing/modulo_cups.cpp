@@ -12,7 +12,9 @@ const FunzioniCups* ModuloCups(QString* perche) {
          SCHEDE_CUPS_VERSIONE},
         [](FunzioniDa& da, FunzioniCups& funzioni) {
             return da.Prendi("schede_cups_cerca", funzioni.cerca) &&
-                   da.Prendi("schede_cups_stampa", funzioni.stampa);
+                   da.Prendi("schede_cups_stampa", funzioni.stampa) &&
+                   da.Prendi("schede_cups_server", funzioni.server) &&
+                   da.Prendi("schede_cups_usa_server", funzioni.usa_server);
         },
         perche);
 }

@@ -50,7 +50,8 @@ class StampanteDiSistema final : public ServizioStampa {
     /// `copie` copies, checked as Invia checks its own.
     static Risultato InviaPdf(const QByteArray& pdf, const QString& stampante, int copie);
     /// The same for the PDF file `percorso`, with the program's job title, each copy whole.
-    /// Every wait on the print server is bounded.
+    /// Every call to the print server ends within 8 s whatever it does; called on the window's
+    /// thread, the wait runs on another and the windows keep painting under a busy cursor.
     static Risultato InviaFilePdf(const QString& percorso, const QString& stampante, int copie);
 };
 

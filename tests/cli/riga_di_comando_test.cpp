@@ -185,5 +185,35 @@ TEST(Cli, WithoutASeedTwoRunsDiffer) {
     EXPECT_NE(Lancia(base).uscita, Lancia(base).uscita);
 }
 
+// A value given to the tool is echoed with its control characters shown as codes: an escape
+// sequence in it never reaches the terminal.
+TEST(Cli, ControlCharactersOfAValueAreEchoedAsCodes) {
+    struct Caso {
+        std::vector<std::string> argomenti;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {{"--area", "geo\x1b[2Jmetria", "--tipo", "1"}, "area sconosciuta: geo\\x1b[2Jmetria"},
+        {{"--area", "addizioni", "--tipo", "u\x07no"}, "numero intero: u\\x07no"},
+        {{"--colore\r", "rosso"}, "opzione sconosciuta: --colore\\x0d"},
+        {{"--area",
+          "a\xc2\x9b"
+          "31mb",
+          "--tipo", "1"},
+         "area sconosciuta: a\\u009b31mb"},
+        {{"--area", "città", "--tipo", "1"}, "area sconosciuta: città"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.atteso);
+        const Esito esito = Lancia(caso.argomenti);
+        EXPECT_EQ(esito.codice, kUscitaUsoErrato);
+        EXPECT_NE(esito.errori.find(caso.atteso), std::string::npos) << esito.errori;
+        for (const char c : esito.errori) {
+            EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << int(c);
+        }
+        EXPECT_EQ(esito.errori.find("\xc2\x9b"), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace schede::cli

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "schede_cups_stampa",
                                  "libschede_prova.so non c'è: /non/c/e/libschede_prova.so"},
                       CasoModulo{"AltraVersione", SCHEDE_MODULO_CUPS, SCHEDE_CUPS_VERSIONE + 1,
-                                 "schede_cups_stampa", ": versione 1, attesa 2"},
+                                 "schede_cups_stampa", ": versione 2, attesa 3"},
                       CasoModulo{"SenzaLaFunzione", SCHEDE_MODULO_CUPS, SCHEDE_CUPS_VERSIONE,
                                  "schede_cups_manca",
                                  "libschede_cups.so: manca schede_cups_manca"}),

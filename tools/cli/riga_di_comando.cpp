@@ -18,6 +18,7 @@
 #include "engine/core/spezza_righe.h"
 #include "engine/layout/elenco_impaginazioni.h"
 #include "tools/cli/pdf.h"
+#include "tools/cli/visibile.h"
 
 namespace schede::cli {
 
@@ -377,8 +378,11 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
     return Esegui(argomenti, uscita, errori, FinestreStampa());
 }
 
-int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::ostream& errori,
+int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::ostream& grezzi,
            std::span<const FinestraStampa> finestre) {
+    // The messages echo the values given: their control characters are shown as codes.
+    SoloVisibili visibili(grezzi);
+    std::ostream errori(&visibili);
     Opzioni opzioni;
     if (const std::string errore = Analizza(argomenti, opzioni); !errore.empty()) {
         errori << "schede-cli: " << errore << "\nPer l'aiuto: schede-cli --help\n";
@@ -438,7 +442,7 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
             errori << "schede-cli: " << errore << "\n";
             return kUscitaErrore;
         }
-        uscita << "Scritti " << *opzioni.pdf << " e " << correzione << "\n";
+        uscita << "Scritti " << Visibile(*opzioni.pdf) << " e " << Visibile(correzione) << "\n";
         uscita.flush();
         return kUscitaRiuscita;
     }
