@@ -262,8 +262,9 @@ bool AdattaAllaColonna(const Scheda& scheda) {
                        [](const Esercizio& e) { return InColonna(e).has_value(); });
 }
 
-Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, int punti,
+Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
                        const MisuraTesto& misura) {
+    const int punti = scelte.punti;
     // A digit no taller than its square.
     const double puntiCifre = std::min<double>(punti, kQuadretto / kMmPerPunto);
     const Glifi glifi(misura, puntiCifre);

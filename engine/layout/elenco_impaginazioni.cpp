@@ -39,8 +39,9 @@ constexpr std::array<VoceImpaginazione, 3> kImpaginazioni{{
 
 }  // namespace
 
-Pagine ImpaginaStampaDelleSchede(std::span<const Scheda> schede, Lato lato, int punti,
-                                 const MisuraTesto& misura) {
+Pagine ImpaginaStampaDelleSchede(std::span<const Scheda> schede, Lato lato,
+                                 const SceltePagina& scelte, const MisuraTesto& misura) {
+    const int punti = scelte.punti;
     std::vector<std::string> testi;
     const int n = static_cast<int>(schede.size());
     for (int k = 1; k <= n; ++k) {

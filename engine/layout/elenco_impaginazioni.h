@@ -28,7 +28,7 @@ struct VoceImpaginazione {
     std::string_view aiuto;       ///< the help's words after the value
     bool predefinita;             ///< the command line's when none is asked for
     /// Lays out the worksheets or the corrections of `schede`.
-    Pagine (*impagina)(std::span<const Scheda> schede, Lato lato, int punti,
+    Pagine (*impagina)(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
                        const MisuraTesto& misura);
     /// Whether a sheet can be laid out so; nullptr: every sheet.
     bool (*adatta)(const Scheda& scheda);
@@ -45,8 +45,8 @@ struct VoceImpaginazione {
 
 /// "come la stampa" of sheets as they are: each worksheet (or correction) wrapped as the
 /// direct print wraps it, headed "Scheda k di N" in a set.
-Pagine ImpaginaStampaDelleSchede(std::span<const Scheda> schede, Lato lato, int punti,
-                                 const MisuraTesto& misura);
+Pagine ImpaginaStampaDelleSchede(std::span<const Scheda> schede, Lato lato,
+                                 const SceltePagina& scelte, const MisuraTesto& misura);
 
 /// The layouts in the order the preview offers them.
 std::span<const VoceImpaginazione> Impaginazioni();

@@ -17,13 +17,14 @@
 #include "engine/core/scheda.h"
 #include "engine/layout/misura.h"
 #include "engine/layout/pagine.h"
+#include "engine/layout/scelte_pagina.h"
 
 namespace schede::pagine {
 
 enum class Lato { Scheda, Correzione };
 
 /// "in tabella": the exercises in aligned columns, a blank as wide as its answer.
-Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, int punti,
+Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
                        const MisuraTesto& misura);
 
 /// Whether every exercise of the sheet is a sum or a difference of given numbers, so that it
@@ -32,7 +33,7 @@ bool AdattaAllaColonna(const Scheda& scheda);
 
 /// "in colonna": each sum or difference written in columns on 5 mm squares. Only for sheets
 /// that AdattaAllaColonna accepts.
-Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, int punti,
+Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
                        const MisuraTesto& misura);
 
 /// "come la stampa": the direct print's own pages. Each of `testi` (UTF-8, already wrapped by

@@ -202,8 +202,9 @@ void ScriviEsercizio(Pagine& pagine, int pagina, double x, double y, double punt
 
 }  // namespace
 
-Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, int punti,
+Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
                        const MisuraTesto& misura) {
+    const int punti = scelte.punti;
     const Misure misure(misura, punti);
     const double altezza = punti * kMmPerPunto;
     const double passo = kPasso * altezza;

@@ -18,7 +18,7 @@ const pagine::MisuraTesto& Misura() {
 }  // namespace
 
 Documento::Documento(Impaginazione impaginazione, pagine::Lato lato, std::span<const Scheda> schede,
-                     const std::string& testoPrima, int punti) {
+                     const std::string& testoPrima, const pagine::SceltePagina& scelte) {
     // "come la stampa" prints the first worksheet as the teacher left it.
     std::vector<Scheda> proprie;
     if (impaginazione == Impaginazione::Stampa && lato == pagine::Lato::Scheda && !schede.empty()) {
@@ -26,7 +26,7 @@ Documento::Documento(Impaginazione impaginazione, pagine::Lato lato, std::span<c
         proprie.front().scheda = testoPrima;
         schede = proprie;
     }
-    m_pagine = pagine::VoceDi(impaginazione).impagina(schede, lato, punti, Misura());
+    m_pagine = pagine::VoceDi(impaginazione).impagina(schede, lato, scelte, Misura());
 }
 
 Documento::Pdf Documento::InPdf() const {

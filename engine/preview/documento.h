@@ -20,10 +20,11 @@ using pagine::Impaginazione;
 
 class Documento {
   public:
-    /// The worksheets or the corrections of `schede` at `punti` points. `testoPrima` is the
-    /// first sheet's worksheet text as the teacher left it, which only "come la stampa" prints.
+    /// The worksheets or the corrections of `schede` with the page choices `scelte`. `testoPrima`
+    /// is the first sheet's worksheet text as the teacher left it, which only "come la stampa"
+    /// prints.
     Documento(Impaginazione impaginazione, pagine::Lato lato, std::span<const Scheda> schede,
-              const std::string& testoPrima, int punti);
+              const std::string& testoPrima, const pagine::SceltePagina& scelte);
 
     /// The pages as the preview paints them.
     const pagine::Pagine& Pagine() const { return m_pagine; }

@@ -46,14 +46,15 @@ bool PdfDisponibile() { return true; }
 
 std::string ScriviPdfImpaginati(const std::string& scheda, const std::string& correzione,
                                 std::span<const Scheda> serie,
-                                const pagine::VoceImpaginazione& impaginazione, int punti) {
+                                const pagine::VoceImpaginazione& impaginazione,
+                                const pagine::SceltePagina& scelte) {
     using namespace pagine;
     // Text in a makeshift font is no sheet: nothing is written without the printer's font.
     if (!CarattereInstallato()) return ScriviTutti({&scheda, &correzione}, {{}, {}});
     // Each side laid out and written beside the other: the set's two files at once.
     auto [pdfFogli, pdfCorrezione] =
-        PdfDeiLati([&serie, &impaginazione, punti](Lato lato, const MisuraTesto& misura) {
-            return impaginazione.impagina(serie, lato, punti, misura);
+        PdfDeiLati([&serie, &impaginazione, &scelte](Lato lato, const MisuraTesto& misura) {
+            return impaginazione.impagina(serie, lato, scelte, misura);
         });
     return ScriviTutti({&scheda, &correzione}, {std::move(pdfFogli), std::move(pdfCorrezione)});
 }

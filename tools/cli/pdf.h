@@ -20,6 +20,7 @@ bool PdfDisponibile();
 /// message, or "".
 std::string ScriviPdfImpaginati(const std::string& scheda, const std::string& correzione,
                                 std::span<const Scheda> serie,
-                                const pagine::VoceImpaginazione& impaginazione, int punti);
+                                const pagine::VoceImpaginazione& impaginazione,
+                                const pagine::SceltePagina& scelte);
 
 }  // namespace schede::cli
