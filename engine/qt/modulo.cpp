@@ -19,7 +19,7 @@ QString CartellaDelProgramma() {
 }  // namespace
 
 QString CartellaDeiModuli() {
-    const QString diProva = qEnvironmentVariable("SCHEDE_MODULI_DI_PROVA");
+    QString diProva = qEnvironmentVariable("SCHEDE_MODULI_DI_PROVA");
     if (!diProva.isEmpty()) return diProva;
     // Installed: <prefix>/bin/schede and <prefix>/lib/schede/moduli/<file>.
     return QDir::cleanPath(CartellaDelProgramma() + QStringLiteral("/../" SCHEDE_MODULI));

@@ -35,9 +35,15 @@ while IFS= read -r voce; do
   esac
 done < <(dpkg-deb -c "$deb" | awk '{print $6}')
 
+tipo_build=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+sanitizzato=$(sed -n 's/^SCHEDE_SANITIZE:[A-Z]*=//p' "$build/CMakeCache.txt")
+
 # Nothing installed names the folders it was built in: an installed program that loaded code
-# from there would run whatever another user put in that folder (compressed files too).
-for cartella in "$(cd "$build" && pwd -P)" "$(cd "$sorgenti" && pwd -P)"; do
+# from there would run whatever another user put in that folder (compressed files too). A
+# sanitizer build, for tests only, keeps them: its reports name the source files.
+cartelle=("$(cd "$build" && pwd -P)" "$(cd "$sorgenti" && pwd -P)")
+[ -n "$sanitizzato" ] && cartelle=()
+for cartella in "${cartelle[@]}"; do
   while IFS= read -r -d '' f; do
     case "$f" in
       *.gz) trovato=$(zcat "$f" | grep -caF "$cartella" || true) ;;
@@ -50,10 +56,8 @@ done
 # Hardened as Debian's packages (dpkg-buildflags, hardening=+all): the programs and every
 # module. Fortify needs optimized code, so a debug build is checked without it; a sanitizer
 # build has its own checks instead, and is not checked.
-tipo_build=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
-sanitizzato=$(sed -n 's/^SCHEDE_SANITIZE:[A-Z]*=//p' "$build/CMakeCache.txt")
 if [ -n "$sanitizzato" ]; then
-  echo "nota: build con i sanitizer ($sanitizzato): hardening-check non si applica"
+  echo "nota: build con i sanitizer ($sanitizzato): né cartelle né hardening-check"
 elif ! command -v hardening-check >/dev/null; then
   sbaglia "manca hardening-check (scripts/dipendenze.sh test lo installa)"
 else

@@ -174,13 +174,16 @@ TEST_F(ImpaginazioneScritta, TheSameSeedGivesTheSameWordsInTheSamePlaces) {
     EXPECT_FALSE(StesseParole(uno.correzioni, tre.correzioni));
 }
 
-TEST_F(ImpaginazioneScritta, StampaIsTheDefaultAndTakesTheSize) {
+// The page a class can use is the default; the printer's own layout is asked for by name.
+TEST_F(ImpaginazioneScritta, TabellaIsTheDefaultAndStampaTakesTheSize) {
     const Coppia senza = Scrivi("senza.pdf", {"--seme", "3"});
+    const Coppia tabella = Scrivi("tabella.pdf", {"--seme", "3", "--impaginazione", "tabella"});
     const Coppia stampa = Scrivi("stampa.pdf", {"--seme", "3", "--impaginazione", "stampa"});
     const Coppia grande =
         Scrivi("grande.pdf", {"--seme", "3", "--impaginazione", "stampa", "--carattere", "grande"});
-    EXPECT_TRUE(StesseParole(senza.schede, stampa.schede));
-    EXPECT_TRUE(StesseParole(senza.correzioni, stampa.correzioni));
+    EXPECT_TRUE(StesseParole(senza.schede, tabella.schede));
+    EXPECT_TRUE(StesseParole(senza.correzioni, tabella.correzioni));
+    EXPECT_FALSE(StesseParole(senza.schede, stampa.schede));
     ASSERT_FALSE(stampa.schede.empty());
     ASSERT_FALSE(grande.schede.empty());
     ASSERT_FALSE(stampa.schede.front().empty());
