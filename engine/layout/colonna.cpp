@@ -14,6 +14,7 @@
 #include "engine/layout/colonna.h"
 #include "engine/layout/impaginazioni.h"
 #include "engine/layout/intestazione.h"
+#include "engine/layout/segni.h"
 
 namespace schede::pagine {
 
@@ -32,8 +33,6 @@ constexpr double kVirgola = 0.8;
 // The names of the places are small, so that a pupil tells them from the digits.
 constexpr double kNomi = 0.55;
 constexpr double kNomeLargoAlPiu = 0.9;  // of a square
-// The real minus sign, longer and higher than the hyphen the texts write.
-constexpr std::string_view kMeno = "\u2212";
 
 // The name of the place `dalleUnita` columns right of the units (left when negative), as
 // Italian classes write them over the columns; "" beyond the table.
