@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -34,49 +33,60 @@ constexpr double kVirgola = 0.8;
 constexpr double kNomi = 0.55;
 constexpr double kNomeLargoAlPiu = 0.9;  // of a square
 
-// The name of the place `dalleUnita` columns right of the units (left when negative), as
-// Italian classes write them over the columns; "" beyond the table.
-std::string_view NomeDelPosto(int dalleUnita) {
-    static constexpr std::array<std::string_view, 9> kNomiPosti{"hk", "dak", "k", "h", "da",
-                                                                "u",  "d",   "c", "m"};
-    const int i = dalleUnita + 5;
-    return i < 0 || i >= static_cast<int>(kNomiPosti.size())
-               ? std::string_view{}
-               : kNomiPosti[static_cast<std::size_t>(i)];
+constexpr std::array<std::string_view, 9> kNomiPosti{"hk", "dak", "k", "h", "da",
+                                                     "u",  "d",   "c", "m"};
+constexpr int kPostoUnita = 5;  // "u" in kNomiPosti
+
+// Whether there is a name for the place `dalleUnita` columns right of the units (left when
+// negative), as Italian classes write them over the columns.
+bool HaNome(int dalleUnita) {
+    return dalleUnita + kPostoUnita >= 0 &&
+           dalleUnita + kPostoUnita < static_cast<int>(kNomiPosti.size());
+}
+
+// The three signs a column operation writes.
+enum class Segno { Piu, Meno, Uguale };
+
+std::string_view TestoDi(Segno segno) {
+    return segno == Segno::Piu ? "+" : segno == Segno::Meno ? kMeno : "=";
 }
 
 // The widths of the few texts the squares hold, measured once.
 class Glifi {
   public:
-    Glifi(const MisuraTesto& misura, double punti, double quadretto)
-        : m_misura(misura), m_punti(punti) {
+    Glifi(const MisuraTesto& misura, double punti, double quadretto) : m_punti(punti) {
         for (std::size_t c = 0; c < 10; ++c)
             m_cifre[c] = misura.Larghezza(std::string(1, static_cast<char>('0' + c)), punti);
         m_virgola = misura.Larghezza(",", kVirgola * punti);
+        for (const Segno s : {Segno::Piu, Segno::Meno, Segno::Uguale})
+            m_segni[static_cast<std::size_t>(s)] = misura.Larghezza(TestoDi(s), punti);
         // The widest name fits its square.
         const double largo = misura.Larghezza("dak", 1.0);
         m_puntiNomi = std::min(kNomi * punti,
                                largo > 0 ? kNomeLargoAlPiu * quadretto / largo : kNomi * punti);
+        for (std::size_t i = 0; i < kNomiPosti.size(); ++i)
+            m_nomi[i] = misura.Larghezza(kNomiPosti[i], m_puntiNomi);
+        m_virgolaNomi = misura.Larghezza(",", m_puntiNomi);
     }
     double Punti() const { return m_punti; }
     double PuntiVirgola() const { return kVirgola * m_punti; }
     double PuntiNomi() const { return m_puntiNomi; }
     double Cifra(char c) const { return m_cifre[static_cast<std::size_t>(c - '0')]; }
     double Virgola() const { return m_virgola; }
-    // Signs and names: few, measured the first time.
-    double Larghezza(const std::string& testo, double punti) const {
-        auto [dove, nuovo] = m_altri.try_emplace({testo, punti}, 0.0);
-        if (nuovo) dove->second = m_misura.Larghezza(testo, punti);
-        return dove->second;
+    double VirgolaNomi() const { return m_virgolaNomi; }
+    double DelSegno(Segno s) const { return m_segni[static_cast<std::size_t>(s)]; }
+    double Nome(int dalleUnita) const {
+        return m_nomi[static_cast<std::size_t>(dalleUnita + kPostoUnita)];
     }
 
   private:
-    const MisuraTesto& m_misura;
     double m_punti;
     double m_puntiNomi = 0;
     std::array<double, 10> m_cifre{};
+    std::array<double, 3> m_segni{};
+    std::array<double, kNomiPosti.size()> m_nomi{};
     double m_virgola = 0;
-    mutable std::map<std::pair<std::string, double>, double> m_altri;
+    double m_virgolaNomi = 0;
 };
 
 // Where an exercise's squares are, in columns from its units column: its leftmost digit
@@ -172,26 +182,27 @@ class Disegno {
     }
 
     // A sign centred in its square.
-    void Segno(int pagina, double alto, int colonna, int riga, std::string segno) const {
+    void DelSegno(int pagina, double alto, int colonna, int riga, Segno segno) const {
         const double punti = m_glifi.Punti();
-        m_pagine.scritte.push_back(
-            Scritta{pagina, Centro(colonna) - m_glifi.Larghezza(segno, punti) / 2,
-                    Base(alto, riga, punti), punti, std::move(segno), false});
+        m_pagine.scritte.push_back(Scritta{pagina, Centro(colonna) - m_glifi.DelSegno(segno) / 2,
+                                           Base(alto, riga, punti), punti,
+                                           std::string(TestoDi(segno)), false});
     }
 
-    // A place's name centred in its square, drawn with the commas.
-    void Nome(int pagina, double alto, int colonna, int riga, std::string_view nome) {
+    // The name of the place `dalleUnita` columns from the units, centred in its square at
+    // `colonna`; drawn with the commas.
+    void Nome(int pagina, double alto, int colonna, int riga, int dalleUnita) {
         const double punti = m_glifi.PuntiNomi();
-        std::string testo(nome);
-        const double x = Centro(colonna) - m_glifi.Larghezza(testo, punti) / 2;
+        const double x = Centro(colonna) - m_glifi.Nome(dalleUnita) / 2;
+        const auto i = static_cast<std::size_t>(dalleUnita + kPostoUnita);
         m_piccole.push_back(
-            Scritta{pagina, x, Base(alto, riga, punti), punti, std::move(testo), false});
+            Scritta{pagina, x, Base(alto, riga, punti), punti, std::string(kNomiPosti[i]), false});
     }
 
     // The comma on the grid line after `colonna`; `piccola` in the names' size.
     void Virgola(int pagina, double alto, int colonna, int riga, bool piccola = false) {
         const double punti = piccola ? m_glifi.PuntiNomi() : m_glifi.PuntiVirgola();
-        const double largo = piccola ? m_glifi.Larghezza(",", punti) : m_glifi.Virgola();
+        const double largo = piccola ? m_glifi.VirgolaNomi() : m_glifi.Virgola();
         m_piccole.push_back(Scritta{pagina,
                                     kGrigliaSinistra + (colonna + 1) * m_quadretto - largo / 2,
                                     Base(alto, riga, punti), punti, ",", false});
@@ -246,7 +257,7 @@ struct Posto {
     int riga = 0;
 };
 
-std::string SegnoDi(const Operazione& o) { return o.segno == '+' ? "+" : std::string(kMeno); }
+Segno SegnoDi(const Operazione& o) { return o.segno == '+' ? Segno::Piu : Segno::Meno; }
 
 // What row `r` of an exercise's cell holds, counted from the top operand row of the sheet's
 // cells: the names, an operand with its sign, or (row forma.operandi) the result.
@@ -266,7 +277,7 @@ void ScriviRiga(Disegno& disegno, int pagina, double alto, Posto posto, const Fo
     if (forma.nomi < 0 && r == primo + forma.nomi) {
         // Over the operands' own places: the names do not tell how long the result is.
         for (int k = 1 - c.intereOperandi; k <= c.ultima; ++k)
-            disegno.Nome(pagina, alto, unita + k, riga, NomeDelPosto(k));
+            if (HaNome(k)) disegno.Nome(pagina, alto, unita + k, riga, k);
         if (c.decimali > 0) disegno.Virgola(pagina, alto, unita, riga, true);
         return;
     }
@@ -274,9 +285,10 @@ void ScriviRiga(Disegno& disegno, int pagina, double alto, Posto posto, const Fo
     if (i < 0 || i >= quanti) return;
     disegno.Numero(pagina, alto, unita, riga, o.operandi[static_cast<std::size_t>(i)], zeri);
     if (scelte.segni == LatoSegni::Destra) {
-        disegno.Segno(pagina, alto, unita + c.segni, riga, i + 1 < quanti ? SegnoDi(o) : "=");
+        disegno.DelSegno(pagina, alto, unita + c.segni, riga,
+                         i + 1 < quanti ? SegnoDi(o) : Segno::Uguale);
     } else if (i + 1 == quanti) {
-        disegno.Segno(pagina, alto, unita + c.segni, riga, SegnoDi(o));
+        disegno.DelSegno(pagina, alto, unita + c.segni, riga, SegnoDi(o));
     }
 }
 
