@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The signs of the typeset pages: the texts write the hyphen for minus, as a terminal and the
-// direct print can; the PDF layouts set the real minus sign, longer and higher (the printer's
-// font has it).
+// The signs of the typeset pages: the texts write the hyphen for minus and the letter x for
+// times, as a terminal and the direct print can; the PDF layouts set the real signs, the minus
+// longer and higher than the hyphen, the times sign as the class's books print it (the
+// printer's font has both).
 
 #include <string>
 #include <string_view>
@@ -11,11 +12,13 @@
 namespace schede::pagine {
 
 inline constexpr std::string_view kMeno = "\u2212";
+inline constexpr std::string_view kPer = "\u00d7";
 
 /// `testo` (words single-spaced) with every minus sign, alone or before a digit at the start
-/// of a word, set as the real one.
+/// of a word, and every times sign (an x alone) set as the real one.
 ///
-/// **Example**: `ConSegniVeri("12 - 0,5 = -3")` gives "12 − 0,5 = −3".
+/// **Example**: `ConSegniVeri("12 - 0,5 = -3")` gives "12 − 0,5 = −3", `ConSegniVeri("4 x 10")`
+/// "4 × 10".
 inline std::string ConSegniVeri(std::string_view testo) {
     std::string risultato;
     risultato.reserve(testo.size() + 8);
@@ -25,6 +28,8 @@ inline std::string ConSegniVeri(std::string_view testo) {
                           (testo[i + 1] >= '0' && testo[i + 1] <= '9');
         if (testo[i] == '-' && inizio && dopo) {
             risultato += kMeno;
+        } else if (testo[i] == 'x' && inizio && (i + 1 == testo.size() || testo[i + 1] == ' ')) {
+            risultato += kPer;
         } else {
             risultato += testo[i];
         }

@@ -57,9 +57,10 @@ std::string SenzaVirgola(const std::string& parola) {
 }
 
 // The typeset word of a text's word: the minus sign, alone or before a number, is the real
-// one (U+2212); the hyphen stays the texts'.
+// one (U+2212), and so is the times sign (U+00D7); the hyphen and the x stay the texts'.
 std::string Stampata(const std::string& parola) {
     static const std::regex meno(R"(^-(\d|$))");
+    if (parola == "x") return "\u00d7";
     return std::regex_replace(parola, meno, "\u2212$1");
 }
 

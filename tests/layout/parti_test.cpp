@@ -79,8 +79,8 @@ TEST(Parti, OgniTipoDiOgniFinestraDaiSuoiTesti) {
     }
 }
 
-// The typeset pages set the real minus sign where the texts write a hyphen for one; nothing
-// else changes.
+// The typeset pages set the real minus and times signs where the texts write a hyphen or an
+// x for them; nothing else changes.
 TEST(ConSegniVeri, SoloIlMenoDiventaIlSegnoVero) {
     const struct {
         const char* nome;
@@ -95,6 +95,9 @@ TEST(ConSegniVeri, SoloIlMenoDiventaIlSegnoVero) {
         {"trattino in una parola", "ex-alunni 1-2", "ex-alunni 1-2"},
         {"prima di una lettera", "-a", "-a"},
         {"niente da cambiare", "3,5 + 1 = 4,5", "3,5 + 1 = 4,5"},
+        {"per", "0,25 x 100 = 25", "0,25 \u00d7 100 = 25"},
+        {"per alla fine", "4 x", "4 \u00d7"},
+        {"x in una parola", "xx 3x x2 ex", "xx 3x x2 ex"},
         {"vuoto", "", ""},
     };
     for (const auto& caso : casi)
