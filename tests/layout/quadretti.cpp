@@ -295,6 +295,7 @@ std::string Confronta(const EsercizioLetto& letto, const Cella& cella, bool corr
     std::vector<std::string> nomi;
     if (regole.nomi) {
         for (int k = 1 - intere; k <= decimali; ++k) {
+            if (kPostoUnita + k < 0) return "more whole digits than places with a name" + dove;
             nomi.emplace_back(kNomiPosti[kPostoUnita + k]);
             if (k == 0 && decimali > 0) nomi.emplace_back(",");
         }
