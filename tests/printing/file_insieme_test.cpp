@@ -3,7 +3,7 @@
 // The both-or-neither writer under attack: each of its steps failing, a real full disk, a
 // name too long for the disk, a writer killed at any moment, and two writers at once. In none
 // may one file be new and the other old, or a temporary of the writer be left behind.
-#include "engine/printing/file_insieme.h"
+#include "engine/files/file_insieme.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <random>
@@ -42,6 +43,9 @@ bool Scrivi(const QString& percorso, const QByteArray& contenuto) {
     return file.open(QIODevice::WriteOnly) && file.write(contenuto) == contenuto.size();
 }
 
+// A path as the writer takes it: the bytes the file system has.
+std::string N(const QString& percorso) { return QFile::encodeName(percorso).toStdString(); }
+
 QStringList Voci(const QString& cartella) {
     return QDir(cartella).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -65,8 +69,8 @@ class FileInsiemeTest : public testing::Test {
         ASSERT_TRUE(Scrivi(Correzione(), kVecchiaCorrezione));
     }
     FileNonScritto ScriviCoppia(const QByteArray& scheda, const QByteArray& correzione) {
-        return ScriviInsieme({FileCon(QFile::encodeName(Scheda()), scheda),
-                              FileCon(QFile::encodeName(Correzione()), correzione)});
+        return ScriviInsieme({FileCon(N(Scheda()), scheda.toStdString()),
+                              FileCon(N(Correzione()), correzione.toStdString())});
     }
     // Old and old, or new and new: never one of each.
     void AttendiCoppiaIntera(const QByteArray& nuovaScheda, const QByteArray& nuovaCorrezione) {
@@ -122,12 +126,12 @@ TEST_P(FaseCheFallisceTest, LeavesTheOldPairTellsWhyAndLeavesNoTemporary) {
         const FileNonScritto mancato = ScriviCoppia(QByteArray(100000, 'S'), "nuova correzione");
         ImpostaGuastoDiProva(nullptr);
         if (!conVecchie && fase.passo == PassoScrittura::Riserva) {
-            EXPECT_TRUE(mancato.motivo.isEmpty()) << "with no old file there is none to keep";
+            EXPECT_TRUE(mancato.motivo.empty()) << "with no old file there is none to keep";
             continue;
         }
         EXPECT_EQ(mancato.indice, fase.file);
         EXPECT_EQ(mancato.errore, fase.errore);
-        EXPECT_EQ(mancato.motivo.toStdString(), MotivoDiErrore(fase.errore));
+        EXPECT_EQ(mancato.motivo, MotivoDiErrore(fase.errore));
         if (conVecchie) {
             EXPECT_EQ(Leggi(Scheda()), kVecchiaScheda);
             EXPECT_EQ(Leggi(Correzione()), kVecchiaCorrezione);
@@ -147,13 +151,13 @@ INSTANTIATE_TEST_SUITE_P(Passi, FaseCheFallisceTest, testing::ValuesIn(kFasi),
 TEST_F(FileInsiemeTest, AContentThatCannotBeMadeLeavesTheOldPair) {
     MettiCoppiaVecchia();
     const FileNonScritto mancato =
-        ScriviInsieme({FileCon(QFile::encodeName(Scheda()), "nuova scheda"),
-                       {QFile::encodeName(Correzione()), [](QIODevice& uscita) {
-                            uscita.write("mezza correzione");
-                            return QStringLiteral("il PDF non si è potuto preparare");
+        ScriviInsieme({FileCon(N(Scheda()), "nuova scheda"),
+                       {N(Correzione()), [](UscitaFile& uscita) -> std::string {
+                            uscita.Scrivi("mezza correzione");
+                            return "il PDF non si è potuto preparare";
                         }}});
     EXPECT_EQ(mancato.indice, 1u);
-    EXPECT_EQ(mancato.motivo, QStringLiteral("il PDF non si è potuto preparare"));
+    EXPECT_EQ(mancato.motivo, "il PDF non si è potuto preparare");
     AttendiCoppiaIntera("-", "-");
     EXPECT_EQ(Leggi(Scheda()), kVecchiaScheda);
     AttendiSoloLaCoppia();
@@ -171,15 +175,15 @@ TEST_F(FileInsiemeTest, ANameTooLongForTheDiskLeavesTheOldWorksheet) {
         const QString scheda = In(base + ".pdf");
         for (const QString& voce : Voci(m_cartella.path())) QFile::remove(In(voce));
         ASSERT_TRUE(Scrivi(scheda, kVecchiaScheda));
-        const FileNonScritto mancato =
-            ScriviInsieme({{scheda, "nuova scheda"}, {In(base + correzione), "nuova correzione"}});
+        const FileNonScritto mancato = ScriviInsieme(
+            {{N(scheda), "nuova scheda"}, {N(In(base + correzione)), "nuova correzione"}});
         if (oltre) {
             EXPECT_EQ(mancato.indice, 1u);
-            EXPECT_EQ(mancato.motivo, QStringLiteral("il nome è troppo lungo"));
+            EXPECT_EQ(mancato.motivo, "il nome è troppo lungo");
             EXPECT_EQ(Leggi(scheda), kVecchiaScheda);
             EXPECT_EQ(Voci(m_cartella.path()), QStringList{base + ".pdf"});
         } else {
-            EXPECT_TRUE(mancato.motivo.isEmpty()) << mancato.motivo.toStdString();
+            EXPECT_TRUE(mancato.motivo.empty()) << mancato.motivo;
             EXPECT_EQ(Leggi(scheda), QByteArray("nuova scheda"));
             EXPECT_EQ(Leggi(In(base + correzione)), QByteArray("nuova correzione"));
             EXPECT_EQ(Voci(m_cartella.path()).size(), 2);
@@ -219,12 +223,12 @@ TEST_F(FileInsiemeTest, AWriterKilledAtAnyStepLeavesAWholePair) {
                 return p == PassoScrittura::Crea ? ENOSPC : 0;
             });
             if (passo == fase.passo) {
-                EXPECT_FALSE(ScriviCoppia("altra", "altra").motivo.isEmpty());
+                EXPECT_FALSE(ScriviCoppia("altra", "altra").motivo.empty());
             } else {
                 // A save of other files in the folder deals with what the killed one left.
-                EXPECT_FALSE(ScriviInsieme({{In("altra.pdf"), "altra"},
-                                            {In("altra-correzione.pdf"), "altra"}})
-                                 .motivo.isEmpty());
+                EXPECT_FALSE(ScriviInsieme({{N(In("altra.pdf")), "altra"},
+                                            {N(In("altra-correzione.pdf")), "altra"}})
+                                 .motivo.empty());
             }
             ImpostaGuastoDiProva(nullptr);
             AttendiCoppiaIntera(nuovaScheda, nuovaCorrezione);
@@ -242,7 +246,7 @@ TEST_F(FileInsiemeTest, TheOldModeIsKeptWithoutSpecialBits) {
         SCOPED_TRACE(modo);
         MettiCoppiaVecchia();
         ASSERT_EQ(::chmod(QFile::encodeName(Scheda()).constData(), modo), 0);
-        ASSERT_TRUE(ScriviCoppia("nuova scheda", "nuova correzione").motivo.isEmpty());
+        ASSERT_TRUE(ScriviCoppia("nuova scheda", "nuova correzione").motivo.empty());
         struct stat info;
         ASSERT_EQ(::stat(QFile::encodeName(Scheda()).constData(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, modo & 0777);
@@ -286,12 +290,11 @@ TEST_F(FileInsiemeTest, ALinkAtTheNameIsFollowedOnlyIfItIsTheUsersAndLeadsToAFil
                   caso.bersaglioEsiste ? QStringList{"vera.pdf"} : QStringList{});
         AttendiSoloLaCoppia();
         if (*caso.motivo == '\0') {
-            EXPECT_TRUE(mancato.motivo.isEmpty()) << mancato.motivo.toStdString();
+            EXPECT_TRUE(mancato.motivo.empty()) << mancato.motivo;
             EXPECT_EQ(Leggi(bersaglio), QByteArray("nuova scheda"));
             EXPECT_EQ(Leggi(Correzione()), QByteArray("nuova correzione"));
         } else {
-            EXPECT_TRUE(mancato.motivo.startsWith(QString::fromUtf8(caso.motivo)))
-                << mancato.motivo.toStdString();
+            EXPECT_EQ(mancato.motivo.rfind(caso.motivo, 0), 0u) << mancato.motivo;
             EXPECT_EQ(mancato.indice, 0u);
             EXPECT_EQ(Leggi(Correzione()), kVecchiaCorrezione);
             if (caso.bersaglioEsiste) {
@@ -396,7 +399,7 @@ TEST_F(FileInsiemeTest, AToolSignalledAtAnyMomentLeavesAWholePair) {
     const QByteArray vecchiaScheda = Leggi(Scheda()), vecchiaCorrezione = Leggi(Correzione());
     const auto inizio = std::chrono::steady_clock::now();
     ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(nome, 5, kCopie)).codice, 0);
-    const auto durata = std::chrono::steady_clock::now() - inizio;
+    auto durata = std::chrono::steady_clock::now() - inizio;
     const QByteArray nuovaScheda = Leggi(Scheda()), nuovaCorrezione = Leggi(Correzione());
     ASSERT_NE(nuovaScheda, vecchiaScheda);
 
@@ -421,13 +424,19 @@ TEST_F(FileInsiemeTest, AToolSignalledAtAnyMomentLeavesAWholePair) {
         ASSERT_TRUE(Scrivi(Correzione(), vecchiaCorrezione));
         const QStringList registri = Voci(m_stato.path() + "/schede");  // of earlier kills
         QProcess processo;
+        const auto partenza = std::chrono::steady_clock::now();
         processo.start(Cli(), ArgomentiCli(nome, 5, kCopie));
         ASSERT_TRUE(processo.waitForStarted());
         std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(
             durata * std::uniform_real_distribution<>(0.3, 1.1)(caso)));
         ::kill(pid_t(processo.processId()), segnale.numero);
         ASSERT_TRUE(processo.waitForFinished(30000));
-        if (processo.exitStatus() == QProcess::CrashExit) ++colpiti;
+        if (processo.exitStatus() == QProcess::CrashExit) {
+            ++colpiti;
+        } else {
+            // It ended before the signal: the machine is quicker now than when timed.
+            durata = std::min(durata, std::chrono::steady_clock::now() - partenza);
+        }
         const char subito = tipo(Leggi(Scheda()), Leggi(Correzione()));
         if (segnale.numero != SIGKILL) {
             EXPECT_NE(subito, '?');

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/printing/salvataggi_in_corso.h"
+#include "engine/files/salvataggi_in_corso.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "engine/printing/cartella_propria.h"
+#include "engine/files/cartella_propria.h"
 
 namespace schede {
 
@@ -19,39 +19,42 @@ constexpr char kSuffisso[] = ".cartelle";
 // A folder another writer holds is left for that writer, which cleans it up itself.
 constexpr std::chrono::milliseconds kAttesaCartella{500};
 
-QByteArray CartellaDiStato() {
+std::string CartellaDiStato() {
     const char* stato = std::getenv("XDG_STATE_HOME");
-    if (stato && *stato == '/') return QByteArray(stato) + "/schede";
+    if (stato && *stato == '/') return std::string(stato) + "/schede";
     const char* casa = std::getenv("HOME");
     if (!casa || *casa != '/') return {};
-    return QByteArray(casa) + "/.local/state/schede";
+    return std::string(casa) + "/.local/state/schede";
 }
 
 // The state folder, made if missing (each part, as mkdir -p).
 bool ApriStato(CartellaPropria& cartella, bool crea) {
-    const QByteArray percorso = CartellaDiStato();
-    if (percorso.isEmpty()) return false;
+    const std::string percorso = CartellaDiStato();
+    if (percorso.empty()) return false;
     if (crea) {
-        for (qsizetype barra = percorso.indexOf('/', 1); barra != -1;
-             barra = percorso.indexOf('/', barra + 1)) {
-            ::mkdir(percorso.left(barra).constData(), 0700);
+        for (std::size_t barra = percorso.find('/', 1); barra != std::string::npos;
+             barra = percorso.find('/', barra + 1)) {
+            ::mkdir(percorso.substr(0, barra).c_str(), 0700);
         }
-        ::mkdir(percorso.constData(), 0700);
+        ::mkdir(percorso.c_str(), 0700);
     }
     return cartella.Apri(percorso);
 }
 
 }  // namespace
 
-SalvataggioInCorso::SalvataggioInCorso(const std::vector<QByteArray>& cartelle) {
+SalvataggioInCorso::SalvataggioInCorso(const std::vector<std::string>& cartelle) {
     CartellaPropria stato;
     if (!ApriStato(stato, true)) return;
     m_fd = stato.CreaProprio(kSuffisso, m_nome);
     if (m_fd < 0) return;
-    QByteArray elenco;
-    for (const QByteArray& c : cartelle) elenco += c + '\0';
-    if (::write(m_fd, elenco.constData(), std::size_t(elenco.size())) != elenco.size()) {
-        ::unlinkat(stato.Fd(), m_nome.constData(), 0);
+    std::string elenco;
+    for (const std::string& c : cartelle) {
+        elenco += c;
+        elenco += '\0';
+    }
+    if (::write(m_fd, elenco.data(), elenco.size()) != ssize_t(elenco.size())) {
+        ::unlinkat(stato.Fd(), m_nome.c_str(), 0);
         ::close(m_fd);
         m_fd = -1;
         return;
@@ -62,7 +65,7 @@ SalvataggioInCorso::SalvataggioInCorso(const std::vector<QByteArray>& cartelle) 
 SalvataggioInCorso::~SalvataggioInCorso() {
     if (m_fd < 0) return;
     if (m_cartella >= 0) {
-        ::unlinkat(m_cartella, m_nome.constData(), 0);
+        ::unlinkat(m_cartella, m_nome.c_str(), 0);
         ::close(m_cartella);
     }
     ::close(m_fd);
@@ -71,17 +74,21 @@ SalvataggioInCorso::~SalvataggioInCorso() {
 void RiprendiSalvataggiInterrotti() {
     CartellaPropria stato;
     if (!ApriStato(stato, false)) return;
-    for (const QByteArray& nome : stato.NomiPropri(kSuffisso)) {
+    for (const std::string& nome : stato.NomiPropri(kSuffisso)) {
         const int fd = stato.ApriAvanzo(nome);
         if (fd < 0) continue;  // its save is still going on
-        for (const QByteArray& percorso : LeggiTutto(fd).split('\0')) {
-            if (!percorso.startsWith('/')) continue;
+        const std::string elenco = LeggiTutto(fd);
+        for (std::size_t inizio = 0, fine; inizio < elenco.size(); inizio = fine + 1) {
+            fine = elenco.find('\0', inizio);
+            if (fine == std::string::npos) fine = elenco.size();
+            const std::string percorso = elenco.substr(inizio, fine - inizio);
+            if (percorso.empty() || percorso.front() != '/') continue;
             CartellaPropria cartella;
             if (cartella.Apri(percorso) && cartella.Blocca(kAttesaCartella)) {
                 cartella.RiprendiAvanzi();
             }
         }
-        ::unlinkat(stato.Fd(), nome.constData(), 0);
+        ::unlinkat(stato.Fd(), nome.c_str(), 0);
         ::close(fd);
     }
 }
