@@ -468,6 +468,62 @@ TEST_F(FileInsiemeTest, AToolSignalledAtAnyMomentLeavesAWholePair) {
     EXPECT_GE(colpiti, 20) << "most runs are hit before they end";
 }
 
+// The tool killed between its two renames (strace kills it as it enters the second): the new
+// worksheet stands beside the old correction, with the writer's files. The next start of the
+// tool finishes the pair, whatever it writes and wherever, and leaves nothing behind.
+TEST_F(FileInsiemeTest, AToolKilledBetweenItsRenamesHasThePairFinishedByTheNextStart) {
+    const QString strace = test::Programma(QStringLiteral("strace"));
+    if (!QFileInfo(strace).isExecutable()) GTEST_SKIP() << "strace is not installed";
+    QTemporaryDir altrove;
+    // The pair the killed run was writing, written whole elsewhere: the same texts.
+    ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(altrove.filePath("nuova.pdf"), 5, 2)).codice, 0);
+    const std::vector<std::string> nuove{
+        test::TestoDelPdf(altrove.filePath("nuova.pdf")),
+        test::TestoDelPdf(altrove.filePath("nuova-correzione.pdf"))};
+    struct Avvio {
+        const char* nome;
+        QStringList argomenti;
+    };
+    const Avvio avvii[] = {
+        {"sheets on standard output", {"--area", "addizioni", "--tipo", "1", "--seme", "3"}},
+        {"PDF files in another folder", ArgomentiCli(altrove.filePath("altra.pdf"), 3, 1)},
+        {"PDF files of another name here", ArgomentiCli(In("altra.pdf"), 3, 1)},
+    };
+    for (const Avvio& avvio : avvii) {
+        SCOPED_TRACE(avvio.nome);
+        for (const QString& voce : Voci(m_cartella.path())) QFile::remove(In(voce));
+        ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(Scheda(), 1, 2)).codice, 0);
+        const std::string vecchiaCorrezione = test::TestoDelPdf(Correzione());
+        ASSERT_NE(vecchiaCorrezione, nuove[1]);
+
+        QStringList sotto{"-f",
+                          "-o",
+                          "/dev/null",
+                          "-e",
+                          "trace=renameat,renameat2",
+                          "-e",
+                          "inject=renameat,renameat2:signal=KILL:when=2",
+                          Cli()};
+        sotto += ArgomentiCli(Scheda(), 5, 2);
+        const test::Uscita ucciso = test::Esegui(strace, sotto);
+        ASSERT_NE(ucciso.codice, 0) << ucciso.errori;
+        ASSERT_EQ(test::TestoDelPdf(Scheda()), nuove[0]) << "the first rename was made";
+        ASSERT_EQ(test::TestoDelPdf(Correzione()), vecchiaCorrezione) << "the second was not";
+        ASSERT_GT(Voci(m_cartella.path()).size(), 2) << "the killed writer left its files";
+
+        const test::Uscita dopo = test::Esegui(Cli(), avvio.argomenti);
+        EXPECT_EQ(dopo.codice, 0) << dopo.errori;
+        EXPECT_EQ(test::TestoDelPdf(Scheda()), nuove[0]);
+        EXPECT_EQ(test::TestoDelPdf(Correzione()), nuove[1]) << "the pair is finished";
+        QStringList attese{"classe-correzione.pdf", "classe.pdf"};
+        if (avvio.argomenti.contains(In("altra.pdf"))) {
+            attese = QStringList{"altra-correzione.pdf", "altra.pdf"} + attese;
+        }
+        EXPECT_EQ(Voci(m_cartella.path()), attese);
+        EXPECT_TRUE(Voci(m_stato.path() + "/schede").isEmpty()) << "the record is gone";
+    }
+}
+
 // Two runs of the tool at once on the same name, with different seeds: both succeed, and the
 // worksheets and corrections left are those of one of them.
 TEST_F(FileInsiemeTest, TwoToolsAtOnceLeaveThePairOfOne) {

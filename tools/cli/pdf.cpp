@@ -7,7 +7,6 @@
 #include "engine/drawing/pdf_cairo.h"
 #include "engine/drawing/pdf_stampa.h"
 #include "engine/files/file_insieme.h"
-#include "engine/files/salvataggi_in_corso.h"
 
 namespace schede::cli {
 
@@ -20,8 +19,6 @@ std::string NonScritto(const std::string& percorso, const FileNonScritto& mancat
 // Writes each of `percorsi` with its `pdf`, both or neither; "" or why not.
 std::string ScriviTutti(const std::vector<const std::string*>& percorsi,
                         const std::vector<std::string>& pdf) {
-    // A save killed in an earlier run is finished or cleaned up before this one.
-    RiprendiSalvataggiInterrotti();
     // The paths keep the bytes they were given: a name in another encoding is still its name.
     std::vector<FileDaScrivere> daScrivere;
     for (std::size_t i = 0; i < percorsi.size(); ++i) {
