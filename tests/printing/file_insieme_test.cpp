@@ -470,7 +470,8 @@ TEST_F(FileInsiemeTest, AToolSignalledAtAnyMomentLeavesAWholePair) {
 
 // The tool killed between its two renames (strace kills it as it enters the second): the new
 // worksheet stands beside the old correction, with the writer's files. The next start of the
-// tool finishes the pair, whatever it writes and wherever, and leaves nothing behind.
+// tool, or of the window program, finishes the pair, whatever it writes and wherever, and
+// leaves nothing behind.
 TEST_F(FileInsiemeTest, AToolKilledBetweenItsRenamesHasThePairFinishedByTheNextStart) {
     const QString strace = test::Programma(QStringLiteral("strace"));
     if (!QFileInfo(strace).isExecutable()) GTEST_SKIP() << "strace is not installed";
@@ -482,12 +483,13 @@ TEST_F(FileInsiemeTest, AToolKilledBetweenItsRenamesHasThePairFinishedByTheNextS
         test::TestoDelPdf(altrove.filePath("nuova-correzione.pdf"))};
     struct Avvio {
         const char* nome;
-        QStringList argomenti;
+        QStringList argomenti;  // of the tool; none: the window program, stopped once started
     };
     const Avvio avvii[] = {
         {"sheets on standard output", {"--area", "addizioni", "--tipo", "1", "--seme", "3"}},
         {"PDF files in another folder", ArgomentiCli(altrove.filePath("altra.pdf"), 3, 1)},
         {"PDF files of another name here", ArgomentiCli(In("altra.pdf"), 3, 1)},
+        {"the window program", {}},
     };
     for (const Avvio& avvio : avvii) {
         SCOPED_TRACE(avvio.nome);
@@ -511,14 +513,29 @@ TEST_F(FileInsiemeTest, AToolKilledBetweenItsRenamesHasThePairFinishedByTheNextS
         ASSERT_EQ(test::TestoDelPdf(Correzione()), vecchiaCorrezione) << "the second was not";
         ASSERT_GT(Voci(m_cartella.path()).size(), 2) << "the killed writer left its files";
 
-        const test::Uscita dopo = test::Esegui(Cli(), avvio.argomenti);
-        EXPECT_EQ(dopo.codice, 0) << dopo.errori;
-        EXPECT_EQ(test::TestoDelPdf(Scheda()), nuove[0]);
-        EXPECT_EQ(test::TestoDelPdf(Correzione()), nuove[1]) << "the pair is finished";
         QStringList attese{"classe-correzione.pdf", "classe.pdf"};
         if (avvio.argomenti.contains(In("altra.pdf"))) {
             attese = QStringList{"altra-correzione.pdf", "altra.pdf"} + attese;
         }
+        if (avvio.argomenti.isEmpty()) {
+            QProcess finestra;
+            QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+            ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+            finestra.setProcessEnvironment(ambiente);
+            finestra.start(QStringLiteral(SCHEDE_PROGRAMMA), {});
+            ASSERT_TRUE(finestra.waitForStarted());
+            // It cleans up before its first screen: watched for, at most 20 s on a busy machine.
+            for (int i = 0; i < 400 && Voci(m_cartella.path()) != attese; ++i) {
+                finestra.waitForFinished(50);
+            }
+            finestra.kill();
+            finestra.waitForFinished();
+        } else {
+            const test::Uscita dopo = test::Esegui(Cli(), avvio.argomenti);
+            EXPECT_EQ(dopo.codice, 0) << dopo.errori;
+        }
+        EXPECT_EQ(test::TestoDelPdf(Scheda()), nuove[0]);
+        EXPECT_EQ(test::TestoDelPdf(Correzione()), nuove[1]) << "the pair is finished";
         EXPECT_EQ(Voci(m_cartella.path()), attese);
         EXPECT_TRUE(Voci(m_stato.path() + "/schede").isEmpty()) << "the record is gone";
     }
