@@ -525,7 +525,9 @@ TEST_F(FileInsiemeTest, AToolKilledBetweenItsRenamesHasThePairFinishedByTheNextS
             finestra.start(QStringLiteral(SCHEDE_PROGRAMMA), {});
             ASSERT_TRUE(finestra.waitForStarted());
             // It cleans up before its first screen: watched for, at most 20 s on a busy machine.
-            for (int i = 0; i < 400 && Voci(m_cartella.path()) != attese; ++i) {
+            for (int i = 0; i < 400 && (Voci(m_cartella.path()) != attese ||
+                                        !Voci(m_stato.path() + "/schede").isEmpty());
+                 ++i) {
                 finestra.waitForFinished(50);
             }
             finestra.kill();
