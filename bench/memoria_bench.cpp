@@ -8,8 +8,6 @@
 //     build/dev/bench/schede_bench_memoria [sets per layout, 500 by default]
 #include <unistd.h>
 
-#include <QGuiApplication>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -43,11 +41,8 @@ int Scrivi(const std::string& pdf, const char* impaginazione, int seme) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The tool as it runs, with no Qt at all.
     const int serie = argc > 1 ? std::atoi(argv[1]) : 500;
-    // One application for the whole run, as the window has.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argcQt = 1;
-    QGuiApplication applicazione(argcQt, argv);
     char cartella[] = "/tmp/schede-memoria-XXXXXX";
     if (!::mkdtemp(cartella)) return 1;
     const std::string pdf = std::string(cartella) + "/classe.pdf";
