@@ -65,6 +65,7 @@ class CartellaPropria {
 /// The record of a marker: each file's folder, its new file's name and its final name.
 struct RinominaSegnata {
     std::string cartella, nuovo, finale;
+    bool operator==(const RinominaSegnata&) const = default;
 };
 std::string ScriviSegno(const std::vector<RinominaSegnata>& rinomine);
 /// The renames of a marker, or none when it is not one.
