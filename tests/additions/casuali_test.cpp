@@ -26,7 +26,7 @@ namespace {
 constexpr int kSchede = 40;
 constexpr int kRighe = 25;
 constexpr int kColonne = 6;
-constexpr std::size_t kEsercizi = kRighe * kColonne;
+constexpr std::size_t kEsercizi = std::size_t{kRighe} * kColonne;
 
 /// Checks one worksheet cell against its correction cell; returns how many operands are
 /// whole (kinds 7 and 8 draw once more for each whole operand).

@@ -38,9 +38,71 @@ TEST(Cli, HelpIsItalianAndSucceeds) {
         esito.uscita.find(
             "\n  --area AREA    addizioni, sottrazioni, moltiplicazioni, divisioni o numeri\n"
             "  --tipo N       il tipo di esercizio dell'area (addizioni 1-8, sottrazioni 1-10,\n"
-            "                 moltiplicazioni 1-5, divisioni 1-5, numeri 1-3)\n  --righe R"),
+            "                 moltiplicazioni 1-5, divisioni 1-5, numeri 1-3); i loro nomi: --tipi\n"
+            "  --righe R"),
         std::string::npos)
         << esito.uscita;
+}
+
+// One paragraph per option, none wider than the help's 88 columns, and every option the
+// command line takes is in the help (-h is --help's short name).
+TEST(Cli, HelpHasOneParagraphPerOptionWithinItsWidth) {
+    const std::string uso = Lancia({"--help"}).uscita;
+    std::size_t inizio = 0;
+    for (std::size_t fine; (fine = uso.find('\n', inizio)) != std::string::npos;
+         inizio = fine + 1) {
+        const std::string riga = uso.substr(inizio, fine - inizio);
+        std::size_t caratteri = 0;
+        for (const char c : riga) caratteri += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+        EXPECT_LE(caratteri, 88u) << riga;
+    }
+    for (const char* opzione :
+         {"--area AREA", "--tipo N", "--righe R", "--colonne C", "--seme S", "--correzione",
+          "--schede N", "--copie N", "--pdf NOME.pdf", "--impaginazione I", "--carattere C",
+          "--tipi", "--help", "--version"}) {
+        EXPECT_NE(uso.find(std::string("\n  ") + opzione + " "), std::string::npos) << opzione;
+        const std::string nome = std::string(opzione).substr(0, std::string(opzione).find(' '));
+        const Esito esito = Lancia({nome});
+        EXPECT_EQ(esito.errori.find("opzione sconosciuta"), std::string::npos) << nome;
+    }
+    EXPECT_EQ(Lancia({"-h"}).uscita, uso);
+    EXPECT_NE(uso.find("tabella (predefinita)"), std::string::npos);
+}
+
+TEST(Cli, VersionAndKindsAnswerWithoutAnArea) {
+    const Esito versione = Lancia({"--version"});
+    EXPECT_EQ(versione.codice, kUscitaRiuscita);
+    EXPECT_EQ(versione.uscita, "schede-cli " SCHEDE_VERSIONE "\n");
+
+    // Every kind of every area, with its button's caption from the catalogue.
+    const Esito tipi = Lancia({"--tipi"});
+    EXPECT_EQ(tipi.codice, kUscitaRiuscita);
+    EXPECT_TRUE(tipi.errori.empty());
+    for (const FinestraStampa& f : FinestreStampa()) {
+        const std::size_t area = tipi.uscita.find(std::string(f.area) + " (--area ");
+        ASSERT_NE(area, std::string::npos) << f.area;
+        for (const VoceCatalogo& voce : f.voci) {
+            const std::string numero = std::to_string(voce.tipo);
+            const std::string riga = "  --tipo " + numero + (numero.size() < 2 ? "   " : "  ") +
+                                     std::string(voce.didascalia) + "\n";
+            EXPECT_NE(tipi.uscita.find(riga, area), std::string::npos) << riga;
+        }
+        EXPECT_EQ(static_cast<int>(f.voci.size()), f.Tipi()) << f.area;
+    }
+}
+
+// --schede is the set's name; --copie, its old one, still works and gives the same set.
+TEST(Cli, SchedeAndItsOldNameCopieGiveTheSameSet) {
+    const Esito schede =
+        Lancia({"--area", "addizioni", "--tipo", "5", "--schede", "3", "--seme", "4"});
+    const Esito copie =
+        Lancia({"--area", "addizioni", "--tipo", "5", "--copie", "3", "--seme", "4"});
+    EXPECT_EQ(schede.codice, kUscitaRiuscita);
+    EXPECT_EQ(std::count(schede.uscita.begin(), schede.uscita.end(), '\f'), 2);
+    EXPECT_EQ(schede.uscita, copie.uscita);
+    EXPECT_NE(Lancia({"--area", "addizioni", "--tipo", "1", "--schede", "41"})
+                  .errori.find("le schede vanno da 1 a 40, non 41"),
+              std::string::npos);
 }
 
 struct CasoErrato {

@@ -51,7 +51,7 @@ bool Trattini(const std::string& parola) {
 }
 
 // "12," -> "12": how the layout must write a whole number.
-std::string SenzaVirgola(std::string parola) {
+std::string SenzaVirgola(const std::string& parola) {
     static const std::regex virgola(R"((\d),$)");
     return std::regex_replace(parola, virgola, "$1");
 }

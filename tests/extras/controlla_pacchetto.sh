@@ -35,6 +35,49 @@ while IFS= read -r voce; do
   esac
 done < <(dpkg-deb -c "$deb" | awk '{print $6}')
 
+tipo_build=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+sanitizzato=$(sed -n 's/^SCHEDE_SANITIZE:[A-Z]*=//p' "$build/CMakeCache.txt")
+
+# Nothing installed names the folders it was built in: an installed program that loaded code
+# from there would run whatever another user put in that folder (compressed files too). A
+# sanitizer build, for tests only, keeps them: its reports name the source files.
+cartelle=("$(cd "$build" && pwd -P)" "$(cd "$sorgenti" && pwd -P)")
+[ -n "$sanitizzato" ] && cartelle=()
+for cartella in "${cartelle[@]}"; do
+  while IFS= read -r -d '' f; do
+    case "$f" in
+      *.gz) trovato=$(zcat "$f" | grep -caF "$cartella" || true) ;;
+      *) trovato=$(grep -caF "$cartella" "$f" || true) ;;
+    esac
+    [ "$trovato" = 0 ] || sbaglia "${f#"$radice"} nomina la cartella $cartella"
+  done < <(find "$radice" -type f -print0)
+done
+
+# Hardened as Debian's packages (dpkg-buildflags, hardening=+all): the programs and every
+# module. Fortify needs optimized code, so a debug build is checked without it; a sanitizer
+# build has its own checks instead, and is not checked.
+if [ -n "$sanitizzato" ]; then
+  echo "nota: build con i sanitizer ($sanitizzato): né cartelle né hardening-check"
+elif ! command -v hardening-check >/dev/null; then
+  sbaglia "manca hardening-check (scripts/dipendenze.sh test lo installa)"
+else
+  # Control-flow protection is not among the flags Debian 12 gives.
+  opzioni=(--nocfprotection)
+  case "$tipo_build" in
+    Release | RelWithDebInfo | MinSizeRel) ;;
+    *) opzioni+=(--nofortify) ;;
+  esac
+  eseguibili=()
+  while IFS= read -r -d '' f; do
+    case "$(file -b "$f")" in ELF*) eseguibili+=("$f") ;; esac
+  done < <(find "$radice/usr/bin" "$radice/usr/lib" -type f -print0)
+  [ ${#eseguibili[@]} -ge 1 ] || sbaglia "nessun programma ELF nel pacchetto"
+  if ! hardening-check "${opzioni[@]}" "${eseguibili[@]}" >"$scratch/hardening.log" 2>&1; then
+    cat "$scratch/hardening.log" >&2
+    sbaglia "hardening-check trova programmi o moduli non protetti"
+  fi
+fi
+
 [ -x "$radice/usr/bin/schede-cli" ] || sbaglia "manca usr/bin/schede-cli"
 # The packaged tool runs on its own, with the system's libraries.
 if ! "$radice/usr/bin/schede-cli" --help | grep -q '^Uso: schede-cli'; then

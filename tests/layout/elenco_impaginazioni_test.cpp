@@ -43,7 +43,7 @@ TEST(ElencoImpaginazioni, OgniValoreUnaVoceEUnaSolaPredefinita) {
         predefinite += voce.predefinita ? 1 : 0;
     }
     EXPECT_EQ(predefinite, 1);
-    EXPECT_EQ(ImpaginazionePredefinita().valore, "stampa");
+    EXPECT_EQ(ImpaginazionePredefinita().valore, "tabella");
     EXPECT_EQ(ImpaginazioneDi("colonne"), nullptr);
     EXPECT_EQ(ImpaginazioneDi(""), nullptr);
 }

@@ -356,7 +356,7 @@ class DiscoPiccolo {
 // The reproducer and its neighbours: the disk full with 0 to 48 KiB left, so that the
 // worksheet, its correction or the old file kept aside is the one that does not fit.
 TEST(FileInsiemeSuDisco, AFullDiskGivesExitOneAMessageAndTheOldPair) {
-    for (qint64 liberi = 0; liberi <= 48 * 1024; liberi += 4096) {
+    for (qint64 liberi = 0; liberi <= qint64{48} * 1024; liberi += 4096) {
         SCOPED_TRACE(liberi);
         DiscoPiccolo disco;
         if (!disco.Montato()) GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.Perche();
