@@ -6,6 +6,10 @@
 // a number of sets, never by time).
 //
 //     build/dev/bench/schede_bench_memoria [sets per layout, 500 by default]
+//
+// Measured (debug build, busy machine, 500 sets each, one process, no Qt): "stampa" 9.9 →
+// 10.7 MB, "tabella" 10.7 → 10.7 MB, "colonna" 10.9 → 10.9 MB. Before the writer kept one
+// malloc arena, 2,000 sets took the tool, then with Qt, from 22 to 206 MB.
 #include <unistd.h>
 
 #include <cstdio>

@@ -7,6 +7,9 @@
 // work: a number of saves, never by time).
 //
 //     QT_QPA_PLATFORM=offscreen build/dev/bench/schede_bench_memoria_finestra [saves, 200]
+//
+// Measured (debug build, busy machine, 200 saves each, one process): "in tabella" 41.2 →
+// 41.3 MB, "in colonna" 41.4 → 41.4 MB, "come la stampa" 43.4 → 43.9 MB.
 #include <unistd.h>
 
 #include <QAbstractButton>
