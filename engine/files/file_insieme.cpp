@@ -267,10 +267,18 @@ class Scrittura {
         if (registrato.Cartella() >= 0) {
             SegnaliDelSalvataggio::Aggiungi(registrato.Cartella(), registrato.Nome());
         }
-        // What a killed writer left is dealt with before anything is written; the lock is
-        // then let go while the contents are made (that may take a while), and taken again
-        // for the renames.
+        // What a killed writer left is dealt with before anything is written, and the
+        // temporaries are made while the folders are held: whoever cleans up holds them too, so
+        // it never finds one made but not yet locked. The lock is then let go while the contents
+        // are made (that may take a while), and taken again for the renames.
         if (FileNonScritto m = Blocca(); !m.motivo.empty()) return m;
+        for (std::size_t i = 0; i < m_file.size(); ++i) {
+            if (CreaTemporaneo(i) < 0) {
+                const int e = errno;
+                for (const CartellaPropria& c : m_cartelle) c.Sblocca();
+                return Annulla(Mancato(i, e));
+            }
+        }
         for (const CartellaPropria& c : m_cartelle) c.Sblocca();
         for (std::size_t i = 0; i < m_file.size(); ++i) {
             std::string perche;
@@ -367,13 +375,20 @@ class Scrittura {
 
     // The content into its temporary file, written out and synced; 0 or an errno, or a reason
     // from the content's writer in `perche`.
-    int ScriviTemporaneo(std::size_t i, std::string& perche) {
+    // The temporary file, empty, open and locked; -1 with errno.
+    int CreaTemporaneo(std::size_t i) {
         Destinazione& d = m_dest[i];
         const int fd = Passo(PassoScrittura::Crea, i,
                              [&] { return CartellaDi(i).CreaProprio(".nuovo", d.nuovo); });
-        if (fd < 0) return errno;
+        if (fd < 0) return -1;
         d.fdNuovo = fd;
         SegnaliDelSalvataggio::Aggiungi(Fd(i), d.nuovo);
+        return 0;
+    }
+
+    int ScriviTemporaneo(std::size_t i, std::string& perche) {
+        const Destinazione& d = m_dest[i];
+        const int fd = d.fdNuovo;
         int errore = 0;
         {
             UscitaSuFile uscita(fd, i);

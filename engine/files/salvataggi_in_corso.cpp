@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/files/cartella_propria.h"
 
@@ -45,8 +46,11 @@ bool ApriStato(CartellaPropria& cartella, bool crea) {
 
 SalvataggioInCorso::SalvataggioInCorso(const std::vector<std::string>& cartelle) {
     CartellaPropria stato;
-    if (!ApriStato(stato, true)) return;
+    // Made while the state folder is held, as the records are read: none is found made but
+    // not yet locked. A folder held too long gets no record.
+    if (!ApriStato(stato, true) || !stato.Blocca(kAttesaCartella)) return;
     m_fd = stato.CreaProprio(kSuffisso, m_nome);
+    stato.Sblocca();
     if (m_fd < 0) return;
     std::string elenco;
     for (const std::string& c : cartelle) {
@@ -73,10 +77,15 @@ SalvataggioInCorso::~SalvataggioInCorso() {
 
 void RiprendiSalvataggiInterrotti() {
     CartellaPropria stato;
-    if (!ApriStato(stato, false)) return;
-    for (const std::string& nome : stato.NomiPropri(kSuffisso)) {
+    if (!ApriStato(stato, false) || !stato.Blocca(kAttesaCartella)) return;
+    // The killed saves' records, taken (locked) while the folder is held; then let go.
+    std::vector<std::pair<std::string, int>> presi;
+    for (std::string& nome : stato.NomiPropri(kSuffisso)) {
         const int fd = stato.ApriAvanzo(nome);
-        if (fd < 0) continue;  // its save is still going on
+        if (fd >= 0) presi.emplace_back(std::move(nome), fd);  // else its save is going on
+    }
+    stato.Sblocca();
+    for (const auto& [nome, fd] : presi) {
         const std::string elenco = LeggiTutto(fd);
         for (std::size_t inizio = 0, fine; inizio < elenco.size(); inizio = fine + 1) {
             fine = elenco.find('\0', inizio);
