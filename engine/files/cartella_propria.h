@@ -9,9 +9,10 @@
 // created with O_EXCL|O_NOFOLLOW (nobody can guess them, nor plant a link at one beforehand)
 // and held with flock for as long as their writer lives. The folder itself is the writers'
 // lock (flock on its descriptor): there is no lock file anyone could plant or leave behind.
-// Whoever holds that lock may take any unlocked file of the writer's it finds, owned by this
-// user, for a leftover of a writer that was killed: a marker (".pronti") lists the renames it
-// had begun, finished before anything else; the rest is removed.
+// A writer makes its files only while it holds that lock, so whoever holds it finds every
+// file of a living writer locked, and may take any unlocked file of the writer's it finds,
+// owned by this user, for a leftover of a writer that was killed: a marker (".pronti") lists
+// the renames it had begun, finished before anything else; the rest is removed.
 
 #include <sys/types.h>
 
