@@ -5,7 +5,9 @@
 #include "exercises/additions/addizioni.h"
 #include "exercises/divisions/divisioni.h"
 #include "exercises/multiplications/moltiplicazioni.h"
+#include "exercises/numbers/arrotondare.h"
 #include "exercises/numbers/numeri.h"
+#include "exercises/numbers/ordinare.h"
 #include "exercises/powers_of_ten/potenze_di_dieci.h"
 #include "exercises/subtractions/sottrazioni.h"
 
@@ -138,6 +140,20 @@ constexpr std::array kVociNumeri{
     VoceCatalogo{
         "Command2", "comporre il numero - 2", {240, 2400, 2895, 495}, 9.75, 2, numeri::FaiScheda2},
     VoceCatalogo{"Command3", "< > =", {240, 3000, 2895, 495}, 14.25, 3, numeri::FaiScheda3},
+    // Beside the three above, under them in the same column.
+    VoceCatalogo{"Command4",
+                 "ordinare dal minore al maggiore",
+                 {240, 3600, 2895, 495},
+                 9.75,
+                 4,
+                 numeri::FaiScheda4},
+    VoceCatalogo{"Command5",
+                 "ordinare dal maggiore al minore",
+                 {240, 4200, 2895, 495},
+                 9.75,
+                 5,
+                 numeri::FaiScheda5},
+    VoceCatalogo{"Command6", "arrotondare", {240, 4800, 2895, 495}, 9.75, 6, numeri::FaiScheda6},
 };
 
 // The dispatch table of an area, read off its buttons. It does not compile unless the buttons

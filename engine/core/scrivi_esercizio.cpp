@@ -23,10 +23,23 @@ constexpr std::array<NomePosto, 6> kPosti{{
     {Decimale::daMillesimi(1), "m"},
 }};
 
+// The places a number is rounded to, as the exercise names them.
+constexpr std::array<NomePosto, 3> kArrotondamenti{{
+    {Decimale::daIntero(1), "all'unità"},
+    {Decimale::daMillesimi(100), "al decimo"},
+    {Decimale::daMillesimi(10), "al centesimo"},
+}};
+
 std::string_view NomeDi(Decimale posto) {
     for (const NomePosto& p : kPosti)
         if (p.posto == posto) return p.nome;
     throw std::invalid_argument("posto di una composizione senza nome");
+}
+
+std::string_view ArrotondamentoDi(Decimale posto) {
+    for (const NomePosto& p : kArrotondamenti)
+        if (p.posto == posto) return p.nome;
+    throw std::invalid_argument("posto di un arrotondamento senza nome");
 }
 
 // One piece of an exercise as each side writes it.
@@ -67,6 +80,32 @@ std::vector<Pezzo> Pezzi(const Esercizio& e) {
                 Fisso(pezzi, "   ");
             }
             Fisso(pezzi, " = ");
+            Numero(pezzi, e.risultato, e.forma);
+            break;
+        case Operazione::Ordinamento:
+            if (e.termini.size() != e.ordinati.size())
+                throw std::invalid_argument("un ordinamento ha tanti numeri quanti posti");
+            // "0,5;  0,05": the semicolon belongs to its number, so the parts read so too.
+            for (std::size_t i = 0; i < e.termini.size(); ++i) {
+                if (i > 0) Fisso(pezzi, "  ");
+                Numero(pezzi, e.termini[i], e.forma);
+                if (i + 1 < e.termini.size()) {
+                    Pezzo& numero = pezzi.back();
+                    if (numero.daRiempire) throw std::invalid_argument("si ordinano numeri dati");
+                    numero.scheda += ';';
+                    numero.correzione += ';';
+                }
+            }
+            Fisso(pezzi, "   ");
+            for (std::size_t i = 0; i < e.ordinati.size(); ++i) {
+                if (i > 0) Fisso(pezzi, std::string(Simbolo(e.relazione)));
+                Numero(pezzi, e.ordinati[i], e.forma);
+            }
+            break;
+        case Operazione::Arrotondamento:
+            if (e.termini.size() != 1) throw std::invalid_argument("si arrotonda un numero");
+            Numero(pezzi, e.termini[0], e.forma);
+            Fisso(pezzi, " " + std::string(ArrotondamentoDi(e.termini[0].posto)) + " ≈ ");
             Numero(pezzi, e.risultato, e.forma);
             break;
         default:

@@ -120,6 +120,48 @@ TEST(ScriviEsercizio, OgniFormaDaiValori) {
          " h 3    c 12    = ________",
          " h 3    c 12    = 300,12",
          {{"h 3 c 12 ="}, {"300,12", true}}},
+        {"ordering from the smallest: the list, then one blank per place joined by <",
+         {.operazione = Operazione::Ordinamento,
+          .termini = {{M(500)}, {M(50)}, {M(3000)}},
+          .relazione = Relazione::Minore,
+          .forma = Forma{"_____", ""},
+          .ordinati = {{M(50), {}, true}, {M(500), {}, true}, {M(3000), {}, true}}},
+         "0,5;  0,05;  3   _____ < _____ < _____",
+         "0,5;  0,05;  3   0,05 < 0,5 < 3",
+         {{"0,5; 0,05; 3"}, {"0,05", true}, {"<"}, {"0,5", true}, {"<"}, {"3", true}}},
+        {"ordering from the largest: joined by >",
+         {.operazione = Operazione::Ordinamento,
+          .termini = {{M(450)}, {M(500)}},
+          .relazione = Relazione::Maggiore,
+          .forma = Forma{"__", ""},
+          .ordinati = {{M(500), {}, true}, {M(450), {}, true}}},
+         "0,45;  0,5   __ > __",
+         "0,45;  0,5   0,5 > 0,45",
+         {{"0,45; 0,5"}, {"0,5", true}, {">"}, {"0,45", true}}},
+        {"rounding to the tenth keeps the tenth's 0",
+         {.operazione = Operazione::Arrotondamento,
+          .termini = {{M(3960), {}, false, M(100)}},
+          .risultato = {M(4000), Scrittura{"##0.0", "##0.0"}, true},
+          .forma = Forma{"____", ""}},
+         "3,96 al decimo ≈ ____",
+         "3,96 al decimo ≈ 4,0",
+         {{"3,96 al decimo ≈"}, {"4,0", true}}},
+        {"rounding to the unit and to the hundredth name their place",
+         {.operazione = Operazione::Arrotondamento,
+          .termini = {{M(12496), {}, false, M(10)}},
+          .risultato = {M(12500), Scrittura{"##0.00", "##0.00"}, true},
+          .forma = Forma{"____", ""}},
+         "12,496 al centesimo ≈ ____",
+         "12,496 al centesimo ≈ 12,50",
+         {{"12,496 al centesimo ≈"}, {"12,50", true}}},
+        {"rounding to the unit",
+         {.operazione = Operazione::Arrotondamento,
+          .termini = {{M(450), {}, false, M(1000)}},
+          .risultato = {M(0), Scrittura{}, true},
+          .forma = Forma{"____", ""}},
+         "0,45 all'unità ≈ ____",
+         "0,45 all'unità ≈ 0",
+         {{"0,45 all'unità ≈"}, {"0", true}}},
     };
     for (const Caso& caso : casi) {
         EXPECT_EQ(TestoScheda(caso.esercizio), caso.scheda) << caso.nome;
@@ -157,6 +199,18 @@ TEST(ScriviEsercizio, SoloDecimaleScriveIlNumeroInteroSenzaVirgola) {
 TEST(ScriviEsercizio, ConfrontoDiTreTerminiRifiutato) {
     const Esercizio e{Operazione::Confronto, {{M(1)}, {M(2)}, {M(3)}}};
     EXPECT_THROW(TestoScheda(e), std::invalid_argument);
+}
+
+// Shapes the writer cannot write say so instead of writing half an exercise.
+TEST(ScriviEsercizio, FormeSbagliateRifiutate) {
+    const Esercizio casi[] = {
+        {.operazione = Operazione::Ordinamento,
+         .termini = {{M(1)}, {M(2)}},
+         .ordinati = {{M(1), {}, true}}},
+        {.operazione = Operazione::Arrotondamento, .termini = {{M(1), {}, false, M(100)}, {M(2)}}},
+        {.operazione = Operazione::Arrotondamento, .termini = {{M(1), {}, false, M(1)}}},
+    };
+    for (const Esercizio& e : casi) EXPECT_THROW(TestoScheda(e), std::invalid_argument);
 }
 
 }  // namespace

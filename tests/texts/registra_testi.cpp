@@ -4,8 +4,9 @@
 // seeds of virgola_riparata.h, into a folder: tabella.txt (the fingerprints of the mended
 // texts, every case) and campioni.txt (the texts of the first seeds as they were, whole).
 // It was run on the generators that still wrote text themselves; testi_registrati.tar.xz is
-// that folder, with the records of the multiplications and divisions of decimals (kinds 2 to
-// 5), born as data, appended from a later run:
+// that folder, with the records of the kinds born as data appended from later runs, the
+// older records left as they were: the multiplications and divisions of decimals (kinds 2 to
+// 5), then ordering and rounding (kinds 4 to 6 of the numbers):
 //     registra_testi DIR
 //     cmake -E chdir DIR cmake -E tar cJf testi_registrati.tar.xz tabella.txt campioni.txt
 
