@@ -16,7 +16,7 @@
 //       0,001 for thousandths), the result the number they make: "h 3 u 5 = 305".
 //   Ordinamento: the terms are the list as drawn, `ordinati` the same numbers in the order
 //       asked, `relazione` the sign between them (Minore: from the smallest):
-//       "0,5;  0,05;  0,45   0,05 < 0,45 < 0,5".
+//       "0,5;  0,05;  0,45  →  0,05 < 0,45 < 0,5".
 //   Arrotondamento: the one term is the number, its `posto` the place rounded to (1, 0,1 or
 //       0,01), the result the rounded number: "3,456 al decimo ≈ 3,5".
 // Any number, a term or the result, can be a blank; so can the relation of a Confronto.

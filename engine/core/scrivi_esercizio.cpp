@@ -96,7 +96,7 @@ std::vector<Pezzo> Pezzi(const Esercizio& e) {
                     numero.correzione += ';';
                 }
             }
-            Fisso(pezzi, "   ");
+            Fisso(pezzi, "  →  ");
             for (std::size_t i = 0; i < e.ordinati.size(); ++i) {
                 if (i > 0) Fisso(pezzi, std::string(Simbolo(e.relazione)));
                 Numero(pezzi, e.ordinati[i], e.forma);
