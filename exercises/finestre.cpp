@@ -141,18 +141,10 @@ constexpr std::array kVociNumeri{
         "Command2", "comporre il numero - 2", {240, 2400, 2895, 495}, 9.75, 2, numeri::FaiScheda2},
     VoceCatalogo{"Command3", "< > =", {240, 3000, 2895, 495}, 14.25, 3, numeri::FaiScheda3},
     // Beside the three above, under them in the same column.
-    VoceCatalogo{"Command4",
-                 "ordinare dal minore al maggiore",
-                 {240, 3600, 2895, 495},
-                 9.75,
-                 4,
-                 numeri::FaiScheda4},
-    VoceCatalogo{"Command5",
-                 "ordinare dal maggiore al minore",
-                 {240, 4200, 2895, 495},
-                 9.75,
-                 5,
-                 numeri::FaiScheda5},
+    VoceCatalogo{
+        "Command4", "in ordine crescente", {240, 3600, 2895, 495}, 9.75, 4, numeri::FaiScheda4},
+    VoceCatalogo{
+        "Command5", "in ordine decrescente", {240, 4200, 2895, 495}, 9.75, 5, numeri::FaiScheda5},
     VoceCatalogo{"Command6", "arrotondare", {240, 4800, 2895, 495}, 9.75, 6, numeri::FaiScheda6},
 };
 

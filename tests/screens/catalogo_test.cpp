@@ -136,9 +136,9 @@ class CatalogoTest : public QObject {
         riga("Command8", "FormMenuNumeri", "Command3", "< > =", {240, 3000, 2895, 495}, 14.25, 3,
              num);
         // The numbers' kinds beside the three above: under them in the same column.
-        riga("Command8", "FormMenuNumeri", "Command4", "ordinare dal minore al maggiore",
+        riga("Command8", "FormMenuNumeri", "Command4", "in ordine crescente",
              {240, 3600, 2895, 495}, 9.75, 4, num);
-        riga("Command8", "FormMenuNumeri", "Command5", "ordinare dal maggiore al minore",
+        riga("Command8", "FormMenuNumeri", "Command5", "in ordine decrescente",
              {240, 4200, 2895, 495}, 9.75, 5, num);
         riga("Command8", "FormMenuNumeri", "Command6", "arrotondare", {240, 4800, 2895, 495}, 9.75,
              6, num);
