@@ -8,6 +8,7 @@
 #include "exercises/numbers/arrotondare.h"
 #include "exercises/numbers/numeri.h"
 #include "exercises/numbers/ordinare.h"
+#include "exercises/numbers/scomporre.h"
 #include "exercises/powers_of_ten/potenze_di_dieci.h"
 #include "exercises/subtractions/sottrazioni.h"
 
@@ -146,6 +147,15 @@ constexpr std::array kVociNumeri{
     VoceCatalogo{
         "Command5", "in ordine decrescente", {240, 4200, 2895, 495}, 9.75, 5, numeri::FaiScheda5},
     VoceCatalogo{"Command6", "arrotondare", {240, 4800, 2895, 495}, 9.75, 6, numeri::FaiScheda6},
+    // A second column beside the first.
+    VoceCatalogo{
+        "Command9", "scomporre il numero", {3480, 1800, 2895, 495}, 9.75, 7, numeri::FaiScheda7},
+    VoceCatalogo{"Command10",
+                 "scomporre in una somma",
+                 {3480, 2400, 2895, 495},
+                 9.75,
+                 8,
+                 numeri::FaiScheda8},
 };
 
 // The dispatch table of an area, read off its buttons. It does not compile unless the buttons

@@ -16,9 +16,13 @@
 //       0,001 for thousandths), the result the number they make: "h 3 u 5 = 305".
 //   Ordinamento: the terms are the list as drawn, `ordinati` the same numbers in the order
 //       asked, `relazione` the sign between them (Minore: from the smallest):
-//       "0,5;  0,05;  0,45  →  0,05 < 0,45 < 0,5".
+//       "0,5;  0,05;  0,45  →  0,05  <  0,45  <  0,5".
 //   Arrotondamento: the one term is the number, its `posto` the place rounded to (1, 0,1 or
 //       0,01), the result the rounded number: "3,456 al decimo ≈ 3,5".
+//   Scomposizione, ScomposizioneInSomma: the one term is the number, `ordinati` its digits
+//       that are not 0, each a count of its place (Termine::posto), highest first, each a
+//       blank: the digits before their orders "34,06 = 3 da  4 u  6 c", or the orders'
+//       values "34,06 = 30  +  4  +  0,06".
 // Any number, a term or the result, can be a blank; so can the relation of a Confronto.
 //
 // New kinds fit so: products and quotients of decimals are Prodotto and Quoziente with any
@@ -47,6 +51,8 @@ enum class Operazione : std::uint8_t {
     Composizione,
     Ordinamento,
     Arrotondamento,
+    Scomposizione,
+    ScomposizioneInSomma,
 };
 
 /// How a number is written: `intera` for a whole value, `decimale` for the rest, then padded
@@ -105,7 +111,8 @@ struct Esercizio {
     Relazione relazione = Relazione::Uguale;  ///< a Confronto's answer
     bool relazioneDaRiempire = false;         ///< a Confronto's blank
     Forma forma{};
-    std::vector<Termine> ordinati{};  ///< an Ordinamento's answer, in order
+    /// An Ordinamento's answer, in order; a Scomposizione's orders.
+    std::vector<Termine> ordinati{};
     bool operator==(const Esercizio&) const = default;
 };
 

@@ -9,12 +9,14 @@ namespace schede {
 
 namespace {
 
-// The places of a Composizione, in the order it writes them, and their names.
+// The places of a Composizione or a Scomposizione, in the order they are written, and their
+// names.
 struct NomePosto {
     Decimale posto;
     std::string_view nome;
 };
-constexpr std::array<NomePosto, 6> kPosti{{
+constexpr std::array<NomePosto, 7> kPosti{{
+    {Decimale::daIntero(1000), "k"},
     {Decimale::daIntero(100), "h"},
     {Decimale::daIntero(10), "da"},
     {Decimale::daIntero(1), "u"},
@@ -98,7 +100,7 @@ std::vector<Pezzo> Pezzi(const Esercizio& e) {
             }
             Fisso(pezzi, "  →  ");
             for (std::size_t i = 0; i < e.ordinati.size(); ++i) {
-                if (i > 0) Fisso(pezzi, std::string(Simbolo(e.relazione)));
+                if (i > 0) Fisso(pezzi, " " + std::string(Simbolo(e.relazione)) + " ");
                 Numero(pezzi, e.ordinati[i], e.forma);
             }
             break;
@@ -107,6 +109,29 @@ std::vector<Pezzo> Pezzi(const Esercizio& e) {
             Numero(pezzi, e.termini[0], e.forma);
             Fisso(pezzi, " " + std::string(ArrotondamentoDi(e.termini[0].posto)) + " ≈ ");
             Numero(pezzi, e.risultato, e.forma);
+            break;
+        case Operazione::Scomposizione:
+        case Operazione::ScomposizioneInSomma:
+            if (e.termini.size() != 1 || e.ordinati.empty())
+                throw std::invalid_argument("si scompone un numero nei suoi ordini");
+            Numero(pezzi, e.termini[0], e.forma);
+            Fisso(pezzi, " = ");
+            // "3 da  4 u  6 c", each digit a blank before its order; "30  +  4  +  0,06", each
+            // order's value a blank. The spaces keep a printed line of 100 characters within the
+            // page, as in the other kinds.
+            for (std::size_t i = 0; i < e.ordinati.size(); ++i) {
+                const Termine& t = e.ordinati[i];
+                if (e.operazione == Operazione::Scomposizione) {
+                    if (i > 0) Fisso(pezzi, "  ");
+                    Numero(pezzi, t, e.forma);
+                    Fisso(pezzi, " " + std::string(NomeDi(t.posto)));
+                } else {
+                    if (i > 0) Fisso(pezzi, "  +  ");
+                    Numero(pezzi,
+                           Termine{t.posto * t.valore.parteIntera(), t.scrittura, t.daRiempire},
+                           e.forma);
+                }
+            }
             break;
         default:
             for (std::size_t i = 0; i < e.termini.size(); ++i) {

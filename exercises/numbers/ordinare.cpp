@@ -15,7 +15,7 @@ namespace schede::numeri {
 namespace {
 
 constexpr Scrittura kNumero = SoloDecimale(maschera::DecimaleSemplice);
-constexpr Forma kFormaOrdinamento{"_____", ""};
+constexpr Forma kFormaOrdinamento{"____", ""};
 
 struct Verso {
     bool decrescente;

@@ -4,8 +4,9 @@
 // Putting 4 or 5 decimals in order, from the smallest or from the largest. Each list is drawn
 // around one whole part so that it holds the traps of reading decimals: the same digit at
 // different places (0,5 / 0,05 / 0,505), more decimal places but smaller (0,45 beside 0,5)
-// and a whole number beside the decimals. The row reads "0,5;  0,05;  3;  0,45  →  _____ <
-// _____ < _____ < _____", the correction the numbers in order.
+// and a whole number beside the decimals. The row reads
+// "0,5;  0,05;  3;  0,45  →  ____  <  ____  <  ____  <  ____", the correction the numbers in
+// order.
 
 #include <vector>
 

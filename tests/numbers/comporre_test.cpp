@@ -13,6 +13,7 @@
 #include "exercises/numbers/arrotondare.h"
 #include "exercises/numbers/numeri.h"
 #include "exercises/numbers/ordinare.h"
+#include "exercises/numbers/scomporre.h"
 #include "tests/support/banco.h"
 
 namespace schede {
@@ -218,7 +219,8 @@ TEST(Numeri, WindowDispatchesItsKinds) {
     const FinestraStampa* finestra = TrovaFinestra("numeri");
     ASSERT_NE(finestra, nullptr);
     const Generatore attesi[] = {numeri::FaiScheda1, numeri::FaiScheda2, numeri::FaiScheda3,
-                                 numeri::FaiScheda4, numeri::FaiScheda5, numeri::FaiScheda6};
+                                 numeri::FaiScheda4, numeri::FaiScheda5, numeri::FaiScheda6,
+                                 numeri::FaiScheda7, numeri::FaiScheda8};
     ASSERT_EQ(finestra->generatori.size(), std::size(attesi));
     for (std::size_t i = 0; i < std::size(attesi); ++i)
         EXPECT_EQ(finestra->generatori[i], attesi[i]) << "kind " << i + 1;
@@ -229,8 +231,10 @@ TEST(Numeri, WindowDispatchesItsKinds) {
                               "INSERISCI  >  <   =",
                               "Metti in ordine dal minore al maggiore",
                               "Metti in ordine dal maggiore al minore",
-                              "Arrotonda: se la cifra che segue è 5 o più, arrotonda per eccesso"};
-    const int separatori[] = {15, 13, 13, 13, 13, 13};
+                              "Arrotonda: se la cifra che segue è 5 o più, arrotonda per eccesso",
+                              "Scomponi il numero nei suoi ordini",
+                              "Scomponi il numero in una somma"};
+    const int separatori[] = {15, 13, 13, 13, 13, 13, 13, 13};
     for (int tipo = 1; tipo <= finestra->Tipi(); ++tipo) {
         const Scheda testi = test::SchedaDa(finestra->generatori, caso, tipo, 3, 1);
         const auto scheda = test::Scomponi(testi.scheda);

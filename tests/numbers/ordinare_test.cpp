@@ -76,42 +76,42 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOrdinare{"same_digit_and_longer_but_smaller",
                      kCrescente,
                      {{4, 0, 5, 5, 0, 7, kFermi}},
-                     "0,5;  0,05;  0,505;  0,45  →  _____ < _____ < _____ < _____",
-                     "0,5;  0,05;  0,505;  0,45  →  0,05 < 0,45 < 0,5 < 0,505"},
+                     "0,5;  0,05;  0,505;  0,45  →  ____  <  ____  <  ____  <  ____",
+                     "0,5;  0,05;  0,505;  0,45  →  0,05  <  0,45  <  0,5  <  0,505"},
         // 2,1 2,01 2,101 2,07 3 2,999; the last swapped with the first.
         CasoOrdinare{"five_with_the_whole_number_from_the_largest",
                      kDecrescente,
                      {{5, 2, 1, 3, 1, 999, {0, 4, 3, 2, 1}}},
-                     "2,999;  2,01;  2,101;  2,07;  3  →  _____ > _____ > _____ > _____ > _____",
-                     "2,999;  2,01;  2,101;  2,07;  3  →  3 > 2,999 > 2,101 > 2,07 > 2,01"},
+                     "2,999;  2,01;  2,101;  2,07;  3  →  ____  >  ____  >  ____  >  ____  >  ____",
+                     "2,999;  2,01;  2,101;  2,07;  3  →  3  >  2,999  >  2,101  >  2,07  >  2,01"},
         CasoOrdinare{"whole_part_zero_gives_the_whole_number_one",
                      kDecrescente,
                      {{5, 0, 3, 1, 0, 500, kFermi}},
-                     "0,3;  0,03;  0,303;  0,29;  1  →  _____ > _____ > _____ > _____ > _____",
-                     "0,3;  0,03;  0,303;  0,29;  1  →  1 > 0,303 > 0,3 > 0,29 > 0,03"},
+                     "0,3;  0,03;  0,303;  0,29;  1  →  ____  >  ____  >  ____  >  ____  >  ____",
+                     "0,3;  0,03;  0,303;  0,29;  1  →  1  >  0,303  >  0,3  >  0,29  >  0,03"},
         CasoOrdinare{"whole_number_below_the_decimals",
                      kCrescente,
                      {{5, 9, 9, 9, 0, 1, kFermi}},
-                     "9,9;  9,09;  9,909;  9,81;  9  →  _____ < _____ < _____ < _____ < _____",
-                     "9,9;  9,09;  9,909;  9,81;  9  →  9 < 9,09 < 9,81 < 9,9 < 9,909"},
+                     "9,9;  9,09;  9,909;  9,81;  9  →  ____  <  ____  <  ____  <  ____  <  ____",
+                     "9,9;  9,09;  9,909;  9,81;  9  →  9  <  9,09  <  9,81  <  9,9  <  9,909"},
         // d 1 and k 9: w + d/10 - k/100 is w + d/100.
         CasoOrdinare{"two_equal_numbers_draw_again",
                      kCrescente,
                      {{4, 0, 1, 9, 0, 7, kFermi}, {4, 0, 5, 5, 0, 7, kFermi}},
-                     "0,5;  0,05;  0,505;  0,45  →  _____ < _____ < _____ < _____",
-                     "0,5;  0,05;  0,505;  0,45  →  0,05 < 0,45 < 0,5 < 0,505"},
+                     "0,5;  0,05;  0,505;  0,45  →  ____  <  ____  <  ____  <  ____",
+                     "0,5;  0,05;  0,505;  0,45  →  0,05  <  0,45  <  0,5  <  0,505"},
         // 0,007 0,05 0,45 0,5 stand in order from the smallest.
         CasoOrdinare{"a_list_already_in_order_draws_again",
                      kCrescente,
                      {{4, 0, 5, 5, 0, 7, {2, 4, 0, 0, 1}}, {4, 0, 5, 5, 0, 7, kFermi}},
-                     "0,5;  0,05;  0,505;  0,45  →  _____ < _____ < _____ < _____",
-                     "0,5;  0,05;  0,505;  0,45  →  0,05 < 0,45 < 0,5 < 0,505"},
+                     "0,5;  0,05;  0,505;  0,45  →  ____  <  ____  <  ____  <  ____",
+                     "0,5;  0,05;  0,505;  0,45  →  0,05  <  0,45  <  0,5  <  0,505"},
         // The same list is no order from the largest: kept.
         CasoOrdinare{"in_order_from_the_smallest_is_kept_from_the_largest",
                      kDecrescente,
                      {{4, 0, 5, 5, 0, 7, {2, 4, 0, 0, 1}}},
-                     "0,007;  0,05;  0,45;  0,5  →  _____ > _____ > _____ > _____",
-                     "0,007;  0,05;  0,45;  0,5  →  0,5 > 0,45 > 0,05 > 0,007"}),
+                     "0,007;  0,05;  0,45;  0,5  →  ____  >  ____  >  ____  >  ____",
+                     "0,007;  0,05;  0,45;  0,5  →  0,5  >  0,45  >  0,05  >  0,007"}),
     [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 TEST(Ordinare, InstructionLines) {
@@ -247,7 +247,7 @@ void ControllaOrdine(const test::Gruppi& s, const test::Gruppi& c, bool decresce
         lista.push_back(test::LeggiNumero(it->str()));
     }
     std::vector<Decimale> ordine;
-    const std::string segno = decrescente ? " > " : " < ";
+    const std::string segno = decrescente ? "  >  " : "  <  ";
     std::size_t inizio = 0;
     for (std::size_t fine; (fine = c[1].find(segno, inizio)) != std::string::npos;
          inizio = fine + segno.size()) {
@@ -267,8 +267,9 @@ TEST(Ordinare, ManyClockSeededSheets) {
          {std::tuple{kCrescente, "<", "Metti in ordine dal minore al maggiore"},
           std::tuple{kDecrescente, ">", "Metti in ordine dal maggiore al minore"}}) {
         const std::string lista = R"(((?:[0-9,]+;  ){3,4}[0-9,]+))";
-        const std::regex scheda(lista + "  →  ((?:_____ \\" + segno + " ){3,4}_____) {13}");
-        const std::regex correzione(lista + "  →  ((?:[0-9,]+ \\" + segno + " ){3,4}[0-9,]+) {12}");
+        const std::regex scheda(lista + "  →  ((?:____  \\" + segno + "  ){3,4}____) {13}");
+        const std::regex correzione(lista + "  →  ((?:[0-9,]+  \\" + segno +
+                                    "  ){3,4}[0-9,]+) {12}");
         const bool decrescente = tipo == kDecrescente;
         test::SuMolteSchede(
             kNumeri, tipo, messaggio, 20, scheda, correzione,

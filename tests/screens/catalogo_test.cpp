@@ -142,6 +142,10 @@ class CatalogoTest : public QObject {
              {240, 4200, 2895, 495}, 9.75, 5, num);
         riga("Command8", "FormMenuNumeri", "Command6", "arrotondare", {240, 4800, 2895, 495}, 9.75,
              6, num);
+        riga("Command8", "FormMenuNumeri", "Command9", "scomporre il numero",
+             {3480, 1800, 2895, 495}, 9.75, 7, num);
+        riga("Command8", "FormMenuNumeri", "Command10", "scomporre in una somma",
+             {3480, 2400, 2895, 495}, 9.75, 8, num);
     }
     void ogniBottoneApreLaSuaScheda() {
         QFETCH(QString, area);
@@ -236,7 +240,7 @@ class CatalogoTest : public QObject {
         QTest::newRow("sottrazioni") << "FormMenuSottrazioni" << 10;
         QTest::newRow("moltiplicazioni") << "FormMenuMoltiplicazioni" << 5;
         QTest::newRow("divisioni") << "FormMenuDivisioni" << 5;
-        QTest::newRow("numeri") << "FormMenuNumeri" << 6;
+        QTest::newRow("numeri") << "FormMenuNumeri" << 8;
     }
     void quantiBottoniPerMenu() {
         QFETCH(QString, menu);
