@@ -9,6 +9,7 @@
 #include "exercises/numbers/numeri.h"
 #include "exercises/numbers/ordinare.h"
 #include "exercises/numbers/scomporre.h"
+#include "exercises/numbers/valore_cifra.h"
 #include "exercises/powers_of_ten/potenze_di_dieci.h"
 #include "exercises/subtractions/sottrazioni.h"
 
@@ -156,6 +157,8 @@ constexpr std::array kVociNumeri{
                  9.75,
                  8,
                  numeri::FaiScheda8},
+    VoceCatalogo{
+        "Command11", "valore della cifra", {3480, 3000, 2895, 495}, 9.75, 9, numeri::FaiScheda9},
 };
 
 // The dispatch table of an area, read off its buttons. It does not compile unless the buttons

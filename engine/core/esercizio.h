@@ -23,6 +23,9 @@
 //       that are not 0, each a count of its place (Termine::posto), highest first, each a
 //       blank: the digits before their orders "34,06 = 3 da  4 u  6 c", or the orders'
 //       values "34,06 = 30  +  4  +  0,06".
+//   ValoreCifra: the number, then one of its digits as a count of its place (Termine::posto;
+//       its daRiempire: the place's name a blank), the result the digit's value:
+//       "34,56: la cifra 5 vale 0,5 = 5 d".
 // Any number, a term or the result, can be a blank; so can the relation of a Confronto.
 //
 // New kinds fit so: products and quotients of decimals are Prodotto and Quoziente with any
@@ -53,6 +56,7 @@ enum class Operazione : std::uint8_t {
     Arrotondamento,
     Scomposizione,
     ScomposizioneInSomma,
+    ValoreCifra,
 };
 
 /// How a number is written: `intera` for a whole value, `decimale` for the rest, then padded

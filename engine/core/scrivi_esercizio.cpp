@@ -61,6 +61,15 @@ void Numero(std::vector<Pezzo>& pezzi, const Termine& t, const Forma& forma) {
         Pezzo{t.daRiempire ? std::string(forma.spazio) : testo, std::move(testo), t.daRiempire});
 }
 
+// Punctuation that belongs to the given number before it ("0,5;", "34,56:"), so that the
+// parts read so too.
+void Attacca(std::vector<Pezzo>& pezzi, std::string_view segno) {
+    Pezzo& numero = pezzi.back();
+    if (numero.daRiempire) throw std::invalid_argument("un segno dopo uno spazio da riempire");
+    numero.scheda += segno;
+    numero.correzione += segno;
+}
+
 // Every text of an exercise is these pieces, in order.
 std::vector<Pezzo> Pezzi(const Esercizio& e) {
     std::vector<Pezzo> pezzi;
@@ -87,16 +96,10 @@ std::vector<Pezzo> Pezzi(const Esercizio& e) {
         case Operazione::Ordinamento:
             if (e.termini.size() != e.ordinati.size())
                 throw std::invalid_argument("un ordinamento ha tanti numeri quanti posti");
-            // "0,5;  0,05": the semicolon belongs to its number, so the parts read so too.
             for (std::size_t i = 0; i < e.termini.size(); ++i) {
                 if (i > 0) Fisso(pezzi, "  ");
                 Numero(pezzi, e.termini[i], e.forma);
-                if (i + 1 < e.termini.size()) {
-                    Pezzo& numero = pezzi.back();
-                    if (numero.daRiempire) throw std::invalid_argument("si ordinano numeri dati");
-                    numero.scheda += ';';
-                    numero.correzione += ';';
-                }
+                if (i + 1 < e.termini.size()) Attacca(pezzi, ";");
             }
             Fisso(pezzi, "  →  ");
             for (std::size_t i = 0; i < e.ordinati.size(); ++i) {
@@ -133,6 +136,20 @@ std::vector<Pezzo> Pezzi(const Esercizio& e) {
                 }
             }
             break;
+        case Operazione::ValoreCifra: {
+            if (e.termini.size() != 2) throw std::invalid_argument("il valore di una cifra");
+            const Termine& cifra = e.termini[1];
+            const std::string scritta = ScriviNumero(cifra.valore, cifra.scrittura);
+            Numero(pezzi, e.termini[0], e.forma);
+            Attacca(pezzi, ":");
+            Fisso(pezzi, " la cifra " + scritta + " vale ");
+            Numero(pezzi, e.risultato, e.forma);
+            Fisso(pezzi, " = " + scritta + " ");
+            const std::string nome(NomeDi(cifra.posto));
+            pezzi.push_back(Pezzo{cifra.daRiempire ? std::string(e.forma.spazio) : nome, nome,
+                                  cifra.daRiempire});
+            break;
+        }
         default:
             for (std::size_t i = 0; i < e.termini.size(); ++i) {
                 if (i > 0) Fisso(pezzi, std::string(Operatore(e.operazione)));

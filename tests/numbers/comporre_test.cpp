@@ -14,6 +14,7 @@
 #include "exercises/numbers/numeri.h"
 #include "exercises/numbers/ordinare.h"
 #include "exercises/numbers/scomporre.h"
+#include "exercises/numbers/valore_cifra.h"
 #include "tests/support/banco.h"
 
 namespace schede {
@@ -220,7 +221,7 @@ TEST(Numeri, WindowDispatchesItsKinds) {
     ASSERT_NE(finestra, nullptr);
     const Generatore attesi[] = {numeri::FaiScheda1, numeri::FaiScheda2, numeri::FaiScheda3,
                                  numeri::FaiScheda4, numeri::FaiScheda5, numeri::FaiScheda6,
-                                 numeri::FaiScheda7, numeri::FaiScheda8};
+                                 numeri::FaiScheda7, numeri::FaiScheda8, numeri::FaiScheda9};
     ASSERT_EQ(finestra->generatori.size(), std::size(attesi));
     for (std::size_t i = 0; i < std::size(attesi); ++i)
         EXPECT_EQ(finestra->generatori[i], attesi[i]) << "kind " << i + 1;
@@ -233,8 +234,9 @@ TEST(Numeri, WindowDispatchesItsKinds) {
                               "Metti in ordine dal maggiore al minore",
                               "Arrotonda: se la cifra che segue è 5 o più, arrotonda per eccesso",
                               "Scomponi il numero nei suoi ordini",
-                              "Scomponi il numero in una somma"};
-    const int separatori[] = {15, 13, 13, 13, 13, 13, 13, 13};
+                              "Scomponi il numero in una somma",
+                              "Scrivi il valore della cifra"};
+    const int separatori[] = {15, 13, 13, 13, 13, 13, 13, 13, 13};
     for (int tipo = 1; tipo <= finestra->Tipi(); ++tipo) {
         const Scheda testi = test::SchedaDa(finestra->generatori, caso, tipo, 3, 1);
         const auto scheda = test::Scomponi(testi.scheda);

@@ -146,6 +146,8 @@ class CatalogoTest : public QObject {
              {3480, 1800, 2895, 495}, 9.75, 7, num);
         riga("Command8", "FormMenuNumeri", "Command10", "scomporre in una somma",
              {3480, 2400, 2895, 495}, 9.75, 8, num);
+        riga("Command8", "FormMenuNumeri", "Command11", "valore della cifra",
+             {3480, 3000, 2895, 495}, 9.75, 9, num);
     }
     void ogniBottoneApreLaSuaScheda() {
         QFETCH(QString, area);
@@ -240,7 +242,7 @@ class CatalogoTest : public QObject {
         QTest::newRow("sottrazioni") << "FormMenuSottrazioni" << 10;
         QTest::newRow("moltiplicazioni") << "FormMenuMoltiplicazioni" << 5;
         QTest::newRow("divisioni") << "FormMenuDivisioni" << 5;
-        QTest::newRow("numeri") << "FormMenuNumeri" << 8;
+        QTest::newRow("numeri") << "FormMenuNumeri" << 9;
     }
     void quantiBottoniPerMenu() {
         QFETCH(QString, menu);
