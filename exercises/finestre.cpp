@@ -6,6 +6,7 @@
 #include "exercises/divisions/divisioni.h"
 #include "exercises/multiplications/moltiplicazioni.h"
 #include "exercises/numbers/arrotondare.h"
+#include "exercises/numbers/frazioni_decimali.h"
 #include "exercises/numbers/numeri.h"
 #include "exercises/numbers/ordinare.h"
 #include "exercises/numbers/scomporre.h"
@@ -159,6 +160,8 @@ constexpr std::array kVociNumeri{
                  numeri::FaiScheda8},
     VoceCatalogo{
         "Command11", "valore della cifra", {3480, 3000, 2895, 495}, 9.75, 9, numeri::FaiScheda9},
+    VoceCatalogo{
+        "Command12", "frazioni decimali", {3480, 3600, 2895, 495}, 9.75, 10, numeri::FaiScheda10},
 };
 
 // The dispatch table of an area, read off its buttons. It does not compile unless the buttons

@@ -26,6 +26,9 @@
 //   ValoreCifra: the number, then one of its digits as a count of its place (Termine::posto;
 //       its daRiempire: the place's name a blank), the result the digit's value:
 //       "34,56: la cifra 5 vale 0,5 = 5 d".
+//   Frazione: a numerator and a power of ten below it, the result the decimal they make:
+//       "3/10 = 0,3"; with the numerator the blank it is written from the decimal,
+//       "0,07 = 7 / 100".
 // Any number, a term or the result, can be a blank; so can the relation of a Confronto.
 //
 // New kinds fit so: products and quotients of decimals are Prodotto and Quoziente with any
@@ -57,6 +60,7 @@ enum class Operazione : std::uint8_t {
     Scomposizione,
     ScomposizioneInSomma,
     ValoreCifra,
+    Frazione,
 };
 
 /// How a number is written: `intera` for a whole value, `decimale` for the rest, then padded

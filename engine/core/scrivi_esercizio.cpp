@@ -150,6 +150,21 @@ std::vector<Pezzo> Pezzi(const Esercizio& e) {
                                   cifra.daRiempire});
             break;
         }
+        case Operazione::Frazione:
+            if (e.termini.size() != 2) throw std::invalid_argument("una frazione ha due termini");
+            if (e.termini[0].daRiempire) {
+                Numero(pezzi, e.risultato, e.forma);
+                Fisso(pezzi, " = ");
+                Numero(pezzi, e.termini[0], e.forma);
+                Fisso(pezzi, " / " + ScriviNumero(e.termini[1].valore, e.termini[1].scrittura));
+            } else {
+                // One word, as it is read: "3/10".
+                Fisso(pezzi, ScriviNumero(e.termini[0].valore, e.termini[0].scrittura) + "/" +
+                                 ScriviNumero(e.termini[1].valore, e.termini[1].scrittura));
+                Fisso(pezzi, " = ");
+                Numero(pezzi, e.risultato, e.forma);
+            }
+            break;
         default:
             for (std::size_t i = 0; i < e.termini.size(); ++i) {
                 if (i > 0) Fisso(pezzi, std::string(Operatore(e.operazione)));

@@ -11,6 +11,7 @@
 
 #include "exercises/finestre.h"
 #include "exercises/numbers/arrotondare.h"
+#include "exercises/numbers/frazioni_decimali.h"
 #include "exercises/numbers/numeri.h"
 #include "exercises/numbers/ordinare.h"
 #include "exercises/numbers/scomporre.h"
@@ -221,7 +222,8 @@ TEST(Numeri, WindowDispatchesItsKinds) {
     ASSERT_NE(finestra, nullptr);
     const Generatore attesi[] = {numeri::FaiScheda1, numeri::FaiScheda2, numeri::FaiScheda3,
                                  numeri::FaiScheda4, numeri::FaiScheda5, numeri::FaiScheda6,
-                                 numeri::FaiScheda7, numeri::FaiScheda8, numeri::FaiScheda9};
+                                 numeri::FaiScheda7, numeri::FaiScheda8, numeri::FaiScheda9,
+                                 numeri::FaiScheda10};
     ASSERT_EQ(finestra->generatori.size(), std::size(attesi));
     for (std::size_t i = 0; i < std::size(attesi); ++i)
         EXPECT_EQ(finestra->generatori[i], attesi[i]) << "kind " << i + 1;
@@ -235,8 +237,9 @@ TEST(Numeri, WindowDispatchesItsKinds) {
                               "Arrotonda: se la cifra che segue è 5 o più, arrotonda per eccesso",
                               "Scomponi il numero nei suoi ordini",
                               "Scomponi il numero in una somma",
-                              "Scrivi il valore della cifra"};
-    const int separatori[] = {15, 13, 13, 13, 13, 13, 13, 13, 13};
+                              "Scrivi il valore della cifra",
+                              "Scrivi come numero decimale o come frazione decimale"};
+    const int separatori[] = {15, 13, 13, 13, 13, 13, 13, 13, 13, 13};
     for (int tipo = 1; tipo <= finestra->Tipi(); ++tipo) {
         const Scheda testi = test::SchedaDa(finestra->generatori, caso, tipo, 3, 1);
         const auto scheda = test::Scomponi(testi.scheda);

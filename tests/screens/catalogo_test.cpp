@@ -148,6 +148,8 @@ class CatalogoTest : public QObject {
              {3480, 2400, 2895, 495}, 9.75, 8, num);
         riga("Command8", "FormMenuNumeri", "Command11", "valore della cifra",
              {3480, 3000, 2895, 495}, 9.75, 9, num);
+        riga("Command8", "FormMenuNumeri", "Command12", "frazioni decimali",
+             {3480, 3600, 2895, 495}, 9.75, 10, num);
     }
     void ogniBottoneApreLaSuaScheda() {
         QFETCH(QString, area);
@@ -242,7 +244,7 @@ class CatalogoTest : public QObject {
         QTest::newRow("sottrazioni") << "FormMenuSottrazioni" << 10;
         QTest::newRow("moltiplicazioni") << "FormMenuMoltiplicazioni" << 5;
         QTest::newRow("divisioni") << "FormMenuDivisioni" << 5;
-        QTest::newRow("numeri") << "FormMenuNumeri" << 9;
+        QTest::newRow("numeri") << "FormMenuNumeri" << 10;
     }
     void quantiBottoniPerMenu() {
         QFETCH(QString, menu);
