@@ -18,33 +18,15 @@
 #include "engine/core/sorgente_casuale.h"
 #include "exercises/finestre.h"
 #include "exercises/numbers/scomporre.h"
+#include "tests/numbers/da_scomporre.h"
 #include "tests/support/banco.h"
 
 namespace schede {
 namespace {
 
-using test::Faccia;
-
 constexpr int kOrdini = 7;
 constexpr int kSomma = 8;
 constexpr int kDaScomporre = 100'000;
-
-// The draws of one number: how many whole digits and decimals, then the digits as written.
-test::Estrazioni Numero(const std::string& cifre, int decimali) {
-    const int intere = static_cast<int>(cifre.size()) - decimali;
-    test::Estrazioni e{Faccia(intere - 1, 4), Faccia(decimali - 1, 3)};
-    for (std::size_t i = 0; i < cifre.size(); ++i) {
-        const int cifra = cifre[i] - '0';
-        if (i == 0 && intere > 1) {
-            e.push_back(Faccia(cifra - 1, 9));
-        } else if (i + 1 == cifre.size()) {
-            e.push_back(Faccia(cifra - 1, 9));
-        } else {
-            e.push_back(Faccia(cifra, 10));
-        }
-    }
-    return e;
-}
 
 // The worksheet of a decomposition: each digit before its order a blank ("__ da"), or each
 // addend a blank.
@@ -70,7 +52,7 @@ class ScomporreCella : public ::testing::TestWithParam<CasoScomporre> {};
 
 TEST_P(ScomporreCella, WritesTheOrdersAndTheirSum) {
     const CasoScomporre& c = GetParam();
-    const auto estrazioni = Numero(c.cifre, c.decimali);
+    const auto estrazioni = test::DaScomporre(c.cifre, c.decimali);
     const std::string domanda = std::string(c.numero) + " = ";
     const test::Cella ordini = test::UnaCella(Generatori(schede::kNumeri), kOrdini, estrazioni);
     EXPECT_EQ(ordini.scheda, domanda + SenzaCifre(c.ordini));

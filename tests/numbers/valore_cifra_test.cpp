@@ -19,6 +19,7 @@
 #include "engine/core/sorgente_casuale.h"
 #include "exercises/finestre.h"
 #include "exercises/numbers/valore_cifra.h"
+#include "tests/numbers/da_scomporre.h"
 #include "tests/support/banco.h"
 
 namespace schede {
@@ -28,19 +29,6 @@ using test::Faccia;
 
 constexpr int kValore = 9;
 constexpr int kDaLeggere = 100'000;
-
-// The draws of a number as the decomposing kinds draw it: how many whole digits and
-// decimals, then the digits as written.
-test::Estrazioni Numero(const std::string& cifre, int decimali) {
-    const int intere = static_cast<int>(cifre.size()) - decimali;
-    test::Estrazioni e{Faccia(intere - 1, 4), Faccia(decimali - 1, 3)};
-    for (std::size_t i = 0; i < cifre.size(); ++i) {
-        const int cifra = cifre[i] - '0';
-        const bool da1a9 = (i == 0 && intere > 1) || i + 1 == cifre.size();
-        e.push_back(da1a9 ? Faccia(cifra - 1, 9) : Faccia(cifra, 10));
-    }
-    return e;
-}
 
 struct CasoCifra {
     const char* nome;
@@ -59,7 +47,7 @@ TEST_P(ValoreCifraCella, WritesTheDigitItsValueAndItsOrder) {
     const CasoCifra& c = GetParam();
     test::Estrazioni estrazioni;
     for (const auto& [cifre, decimali] : c.numeri)
-        estrazioni = test::Unisci({estrazioni, Numero(cifre, decimali)});
+        estrazioni = test::Unisci({estrazioni, test::DaScomporre(cifre, decimali)});
     estrazioni.push_back(Faccia(c.faccia, c.posti));
     const test::Cella cella = test::UnaCella(Generatori(kNumeri), kValore, estrazioni);
     EXPECT_EQ(cella.scheda, c.scheda);
