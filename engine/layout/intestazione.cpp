@@ -13,7 +13,56 @@ constexpr std::string_view kRigaNome =
     "Nome ____________________   Classe ________   Data ______________";
 constexpr std::string_view kCorrezione = "CORREZIONE";
 constexpr double kInterlinea = 1.6;  // header lines, in font heights
+
+// The vowels with their grave accent, as Italian writes a stressed final vowel (È for E).
+std::string_view Accentata(char vocale) {
+    switch (vocale) {
+        case 'A':
+            return "\u00C0";
+        case 'E':
+            return "\u00C8";
+        case 'I':
+            return "\u00CC";
+        case 'O':
+            return "\u00D2";
+        case 'U':
+            return "\u00D9";
+        case 'a':
+            return "\u00E0";
+        case 'e':
+            return "\u00E8";
+        case 'i':
+            return "\u00EC";
+        case 'o':
+            return "\u00F2";
+        case 'u':
+            return "\u00F9";
+        default:
+            return {};
+    }
+}
+
+bool Lettera(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 }  // namespace
+
+std::string ConAccenti(std::string_view testo) {
+    std::string scritto;
+    scritto.reserve(testo.size() + 4);
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        const bool fineParola = i + 1 < testo.size() && testo[i + 1] == '\'' &&
+                                (i + 2 == testo.size() || !Lettera(testo[i + 2]));
+        // "PO'" is cut short, not stressed: it keeps its apostrophe.
+        const bool po = i > 0 && (testo[i - 1] == 'P' || testo[i - 1] == 'p') &&
+                        (i == 1 || !Lettera(testo[i - 2]));
+        if (fineParola && !po && !Accentata(testo[i]).empty()) {
+            scritto += Accentata(testo[i]);
+            ++i;  // the apostrophe
+        } else {
+            scritto += testo[i];
+        }
+    }
+    return scritto;
+}
 
 double ScriviIntestazione(Pagine& pagine, int pagina, const Apertura& apertura, double punti) {
     const double riga = punti * kMmPerPunto * kInterlinea;
@@ -27,7 +76,7 @@ double ScriviIntestazione(Pagine& pagine, int pagina, const Apertura& apertura, 
     if (apertura.di > 1) {
         scrivi(SchedaDi(apertura.numero, apertura.di), false);
     }
-    scrivi(std::string(apertura.messaggio), true);
+    scrivi(ConAccenti(apertura.messaggio), true);
     return y;
 }
 

@@ -4,6 +4,7 @@
 // The lines that open every sheet in the page layouts, the same height on the worksheet and
 // on its correction, so that the exercises below stand at the same place on both.
 
+#include <string>
 #include <string_view>
 
 #include "engine/layout/pagine.h"
@@ -24,9 +25,14 @@ struct Apertura {
     double sinistra = kMargineLato;  ///< where the lines start: with the exercises below
 };
 
+/// The instruction line as a typeset page writes it: a vowel closed by an apostrophe at the end
+/// of a word is the accented vowel the texts could not type ("UNITA'" gives "UNITÀ"); an
+/// apostrophe before a letter is an elision and stays ("UN'UNITA'" gives "UN'UNITÀ").
+std::string ConAccenti(std::string_view testo);
+
 /// Writes, on `pagina` from the top margin: "Nome … Data …" on the worksheet or "CORREZIONE"
-/// on the correction; "Scheda k di N" in a set; the instruction line. Returns the y (mm) where
-/// the exercises may begin.
+/// on the correction; "Scheda k di N" in a set; the instruction line, with its accents. Returns the
+/// y (mm) where the exercises may begin.
 double ScriviIntestazione(Pagine& pagine, int pagina, const Apertura& apertura, double punti);
 
 }  // namespace schede::pagine
