@@ -45,12 +45,17 @@ std::vector<Pezzo> Pezzi(const Esercizio& esercizio) {
 struct Misurato {
     std::vector<Pezzo> pezzi;
     std::vector<double> larghezze;  // of the fixed texts (the wider side); blanks: the answer
+    // Where the exercise is aligned in its column: its "=", or its first blank when it has
+    // none (a comparison). The part, and how far into that part's text.
+    std::size_t pezzoAllineato = 0;
+    double dentroIlPezzo = 0;
 };
 
 struct Geometria {
     int colonne = 1;
-    std::vector<double> x;    // where each column starts
-    std::vector<int> tratti;  // underscores of each column's blanks
+    std::vector<double> x;       // where each column starts
+    std::vector<double> uguale;  // how far into each column its "=" signs stand
+    std::vector<int> tratti;     // underscores of each column's blanks
     double margine = kMargineLato;
 };
 
@@ -79,16 +84,42 @@ Misurato Misura(const Esercizio& e, const Misure& misure) {
         esercizio.larghezze.push_back(
             std::max(misure.Di(pezzo.scheda), misure.Di(pezzo.correzione)));
     }
+    const auto& pezzi = esercizio.pezzi;
+    std::size_t primoBianco = pezzi.size();
+    for (std::size_t j = 0; j < pezzi.size(); ++j) {
+        if (pezzi[j].daRiempire) {
+            if (primoBianco == pezzi.size()) primoBianco = j;
+            continue;
+        }
+        const std::size_t dove = pezzi[j].scheda.find('=');
+        if (dove != std::string::npos) {
+            esercizio.pezzoAllineato = j;
+            esercizio.dentroIlPezzo = misure.Di(std::string_view(pezzi[j].scheda).substr(0, dove));
+            return esercizio;
+        }
+    }
+    if (primoBianco < pezzi.size()) esercizio.pezzoAllineato = primoBianco;
     return esercizio;
 }
 
-double Larghezza(const Misurato& esercizio, int tratti, const Misure& misure) {
-    double larghezza = misure.Spazio() * static_cast<double>(esercizio.pezzi.size() - 1);
+// How far the exercise's "=" stands from its start, and how wide the whole is, its blanks
+// `tratti` underscores long.
+struct Estensione {
+    double uguale = 0;
+    double larghezza = 0;
+};
+
+Estensione Estendi(const Misurato& esercizio, int tratti, const Misure& misure) {
+    Estensione estensione;
     for (std::size_t j = 0; j < esercizio.pezzi.size(); ++j) {
-        larghezza +=
+        if (j == esercizio.pezzoAllineato)
+            estensione.uguale = estensione.larghezza + esercizio.dentroIlPezzo;
+        if (j > 0) estensione.larghezza += misure.Spazio();
+        if (j == esercizio.pezzoAllineato && j > 0) estensione.uguale += misure.Spazio();
+        estensione.larghezza +=
             esercizio.pezzi[j].daRiempire ? tratti * misure.Tratto() : esercizio.larghezze[j];
     }
-    return larghezza;
+    return estensione;
 }
 
 // The grid of `colonne` columns: each column's blanks as wide as its widest answer, and the
@@ -110,16 +141,25 @@ bool Prova(const std::vector<Misurato>& esercizi, int colonne, const Misure& mis
         geometria.tratti[c] =
             std::max(kTrattiMinimi, static_cast<int>(std::ceil(risposta[c] / misure.Tratto())) + 1);
     }
+    // Each column right-aligned on its "=": as wide as its widest part before the sign and
+    // its widest part from the sign on.
     std::vector<double> larghezze(n, 0.0);
+    std::vector<double> prima(n, 0.0);
+    std::vector<double> dopo(n, 0.0);
     double occupato = 0;
     const auto misura = [&](const std::vector<int>& tratti) {
-        std::fill(larghezze.begin(), larghezze.end(), 0.0);
+        std::fill(prima.begin(), prima.end(), 0.0);
+        std::fill(dopo.begin(), dopo.end(), 0.0);
         for (std::size_t i = 0; i < esercizi.size(); ++i) {
-            larghezze[i % n] =
-                std::max(larghezze[i % n], Larghezza(esercizi[i], tratti[i % n], misure));
+            const Estensione e = Estendi(esercizi[i], tratti[i % n], misure);
+            prima[i % n] = std::max(prima[i % n], e.uguale);
+            dopo[i % n] = std::max(dopo[i % n], e.larghezza - e.uguale);
         }
         occupato = 0;
-        for (double l : larghezze) occupato += l;
+        for (std::size_t c = 0; c < n; ++c) {
+            larghezze[c] = prima[c] + dopo[c];
+            occupato += larghezze[c];
+        }
     };
     misura(geometria.tratti);
     const double spazi = static_cast<double>(n - 1);
@@ -156,6 +196,7 @@ bool Prova(const std::vector<Misurato>& esercizi, int colonne, const Misure& mis
     if (n > 1) spazio = std::clamp((utile - occupato) / spazi, kSpazioMinimo, kSpazioMassimo);
     const double totale = occupato + spazi * spazio;
     geometria.margine = totale <= utile ? kMargineLato : (kLarghezzaA4 - totale) / 2;
+    geometria.uguale = prima;
     geometria.x.assign(n, geometria.margine);
     for (std::size_t c = 1; c < n; ++c)
         geometria.x[c] = geometria.x[c - 1] + larghezze[c - 1] + spazio;
@@ -233,8 +274,9 @@ Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, const SceltePa
                     y = kMargineAlto + altezza;
                 }
             }
-            ScriviEsercizio(pagine, pagina, geometria.x[c], y, punti, esercizi[i],
-                            geometria.tratti[c], lato, misure);
+            const double uguale = Estendi(esercizi[i], geometria.tratti[c], misure).uguale;
+            ScriviEsercizio(pagine, pagina, geometria.x[c] + geometria.uguale[c] - uguale, y, punti,
+                            esercizi[i], geometria.tratti[c], lato, misure);
         }
     }
     return pagine;

@@ -31,6 +31,7 @@ using test::ParolaStampata;
 constexpr double kPt = 72.0 / 25.4;  // points per mm
 // pt (0.035 mm): a PDF rounds glyph widths and kerns to thousandths of the font size
 constexpr double kTolleranza = 0.1;
+constexpr double kUguali = 0.5;  // pt: the "=" signs of a column
 
 std::vector<std::string> Parole(const std::string& testo) {
     std::vector<std::string> parole;
@@ -42,6 +43,20 @@ std::vector<std::string> Parole(const std::string& testo) {
             parole.push_back(std::move(parola));
             parola.clear();
         }
+    }
+    return parole;
+}
+
+// The instruction line as a typeset page writes it: a word ending with a vowel and an
+// apostrophe ends with the accented vowel ("UNITA'" is printed "UNITÀ").
+std::vector<std::string> ParoleAccentate(const std::string& testo) {
+    static const std::map<char, std::string> accenti{
+        {'A', "\u00C0"}, {'E', "\u00C8"}, {'I', "\u00CC"}, {'O', "\u00D2"}, {'U', "\u00D9"}};
+    std::vector<std::string> parole = Parole(testo);
+    for (std::string& parola : parole) {
+        const std::size_t n = parola.size();
+        if (n >= 2 && parola[n - 1] == '\'' && accenti.contains(parola[n - 2]))
+            parola = parola.substr(0, n - 2) + accenti.at(parola[n - 2]);
     }
     return parole;
 }
@@ -93,6 +108,17 @@ struct Trovato {
     double Inizio() const { return parole.front().xMin; }
     double Fine() const { return parole.back().xMax; }
     double Base() const { return parole.front().yMax; }
+    // Where a worksheet's exercise lines up with the others of its column: its "=", or its
+    // first blank when it has none.
+    double Uguale() const {
+        for (const ParolaStampata& p : parole) {
+            if (p.testo == "=") return p.xMin;
+        }
+        for (const ParolaStampata& p : parole) {
+            if (Trattini(p.testo)) return p.xMin;
+        }
+        return Inizio();
+    }
 };
 
 // Reads a document back against the sheets: the opening lines of each sheet, then its
@@ -133,7 +159,7 @@ std::vector<std::vector<Trovato>> Leggi(const std::vector<Scheda>& schede, Lato 
             riga({"CORREZIONE"}, "correction line");
         }
         if (n > 1) riga({"Scheda", std::to_string(k + 1), "di", std::to_string(n)}, "set line");
-        riga(Parole(scheda.messaggio), "instruction line");
+        riga(ParoleAccentate(scheda.messaggio), "instruction line");
 
         std::vector<Trovato> esercizi;
         for (const Cella& cella : test::CelleDi(scheda)) {
@@ -162,9 +188,17 @@ std::vector<std::vector<Trovato>> Leggi(const std::vector<Scheda>& schede, Lato 
             i += moduli.size();
             esercizi.push_back(std::move(trovato));
         }
-        // The opening lines stand over the first column, however wide the grid.
+        // The opening lines stand over the first column, however wide the grid: where its
+        // widest exercise starts.
         if (!esercizi.empty()) {
-            for (const double x : aperture) EXPECT_NEAR(x, esercizi.front().Inizio(), kTolleranza);
+            const std::size_t perRiga = static_cast<std::size_t>(
+                std::count_if(esercizi.begin(), esercizi.end(), [&](const Trovato& e) {
+                    return e.pagina == esercizi.front().pagina && e.riga == esercizi.front().riga;
+                }));
+            double sinistra = 1e9;
+            for (std::size_t e = 0; e < esercizi.size(); e += perRiga)
+                sinistra = std::min(sinistra, esercizi[e].Inizio());
+            for (const double x : aperture) EXPECT_NEAR(x, sinistra, kTolleranza);
         }
         paginaPrecedente = esercizi.empty() ? parole[i - 1].pagina : esercizi.back().pagina;
         risultato.push_back(std::move(esercizi));
@@ -189,14 +223,15 @@ void ControllaGriglia(const std::vector<Trovato>& esercizi, int scelte) {
     EXPECT_LE(righe.back().size(), perRiga);
     EXPECT_LE(perRiga, static_cast<std::size_t>(scelte));
 
-    // Every column at one x, lines evenly spaced, on every page.
+    // Every column's "=" signs, and so its blanks, at one x, within half a point; lines evenly
+    // spaced, on every page.
     std::map<int, std::vector<const std::vector<const Trovato*>*>> perPagina;
     for (const auto& r : righe) perPagina[r.front()->pagina].push_back(&r);
     double passo = -1;
     for (const auto& [pagina, suPagina] : perPagina) {
         for (const auto* r : suPagina) {
             for (std::size_t c = 0; c < r->size(); ++c) {
-                EXPECT_NEAR((*r)[c]->Inizio(), (*suPagina.front())[c]->Inizio(), kTolleranza)
+                EXPECT_NEAR((*r)[c]->Uguale(), (*suPagina.front())[c]->Uguale(), kUguali)
                     << "column " << c << " on page " << pagina;
             }
         }
@@ -208,9 +243,9 @@ void ControllaGriglia(const std::vector<Trovato>& esercizi, int scelte) {
     }
 
     // Columns: widths, gaps of 4 to 8 mm, side margins of 10 to 15 mm.
-    std::vector<double> inizio(perRiga), fine(perRiga, 0);
+    std::vector<double> inizio(perRiga, 1e9), fine(perRiga, 0);
     for (std::size_t i = 0; i < esercizi.size(); ++i) {
-        inizio[i % perRiga] = esercizi[i].Inizio();
+        inizio[i % perRiga] = std::min(inizio[i % perRiga], esercizi[i].Inizio());
         fine[i % perRiga] = std::max(fine[i % perRiga], esercizi[i].Fine());
     }
     EXPECT_GE(inizio.front(), 10 * kPt - kTolleranza);
@@ -223,13 +258,15 @@ void ControllaGriglia(const std::vector<Trovato>& esercizi, int scelte) {
     // Fewer than chosen only when one more column would not fit between 10 mm margins.
     if (perRiga < static_cast<std::size_t>(scelte)) {
         const std::size_t piu = perRiga + 1;
-        std::vector<double> larghezze(piu, 0);
+        // Each column as wide as its widest part before the "=" and its widest from it on.
+        std::vector<double> prima(piu, 0), dopo(piu, 0);
         for (std::size_t i = 0; i < esercizi.size(); ++i) {
-            larghezze[i % piu] =
-                std::max(larghezze[i % piu], esercizi[i].Fine() - esercizi[i].Inizio());
+            const Trovato& e = esercizi[i];
+            prima[i % piu] = std::max(prima[i % piu], e.Uguale() - e.Inizio());
+            dopo[i % piu] = std::max(dopo[i % piu], e.Fine() - e.Uguale());
         }
         double totale = 4 * kPt * static_cast<double>(piu - 1);
-        for (double l : larghezze) totale += l;
+        for (std::size_t c = 0; c < piu; ++c) totale += prima[c] + dopo[c];
         EXPECT_GT(totale, 190 * kPt - 1.0) << perRiga + 1 << " columns would have fitted";
     }
 }
