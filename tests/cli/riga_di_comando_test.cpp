@@ -9,7 +9,9 @@
 #include <regex>
 #include <vector>
 
+#include "engine/core/nuova_scheda.h"
 #include "engine/core/scheda.h"
+#include "engine/core/sorgente_casuale.h"
 #include "exercises/finestre.h"
 #include "tests/support/lancia.h"
 
@@ -38,7 +40,8 @@ TEST(Cli, HelpIsItalianAndSucceeds) {
         esito.uscita.find(
             "\n  --area AREA    addizioni, sottrazioni, moltiplicazioni, divisioni o numeri\n"
             "  --tipo N       il tipo di esercizio dell'area (addizioni 1-8, sottrazioni 1-10,\n"
-            "                 moltiplicazioni 1-5, divisioni 1-5, numeri 1-3); i loro nomi: --tipi\n"
+            "                 moltiplicazioni 1-5, divisioni 1-5, numeri 1-3); i loro nomi: "
+            "--tipi\n"
             "  --righe R"),
         std::string::npos)
         << esito.uscita;
@@ -59,7 +62,7 @@ TEST(Cli, HelpHasOneParagraphPerOptionWithinItsWidth) {
     for (const char* opzione :
          {"--area AREA", "--tipo N", "--righe R", "--colonne C", "--seme S", "--correzione",
           "--schede N", "--copie N", "--pdf NOME.pdf", "--impaginazione I", "--carattere C",
-          "--tipi", "--help", "--version"}) {
+          "--cambi K", "--tipi", "--help", "--version"}) {
         EXPECT_NE(uso.find(std::string("\n  ") + opzione + " "), std::string::npos) << opzione;
         const std::string nome = std::string(opzione).substr(0, std::string(opzione).find(' '));
         const Esito esito = Lancia({nome});
@@ -161,8 +164,54 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrato{"SeedNegative",
                    {"--area", "numeri", "--tipo", "1", "--seme", "-3"},
                    "il seme deve essere un numero intero"},
-        CasoErrato{"FlagWithValue", {"--correzione=si"}, "non vuole un valore"}),
+        CasoErrato{"FlagWithValue", {"--correzione=si"}, "non vuole un valore"},
+        CasoErrato{"CambiUnknownWord",
+                   {"--area", "addizioni", "--tipo", "5", "--cambi", "forse"},
+                   "i cambi possono essere qualsiasi, senza o con, non forse"},
+        CasoErrato{"CambiSenzaWhereEveryDrawCarries",
+                   {"--area", "sottrazioni", "--tipo", "9", "--cambi", "senza"},
+                   "il tipo 9 dell'area sottrazioni ha sempre il cambio"},
+        CasoErrato{"CambiOutsideSumsAndDifferences",
+                   {"--area", "moltiplicazioni", "--tipo", "2", "--cambi", "con"},
+                   "--cambi con vale solo per le addizioni e le sottrazioni"}),
     [](const testing::TestParamInfo<CasoErrato>& parametro) { return parametro.param.nome; });
+
+// --cambi reaches the generators: the sheet is the one the engine makes with the choice from
+// the same seed; "qualsiasi" is the sheet without the option, on every kind.
+TEST(Cli, CambiGivesTheEnginesSheetWithTheChoice) {
+    const struct {
+        const char* area;
+        int tipo;
+        const char* parola;
+        Cambi cambi;
+    } casi[] = {
+        {"addizioni", 5, "con", Cambi::Con},   {"addizioni", 8, "senza", Cambi::Senza},
+        {"sottrazioni", 1, "con", Cambi::Con}, {"sottrazioni", 6, "senza", Cambi::Senza},
+        {"sottrazioni", 9, "con", Cambi::Con}, {"addizioni", 3, "qualsiasi", Cambi::Qualsiasi},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.area) + " " + std::to_string(c.tipo) + " " + c.parola);
+        const Esito esito =
+            Lancia({"--area", c.area, "--tipo", std::to_string(c.tipo), "--righe", "10",
+                    "--colonne", "3", "--seme", "9", "--cambi", c.parola, "--correzione"});
+        ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
+        SorgentePseudoCasuale caso(9);
+        Scheda attesa;
+        GeneraScheda(attesa, TrovaFinestra(c.area)->generatori, caso,
+                     {.tipo = c.tipo, .righe = 10, .colonne = 3, .cambi = c.cambi});
+        EXPECT_EQ(esito.uscita, attesa.correzione);
+    }
+    for (const FinestraStampa& finestra : FinestreStampa()) {
+        for (int tipo = 1; tipo <= finestra.Tipi(); ++tipo) {
+            const std::vector<std::string> base{"--area", std::string(finestra.area),
+                                                "--tipo", std::to_string(tipo),
+                                                "--seme", "5"};
+            auto qualsiasi = base;
+            qualsiasi.insert(qualsiasi.end(), {"--cambi", "qualsiasi"});
+            EXPECT_EQ(Lancia(qualsiasi).uscita, Lancia(base).uscita) << finestra.area << tipo;
+        }
+    }
+}
 
 TEST(Cli, EveryKindOfEveryAreaPrintsItsSheet) {
     for (const FinestraStampa& finestra : FinestreStampa()) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/cambi.h"
 #include "engine/core/grandezze_scheda.h"
 #include "engine/core/nomi_pdf.h"
 #include "engine/core/nuova_scheda.h"
@@ -174,6 +175,7 @@ struct Opzioni {
     std::optional<std::string> pdf;
     const pagine::VoceImpaginazione* impaginazione = nullptr;  ///< as asked; nullptr: not asked
     std::optional<int> punti;                                  ///< from --carattere
+    Cambi cambi = Cambi::Qualsiasi;
 };
 
 // The sheets of a set are drawn one after another from the same source, as "Nuova scheda"
@@ -291,6 +293,13 @@ std::string LeggiCarattere(std::string_view valore, Opzioni& opzioni) {
     return {};
 }
 
+std::string LeggiCambi(std::string_view valore, Opzioni& opzioni) {
+    if (!CambiDaParola(valore, opzioni.cambi)) {
+        return "i cambi possono essere qualsiasi, senza o con, non " + std::string(valore);
+    }
+    return {};
+}
+
 std::string Correzione(std::string_view, Opzioni& opzioni) {
     opzioni.correzione = true;
     return {};
@@ -323,6 +332,10 @@ constexpr char kAiutoPdf[] =
     "scrive la scheda (o la serie) in NOME.pdf e le correzioni, nello stesso ordine, in "
     "NOME-correzione.pdf; ogni scheda comincia su una pagina nuova e, in una serie, porta in "
     "testa \"Scheda K di N\" in entrambi i file";
+constexpr char kAiutoCambi[] =
+    "per le addizioni e le sottrazioni: qualsiasi (predefinito: come capita), senza o con il "
+    "cambio (riporto o prestito) in ogni esercizio; un tipo che ha sempre il cambio non si può "
+    "avere senza";
 constexpr char kAiutoTipi[] = "elenca i tipi di esercizio di ogni area con i loro nomi";
 constexpr char kAiutoHelp[] = "mostra questo aiuto";
 constexpr char kAiutoVersione[] = "mostra la versione";
@@ -349,6 +362,7 @@ constexpr Opzione kOpzioni[] = {
     {"--pdf", "NOME.pdf", Fisso<kAiutoPdf>, LeggiPdf},
     {"--impaginazione", "I", AiutoImpaginazione, LeggiImpaginazione},
     {"--carattere", "C", AiutoCarattere, LeggiCarattere},
+    {"--cambi", "K", Fisso<kAiutoCambi>, LeggiCambi},
     {"--tipi", "", Fisso<kAiutoTipi>, ChiediTipi},
     {"--help", "", Fisso<kAiutoHelp>, Aiuto},
     {"--version", "", Fisso<kAiutoVersione>, Versione},
@@ -419,6 +433,16 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
     return {};
 }
 
+// Why a kind cannot meet a carrying choice.
+std::string NonAmmessi(const FinestraStampa& finestra, int tipo, Cambi cambi) {
+    const std::string detto = "--cambi " + std::string(ParolaCambi(cambi));
+    if (!CambiDi(finestra, tipo).Scelta()) {
+        return detto + " vale solo per le addizioni e le sottrazioni";
+    }
+    return "il tipo " + std::to_string(tipo) + " dell'area " + std::string(finestra.area) +
+           " ha sempre il cambio: " + detto + " non si può";
+}
+
 // `copie` different sheets (as far as the kind allows) from one source.
 std::vector<Scheda> Serie(const FinestraStampa& finestra, const Opzioni& opzioni, int tipo) {
     SorgentePseudoCasuale caso(opzioni.seme ? *opzioni.seme : SemeDallOrologio());
@@ -427,7 +451,8 @@ std::vector<Scheda> Serie(const FinestraStampa& finestra, const Opzioni& opzioni
     while (serie.size() < static_cast<std::size_t>(opzioni.copie)) {
         Scheda testi;
         for (int tentativo = 0; tentativo < kTentativiPerScheda; ++tentativo) {
-            GeneraScheda(testi, finestra.generatori, caso, {tipo, opzioni.righe, opzioni.colonne});
+            GeneraScheda(testi, finestra.generatori, caso,
+                         {tipo, opzioni.righe, opzioni.colonne, opzioni.cambi});
             const bool giaVista = std::any_of(serie.begin(), serie.end(), [&](const Scheda& s) {
                 return s.scheda == testi.scheda;
             });
@@ -485,6 +510,11 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
     if (tipo < 1 || tipo > finestra->Tipi()) {
         errori << "schede-cli: l'area " << finestra->area << " ha i tipi da 1 a "
                << finestra->Tipi() << ", non " << opzioni.tipoScritto << "\n";
+        return kUscitaUsoErrato;
+    }
+
+    if (!AmmetteCambi(*finestra, tipo, opzioni.cambi)) {
+        errori << "schede-cli: " << NonAmmessi(*finestra, tipo, opzioni.cambi) << "\n";
         return kUscitaUsoErrato;
     }
 
