@@ -315,24 +315,20 @@ constexpr std::array<CambiPossibili, kVociSottrazioni.size()> kCambiSottrazioni{
 
 }  // namespace
 
+std::span<const CambiPossibili> CambiDellArea(const FinestraStampa& finestra) {
+    if (&finestra == &Finestra(kAddizioni)) return kCambiAddizioni;
+    if (&finestra == &Finestra(kSottrazioni)) return kCambiSottrazioni;
+    return {};
+}
+
 CambiPossibili CambiDi(const FinestraStampa& finestra, int tipo) {
-    std::span<const CambiPossibili> tabella;
-    if (&finestra == &Finestra(kAddizioni)) tabella = kCambiAddizioni;
-    if (&finestra == &Finestra(kSottrazioni)) tabella = kCambiSottrazioni;
+    const std::span<const CambiPossibili> tabella = CambiDellArea(finestra);
     if (tipo < 1 || static_cast<std::size_t>(tipo) > tabella.size()) return {};
     return tabella[static_cast<std::size_t>(tipo) - 1];
 }
 
 bool AmmetteCambi(const FinestraStampa& finestra, int tipo, Cambi cambi) {
-    const CambiPossibili possibili = CambiDi(finestra, tipo);
-    switch (cambi) {
-        case Cambi::Senza:
-            return possibili.senza;
-        case Cambi::Con:
-            return possibili.con;
-        default:
-            return true;
-    }
+    return CambiDi(finestra, tipo).Ammette(cambi);
 }
 
 }  // namespace schede

@@ -64,18 +64,12 @@ inline TabellaGeneratori Generatori(Area area) { return Finestra(area).generator
 /// The area of a command-line word, or nullptr.
 const FinestraStampa* TrovaFinestra(std::string_view area);
 
-/// Which carrying choices a kind can meet besides "come capita".
-struct CambiPossibili {
-    bool senza = false;
-    bool con = false;
-    /// Whether the kind offers a choice at all.
-    bool Scelta() const { return senza || con; }
-};
-
 /// The carrying choices of kind `tipo` of `finestra`: both for the additions and the
 /// subtractions where a draw may or may not carry; "con" alone where every draw (or all but
 /// a handful in a thousand) carries; none for the other areas.
 CambiPossibili CambiDi(const FinestraStampa& finestra, int tipo);
+/// The same for every kind of the area, in the order of Tipo (empty: none offers a choice).
+std::span<const CambiPossibili> CambiDellArea(const FinestraStampa& finestra);
 
 /// Whether kind `tipo` of `finestra` can meet `cambi`; "come capita" always.
 bool AmmetteCambi(const FinestraStampa& finestra, int tipo, Cambi cambi);

@@ -15,6 +15,18 @@ namespace schede {
 /// The teacher's choice of carrying: "come capita" (the kind's own draw), "senza", "con".
 enum class Cambi : std::uint8_t { Qualsiasi, Senza, Con };
 
+/// Which carrying choices a kind can meet besides "come capita".
+struct CambiPossibili {
+    bool senza = false;
+    bool con = false;
+    /// Whether the kind offers a choice at all.
+    bool Scelta() const { return senza || con; }
+    /// Whether the kind can meet `cambi`; "come capita" always.
+    bool Ammette(Cambi cambi) const {
+        return cambi == Cambi::Qualsiasi || (cambi == Cambi::Senza ? senza : con);
+    }
+};
+
 /// Whether some place carries: in a Somma, the digits of that place of every term and the
 /// carry from the right add to 10 or more; in a Differenza, the first term's digit is smaller
 /// than the others' digits plus the borrow from the right. Every other operation: false.

@@ -68,7 +68,7 @@ QPushButton* Comando(const QString& nome, const QString& didascalia, const QIcon
 
 FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     : QWidget(sopra, Qt::Window),
-      m_insieme(finestra.scheda, finestra.generatori, finestra.stato, finestra.caso),
+      m_finestra(finestra),
       m_testoScheda(std::move(finestra.testoScheda)),
       m_modificata(m_testoScheda != finestra.scheda.scheda),
       m_punti(finestra.stato.DimensioneCarattere) {
@@ -154,6 +154,7 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     auto* comandi = new QVBoxLayout;
     comandi->addWidget(impaginazione);
     comandi->addWidget(mostra);
+    if (QGroupBox* cambi = CorniceCambi()) comandi->addWidget(cambi);
     auto* riga = new QHBoxLayout;
     riga->addWidget(etichetta);
     riga->addWidget(m_quante);
@@ -205,7 +206,7 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
 
 FormAnteprima::~FormAnteprima() = default;
 
-std::span<const Scheda> FormAnteprima::Schede() { return m_insieme.Prime(m_quante->value()); }
+std::span<const Scheda> FormAnteprima::Schede() { return Insieme().Prime(m_quante->value()); }
 
 Impaginazione FormAnteprima::Scelta() const {
     return static_cast<Impaginazione>(m_impaginazione->checkedId());
@@ -216,7 +217,7 @@ pagine::Lato FormAnteprima::Mostrato() const {
 }
 
 std::shared_ptr<const Documento> FormAnteprima::DocumentoDi(pagine::Lato lato) {
-    const Chiave chiave{Scelta(), lato, m_quante->value(), m_punti};
+    const Chiave chiave{Scelta(), lato, m_quante->value(), m_punti, CambiScelti()};
     const auto fatto = std::find_if(m_fatti.begin(), m_fatti.end(),
                                     [&](const auto& f) { return f.first == chiave; });
     if (fatto != m_fatti.end()) {
@@ -224,8 +225,11 @@ std::shared_ptr<const Documento> FormAnteprima::DocumentoDi(pagine::Lato lato) {
         return m_fatti.back().second;
     }
     if (m_fatti.size() == kDocumentiTenuti) m_fatti.erase(m_fatti.begin());
-    m_fatti.emplace_back(chiave, std::make_shared<const Documento>(
-                                     chiave.impaginazione, lato, Schede(), m_testoScheda, m_punti));
+    // The teacher's edits belong to the window's own sheet, not to one drawn afresh.
+    const std::string& testo =
+        chiave.cambi == m_finestra.cambi ? m_testoScheda : Schede().front().scheda;
+    m_fatti.emplace_back(chiave, std::make_shared<const Documento>(chiave.impaginazione, lato,
+                                                                   Schede(), testo, m_punti));
     return m_fatti.back().second;
 }
 

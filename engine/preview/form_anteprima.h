@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/preview/scheda_della_finestra.h"
 
 class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QLayout;
 class QSpinBox;
@@ -50,8 +52,16 @@ class FormAnteprima : public QWidget {
     QLayout* Ingrandimento();
     void Stampa(pagine::Lato lato);
     void Salva();
+    // The choices for a class's sheets (scelte_alunni.cpp).
+    /// The carrying choice, for a kind that offers it; null otherwise.
+    QGroupBox* CorniceCambi();
+    Cambi CambiScelti() const;
+    /// The set drawn with the carrying chosen: the window's own with its choice, a set drawn
+    /// afresh, its first sheet too, with another.
+    InsiemeSchede& Insieme();
 
-    InsiemeSchede m_insieme;
+    SchedaDellaFinestra m_finestra;
+    std::array<std::unique_ptr<InsiemeSchede>, 3> m_insiemi;
     std::string m_testoScheda;
     bool m_modificata;
     int m_punti;
@@ -61,6 +71,7 @@ class FormAnteprima : public QWidget {
         pagine::Lato lato;
         int quante;
         int punti;
+        Cambi cambi;
         bool operator==(const Chiave&) const = default;
     };
     // The sides laid out so far, the latest used last.
@@ -72,6 +83,7 @@ class FormAnteprima : public QWidget {
     QButtonGroup* m_impaginazione = nullptr;
     QButtonGroup* m_mostra = nullptr;
     QSpinBox* m_quante = nullptr;
+    QButtonGroup* m_cambi = nullptr;
     QLabel* m_esito = nullptr;
 };
 
