@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The choices for a class's sheets in the worksheet window and in the preview: carrying,
+// offered where the kind allows it, disabled where it cannot be met, and reaching every sheet.
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include "engine/core/cambi.h"
+#include "tests/preview/banco_anteprima.h"
+
+namespace schede::test {
+namespace {
+
+class SceltePerLaClasse : public BancoAnteprima {
+  protected:
+    QRadioButton* NellaFinestra(const char* nome) const {
+        return m_finestra->findChild<QRadioButton*>(nome);
+    }
+};
+
+bool TutteRispettano(std::span<const Scheda> schede, Cambi cambi) {
+    for (const Scheda& scheda : schede) {
+        for (const Esercizio& e : scheda.esercizi) {
+            if (!Rispetta(e, cambi)) return false;
+        }
+    }
+    return !schede.empty();
+}
+
+// The window's frame: which kinds show it, which of its options can be chosen.
+TEST_F(SceltePerLaClasse, LaCorniceCambiSoloDoveIlTipoLaOffre) {
+    const struct {
+        const char* menu;
+        int tipo;
+        bool cornice, senza, con;
+    } casi[] = {
+        {"FormMenuAddizioni", 5, true, true, true},
+        {"FormMenuSottrazioni", 6, true, true, true},
+        {"FormMenuSottrazioni", 9, true, false, true},
+        {"FormMenuMoltiplicazioni", 2, false, false, false},
+        {"FormMenuNumeri", 1, false, false, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.menu) + " " + std::to_string(c.tipo));
+        ApriFinestra(c.menu, c.tipo);
+        auto* cornice = m_finestra->findChild<QGroupBox*>("FrameCambi");
+        ASSERT_EQ(cornice != nullptr, c.cornice);
+        if (cornice) {
+            EXPECT_TRUE(cornice->isVisible());
+            EXPECT_EQ(cornice->accessibleName(), QStringLiteral("Cambi"));
+            // Beside the other choices, clear of them.
+            const auto* righe = m_finestra->findChild<QGroupBox*>("Frame1");
+            EXPECT_FALSE(cornice->geometry().intersects(righe->geometry()));
+            EXPECT_EQ(cornice->geometry().top(), righe->geometry().top());
+            EXPECT_TRUE(NellaFinestra("OptionCambi0")->isChecked());
+            EXPECT_TRUE(NellaFinestra("OptionCambi0")->isEnabled());
+            EXPECT_EQ(NellaFinestra("OptionCambi1")->isEnabled(), c.senza);
+            EXPECT_EQ(NellaFinestra("OptionCambi2")->isEnabled(), c.con);
+            for (const char* nome : {"OptionCambi0", "OptionCambi1", "OptionCambi2"})
+                EXPECT_FALSE(NellaFinestra(nome)->accessibleName().isEmpty()) << nome;
+        }
+        delete m_finestra.data();
+        Smaltisci();
+    }
+}
+
+// "senza" makes a new sheet at once; the preview opens on it, its choice shown, and draws the
+// rest of the set with it; another choice in the preview draws a whole set of its own, and
+// going back shows the window's sheet first again.
+TEST_F(SceltePerLaClasse, LaSceltaDellaFinestraArrivaAllAnteprimaEQuellaDellAnteprimaATutte) {
+    ApriFinestra("FormMenuAddizioni", 5);
+    const Scheda prima = m_finestra->Testi();
+    ASSERT_TRUE(PremiIn(m_finestra, "OptionCambi1"));
+    const Scheda senza = m_finestra->Testi();
+    EXPECT_NE(senza.scheda, prima.scheda);
+    EXPECT_TRUE(TutteRispettano(std::span(&senza, 1), Cambi::Senza));
+    EXPECT_EQ(m_finestra->CambiScelti(), Cambi::Senza);
+
+    ApriAnteprima();
+    auto* opzioneSenza = In<QRadioButton>("OpzioneCambiSenza");
+    ASSERT_NE(opzioneSenza, nullptr);
+    EXPECT_TRUE(opzioneSenza->isChecked());
+    EXPECT_FALSE(In<QGroupBox>("CorniceCambi")->accessibleName().isEmpty());
+    SchedeDiverse(4);
+    ASSERT_EQ(m_anteprima->Schede().size(), 4u);
+    EXPECT_EQ(m_anteprima->Schede()[0].scheda, senza.scheda);
+    EXPECT_TRUE(TutteRispettano(m_anteprima->Schede(), Cambi::Senza));
+
+    ASSERT_TRUE(Premi("OpzioneCambiCon"));
+    ASSERT_EQ(m_anteprima->Schede().size(), 4u);
+    EXPECT_TRUE(TutteRispettano(m_anteprima->Schede(), Cambi::Con));
+    EXPECT_NE(m_anteprima->Schede()[0].scheda, senza.scheda);
+
+    ASSERT_TRUE(Premi("OpzioneCambiSenza"));
+    EXPECT_EQ(m_anteprima->Schede()[0].scheda, senza.scheda);
+    EXPECT_EQ(m_finestra->Testi().scheda, senza.scheda) << "the window's sheet stays";
+}
+
+// Where the kind always carries, the preview offers "senza" disabled.
+TEST_F(SceltePerLaClasse, NellAnteprimaSenzaSpentoDoveIlTipoHaSempreIlCambio) {
+    ApriFinestra("FormMenuSottrazioni", 10);
+    ApriAnteprima();
+    ASSERT_NE(In<QRadioButton>("OpzioneCambiSenza"), nullptr);
+    EXPECT_FALSE(In<QRadioButton>("OpzioneCambiSenza")->isEnabled());
+    EXPECT_TRUE(In<QRadioButton>("OpzioneCambiCon")->isEnabled());
+    EXPECT_TRUE(In<QRadioButton>("OpzioneCambiQualsiasi")->isChecked());
+}
+
+TEST_F(SceltePerLaClasse, NellAnteprimaNessunaCorniceCambiPerLeMoltiplicazioni) {
+    ApriFinestra("FormMenuMoltiplicazioni", 2);
+    ApriAnteprima();
+    EXPECT_EQ(In<QGroupBox>("CorniceCambi"), nullptr);
+}
+
+}  // namespace
+}  // namespace schede::test
