@@ -226,10 +226,13 @@ void ImpaginaScheda(Pagine& pagine, const Scheda& scheda, const Apertura& apertu
 
     std::size_t prossima = 0;
     bool prima = true;
+    const int primaPagina = pagine.quante;
+    std::vector<std::size_t> seguiti;
     do {
         const int pagina = pagine.quante++;
-        const double alto =
-            prima ? ScriviIntestazione(pagine, pagina, apertura, punti) : kMargineAlto;
+        const double alto = prima ? ScriviIntestazione(pagine, pagina, apertura, punti)
+                                  : ScriviSeguito(pagine, pagina, apertura,
+                                                  pagina - primaPagina + 1, punti, seguiti);
         prima = false;
         const auto blocchi = static_cast<std::size_t>(
             std::max(1, static_cast<int>((kFondo - alto) / kQuadretto - 1) / forma.Altezza()));
@@ -252,6 +255,7 @@ void ImpaginaScheda(Pagine& pagine, const Scheda& scheda, const Apertura& apertu
         disegno.Virgole();
         prossima += qui;
     } while (prossima < operazioni.size());
+    ChiudiSeguiti(pagine, seguiti, pagine.quante - primaPagina);
 }
 
 }  // namespace

@@ -64,6 +64,26 @@ std::string ConAccenti(std::string_view testo) {
     return scritto;
 }
 
+double ScriviSeguito(Pagine& pagine, int pagina, const Apertura& apertura, int pagina_della_scheda,
+                     double punti, std::vector<std::size_t>& seguiti) {
+    const double riga = punti * kMmPerPunto * kInterlinea;
+    double y = kMargineAlto + punti * kMmPerPunto;
+    pagine.scritte.push_back(Scritta{pagina, apertura.sinistra, y, punti,
+                                     std::string(apertura.correzione ? kCorrezione : kRigaNome),
+                                     apertura.correzione});
+    y += riga;
+    std::string dove = apertura.di > 1 ? SchedaDi(apertura.numero, apertura.di) + " \u00B7 " : "";
+    dove += "pagina " + std::to_string(pagina_della_scheda) + " di ";
+    seguiti.push_back(pagine.scritte.size());
+    pagine.scritte.push_back(Scritta{pagina, apertura.sinistra, y, punti, std::move(dove), false});
+    return y + riga;
+}
+
+void ChiudiSeguiti(Pagine& pagine, std::vector<std::size_t>& seguiti, int quante) {
+    for (const std::size_t i : seguiti) pagine.scritte[i].testo += std::to_string(quante);
+    seguiti.clear();
+}
+
 double ScriviIntestazione(Pagine& pagine, int pagina, const Apertura& apertura, double punti) {
     const double riga = punti * kMmPerPunto * kInterlinea;
     double y = kMargineAlto + punti * kMmPerPunto;

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/layout/pagine.h"
 
@@ -34,5 +35,17 @@ std::string ConAccenti(std::string_view testo);
 /// on the correction; "Scheda k di N" in a set; the instruction line, with its accents. Returns the
 /// y (mm) where the exercises may begin.
 double ScriviIntestazione(Pagine& pagine, int pagina, const Apertura& apertura, double punti);
+
+/// The short header of a sheet's pages after its first, so that shuffled pages find their
+/// sheet and their pupil: the name line (on the correction "CORREZIONE") and "Scheda k di N ·
+/// pagina p di P" ("pagina p di P" for a single sheet). P is known only once the sheet is laid
+/// out: each header is noted in `seguiti` and ChiudiSeguiti writes it. Returns the y (mm) where
+/// the exercises may begin.
+double ScriviSeguito(Pagine& pagine, int pagina, const Apertura& apertura, int pagina_della_scheda,
+                     double punti, std::vector<std::size_t>& seguiti);
+
+/// Writes the number of pages of the sheet, `quante`, into the headers noted in `seguiti`,
+/// and forgets them.
+void ChiudiSeguiti(Pagine& pagine, std::vector<std::size_t>& seguiti, int quante);
 
 }  // namespace schede::pagine

@@ -260,9 +260,11 @@ Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, const SceltePa
         for (const Esercizio& e : scheda.esercizi) esercizi.push_back(Misura(e, misure));
         const Geometria geometria = Griglia(esercizi, scheda.colonne, misure);
 
+        const int primaPagina = pagine.quante;
         int pagina = pagine.quante++;
         const Apertura apertura{k + 1, n, lato == Lato::Correzione, scheda.messaggio,
                                 geometria.margine};
+        std::vector<std::size_t> seguiti;
         double y = ScriviIntestazione(pagine, pagina, apertura, punti) + (passo - altezza) / 2;
         const auto colonne = static_cast<std::size_t>(geometria.colonne);
         for (std::size_t i = 0; i < esercizi.size(); ++i) {
@@ -271,13 +273,16 @@ Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, const SceltePa
                 y += passo;
                 if (y > ultimaRiga) {
                     pagina = pagine.quante++;
-                    y = kMargineAlto + altezza;
+                    y = ScriviSeguito(pagine, pagina, apertura, pagina - primaPagina + 1, punti,
+                                      seguiti) +
+                        (passo - altezza) / 2;
                 }
             }
             const double uguale = Estendi(esercizi[i], geometria.tratti[c], misure).uguale;
             ScriviEsercizio(pagine, pagina, geometria.x[c] + geometria.uguale[c] - uguale, y, punti,
                             esercizi[i], geometria.tratti[c], lato, misure);
         }
+        ChiudiSeguiti(pagine, seguiti, pagina - primaPagina + 1);
     }
     return pagine;
 }

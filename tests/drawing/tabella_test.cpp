@@ -162,7 +162,34 @@ std::vector<std::vector<Trovato>> Leggi(const std::vector<Scheda>& schede, Lato 
         riga(ParoleAccentate(scheda.messaggio), "instruction line");
 
         std::vector<Trovato> esercizi;
+        // Each page after the sheet's first opens with its short header.
+        int paginaScheda = i < parole.size() ? parole[i].pagina : 0;
+        int pagineLette = 1;
+        std::vector<std::string> totali;
         for (const Cella& cella : test::CelleDi(scheda)) {
+            if (i < parole.size() && parole[i].pagina != paginaScheda) {
+                paginaScheda = parole[i].pagina;
+                ++pagineLette;
+                EXPECT_EQ(parole[i].riga, 0) << "the short header opens its page";
+                if (lato == Lato::Scheda) {
+                    riga({"Nome", "____________________", "Classe", "________", "Data",
+                          "______________"},
+                         "name line of a later page");
+                } else {
+                    riga({"CORREZIONE"}, "correction line of a later page");
+                }
+                std::vector<std::string> attese;
+                if (n > 1)
+                    attese = {"Scheda", std::to_string(k + 1), "di", std::to_string(n), "\u00B7"};
+                attese.insert(attese.end(), {"pagina", std::to_string(pagineLette), "di"});
+                if (i + attese.size() >= parole.size()) {
+                    ADD_FAILURE() << "the short header is cut";
+                    return risultato;
+                }
+                totali.push_back(parole[i + attese.size()].parola.testo);
+                attese.push_back(totali.back());
+                riga(attese, "page line");
+            }
             const auto moduli = Parole(cella.scheda);
             const auto risposte = Parole(cella.correzione);
             EXPECT_EQ(moduli.size(), risposte.size()) << cella.scheda;
@@ -188,6 +215,8 @@ std::vector<std::vector<Trovato>> Leggi(const std::vector<Scheda>& schede, Lato 
             i += moduli.size();
             esercizi.push_back(std::move(trovato));
         }
+        for (const std::string& totale : totali)
+            EXPECT_EQ(totale, std::to_string(pagineLette)) << "pages of the sheet";
         // The opening lines stand over the first column, however wide the grid: where its
         // widest exercise starts.
         if (!esercizi.empty()) {
