@@ -215,6 +215,7 @@ void ImpaginaScheda(Pagine& pagine, const Scheda& scheda, const Apertura& apertu
     const int entrano = std::max(1, (kQuadrettiPerRiga + 1) / (forma.Larghezza() + 1));
     const std::size_t perRiga = static_cast<std::size_t>(std::clamp(scheda.colonne, 1, entrano));
     const int n = static_cast<int>(perRiga);
+    if (n < scheda.colonne) Entrano(pagine, n);
     const int libere = std::max(0, kQuadrettiPerRiga - n * forma.Larghezza());
     const int spazio = libere / n;
     const int inizio = (libere - (n - 1) * spazio) / 2;

@@ -81,6 +81,7 @@ double ScriviSeguito(Pagine& pagine, int pagina, const Apertura& apertura, int p
 
 void ChiudiSeguiti(Pagine& pagine, std::vector<std::size_t>& seguiti, int quante) {
     for (const std::size_t i : seguiti) pagine.scritte[i].testo += std::to_string(quante);
+    pagine.pagineScheda = std::max(pagine.pagineScheda, quante);
     seguiti.clear();
 }
 

@@ -4,6 +4,7 @@
 // The lines that open every sheet in the page layouts, the same height on the worksheet and
 // on its correction, so that the exercises below stand at the same place on both.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +45,14 @@ double ScriviIntestazione(Pagine& pagine, int pagina, const Apertura& apertura, 
 double ScriviSeguito(Pagine& pagine, int pagina, const Apertura& apertura, int pagina_della_scheda,
                      double punti, std::vector<std::size_t>& seguiti);
 
+/// Notes that a sheet's rows hold only `quanti` exercises (Pagine::entranoPerRiga).
+inline void Entrano(Pagine& pagine, int quanti) {
+    pagine.entranoPerRiga =
+        pagine.entranoPerRiga == 0 ? quanti : std::min(pagine.entranoPerRiga, quanti);
+}
+
 /// Writes the number of pages of the sheet, `quante`, into the headers noted in `seguiti`,
-/// and forgets them.
+/// and forgets them; Pagine::pagineScheda keeps the most.
 void ChiudiSeguiti(Pagine& pagine, std::vector<std::size_t>& seguiti, int quante);
 
 }  // namespace schede::pagine

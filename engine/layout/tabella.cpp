@@ -259,6 +259,7 @@ Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, const SceltePa
         esercizi.reserve(scheda.esercizi.size());
         for (const Esercizio& e : scheda.esercizi) esercizi.push_back(Misura(e, misure));
         const Geometria geometria = Griglia(esercizi, scheda.colonne, misure);
+        if (geometria.colonne < scheda.colonne) Entrano(pagine, geometria.colonne);
 
         const int primaPagina = pagine.quante;
         int pagina = pagine.quante++;

@@ -161,6 +161,7 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     riga->addStretch();
     comandi->addLayout(riga);
     comandi->addWidget(modifiche);
+    comandi->addWidget(Avvisi());
     comandi->addStretch();
     for (QPushButton* bottone : {stampaSchede, stampaCorrezioni, salva}) {
         bottone->setIconSize(QSize(24, 24));
@@ -284,6 +285,7 @@ void FormAnteprima::Aggiorna() {
     }
     m_mostrato = DocumentoDi(Mostrato());
     m_pagine->Mostra(&m_mostrato->Pagine());
+    AggiornaAvvisi();
     m_ingrandimento->setText(QStringLiteral("%1%").arg(m_pagine->Percento()));
 }
 

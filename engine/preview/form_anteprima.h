@@ -55,6 +55,10 @@ class FormAnteprima : public QWidget {
     // The choices for a class's sheets (scelte_alunni.cpp).
     /// The carrying choice, for a kind that offers it; null otherwise.
     QGroupBox* CorniceCambi();
+    /// The notices under the choices: how many exercises a row holds when fewer than chosen,
+    /// and the pages of each sheet.
+    QWidget* Avvisi();
+    void AggiornaAvvisi();
     Cambi CambiScelti() const;
     /// The set drawn with the carrying chosen: the window's own with its choice, a set drawn
     /// afresh, its first sheet too, with another.
@@ -84,6 +88,8 @@ class FormAnteprima : public QWidget {
     QButtonGroup* m_mostra = nullptr;
     QSpinBox* m_quante = nullptr;
     QButtonGroup* m_cambi = nullptr;
+    QLabel* m_perRiga = nullptr;
+    QLabel* m_pagineScheda = nullptr;
     QLabel* m_esito = nullptr;
 };
 

@@ -5,9 +5,13 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
+
+#include "engine/layout/elenco_impaginazioni.h"
 
 #include "engine/preview/form_anteprima.h"
 
@@ -53,6 +57,39 @@ QGroupBox* FormAnteprima::CorniceCambi() {
         if (scelto) Aggiorna();
     });
     return cornice;
+}
+
+QWidget* FormAnteprima::Avvisi() {
+    auto* avvisi = new QWidget;
+    auto* colonna = new QVBoxLayout(avvisi);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    m_perRiga = new QLabel;
+    m_perRiga->setObjectName(QStringLiteral("AvvisoPerRiga"));
+    m_perRiga->setWordWrap(true);
+    m_pagineScheda = new QLabel;
+    m_pagineScheda->setObjectName(QStringLiteral("PaginePerScheda"));
+    colonna->addWidget(m_perRiga);
+    colonna->addWidget(m_pagineScheda);
+    return avvisi;
+}
+
+void FormAnteprima::AggiornaAvvisi() {
+    const pagine::Pagine& mostrate = m_mostrato->Pagine();
+    const QString perRiga = mostrate.entranoPerRiga > 0
+                                ? QString::fromStdString(pagine::AvvisoPerRiga(
+                                      pagine::VoceDi(Scelta()), mostrate.entranoPerRiga))
+                                : QString();
+    m_perRiga->setText(perRiga);
+    m_perRiga->setAccessibleName(perRiga);
+    m_perRiga->setVisible(!perRiga.isEmpty());
+    const int schede = std::max<int>(1, static_cast<int>(Schede().size()));
+    const int perScheda =
+        mostrate.pagineScheda > 0 ? mostrate.pagineScheda : (mostrate.quante + schede - 1) / schede;
+    const QString pagine = perScheda == 1
+                               ? QStringLiteral("Una pagina per scheda")
+                               : QStringLiteral("Fino a %1 pagine per scheda").arg(perScheda);
+    m_pagineScheda->setText(pagine);
+    m_pagineScheda->setAccessibleName(pagine);
 }
 
 Cambi FormAnteprima::CambiScelti() const {

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -192,6 +194,67 @@ TEST_F(ImpaginazioneScritta, TabellaIsTheDefaultAndStampaTakesTheSize) {
     EXPECT_NE(stampa.schede.front().front().testo, "Nome");
     EXPECT_NEAR(Altezza(grande.schede.front().front()) / Altezza(stampa.schede.front().front()),
                 14.0 / 12.0, 0.02);
+}
+
+// When a row cannot hold the exercises asked for, stderr says how many it holds, as many as
+// the PDF shows on its first line; when it can, nothing is said.
+TEST(EserciziPerRiga, DettiSuStderrQuantiNeEntrano) {
+    const struct {
+        const char* nome;
+        std::vector<std::string> argomenti;
+        const char* segno;  // one per exercise, on its first line
+        int chiesti;
+    } casi[] = {
+        {"column, small, 6 asked",
+         {"--area", "sottrazioni", "--tipo", "7", "--righe", "10", "--colonne", "6",
+          "--impaginazione", "colonna", "--carattere", "piccolo"},
+         "-",
+         6},
+        {"column, 3 asked",
+         {"--area", "sottrazioni", "--tipo", "7", "--righe", "10", "--colonne", "3",
+          "--impaginazione", "colonna"},
+         "-",
+         3},
+        {"table, large, 6 asked",
+         {"--area", "divisioni", "--tipo", "2", "--righe", "25", "--colonne", "6",
+          "--impaginazione", "tabella", "--carattere", "grande"},
+         "=",
+         6},
+        {"table, 3 asked",
+         {"--area", "divisioni", "--tipo", "2", "--righe", "5", "--colonne", "3", "--impaginazione",
+          "tabella"},
+         "=",
+         3},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QTemporaryDir cartella;
+        ASSERT_TRUE(cartella.isValid());
+        const QString nome = QDir(cartella.path()).filePath(QStringLiteral("classe.pdf"));
+        std::vector<std::string> argomenti = c.argomenti;
+        argomenti.insert(argomenti.end(), {"--seme", "27", "--pdf", nome.toStdString()});
+        const test::EsitoCli esito = test::LanciaCli(argomenti);
+        ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
+        const auto pagine = test::ParoleDi(test::ContenutoDi(nome));
+        ASSERT_FALSE(pagine.empty());
+        // The signs of the first line: those at the least height.
+        double alto = 1e9;
+        for (const ParolaStampata& p : pagine[0])
+            if (p.testo == c.segno || p.testo == "\u2212") alto = std::min(alto, p.yMax);
+        int primaRiga = 0;
+        for (const ParolaStampata& p : pagine[0])
+            if ((p.testo == c.segno || p.testo == "\u2212") && std::abs(p.yMax - alto) < 1.0)
+                ++primaRiga;
+        ASSERT_GT(primaRiga, 0);
+        if (primaRiga < c.chiesti) {
+            EXPECT_NE(esito.errori.find(", a questa grandezza, entrano " +
+                                        std::to_string(primaRiga) + " esercizi per riga"),
+                      std::string::npos)
+                << esito.errori;
+        } else {
+            EXPECT_EQ(esito.errori.find("entra"), std::string::npos) << esito.errori;
+        }
+    }
 }
 
 }  // namespace

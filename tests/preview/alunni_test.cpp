@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "engine/core/cambi.h"
+#include "engine/preview/vista_pagine.h"
 #include "tests/preview/banco_anteprima.h"
 
 namespace schede::test {
@@ -113,6 +116,52 @@ TEST_F(SceltePerLaClasse, NellAnteprimaNessunaCorniceCambiPerLeMoltiplicazioni) 
     ApriFinestra("FormMenuMoltiplicazioni", 2);
     ApriAnteprima();
     EXPECT_EQ(In<QGroupBox>("CorniceCambi"), nullptr);
+}
+
+// The preview says how many exercises a row holds when fewer than chosen, at once for each
+// layout, and how many pages each sheet takes.
+TEST_F(SceltePerLaClasse, LAnteprimaDiceQuantiEserciziEntranoEQuantePaginePerScheda) {
+    ApriFinestra("FormMenuAddizioni", 8);
+    ASSERT_TRUE(PremiIn(m_finestra, "OptionRighe5"));      // 25 rows
+    ASSERT_TRUE(PremiIn(m_finestra, "OptionColonne5"));    // 6 per row
+    ASSERT_TRUE(PremiIn(m_finestra, "OptionCarattere2"));  // grande
+    ApriAnteprima();
+    auto* perRiga = In<QLabel>("AvvisoPerRiga");
+    auto* perScheda = In<QLabel>("PaginePerScheda");
+    ASSERT_NE(perRiga, nullptr);
+    ASSERT_NE(perScheda, nullptr);
+    const auto numero = [](const QLabel* etichetta) {
+        static const QRegularExpression cifre(QStringLiteral("(\\d+)"));
+        const auto trovato = cifre.match(etichetta->text());
+        return trovato.hasMatch() ? trovato.captured(1).toInt() : 1;
+    };
+    const auto pagine = [this] { return In<VistaPagine>("Pagine")->Quante(); };
+
+    ASSERT_TRUE(Premi("OpzioneColonna"));
+    EXPECT_TRUE(perRiga->isVisible());
+    EXPECT_TRUE(
+        perRiga->text().startsWith(QStringLiteral("In colonna, a questa grandezza, entrano ")))
+        << perRiga->text().toStdString();
+    EXPECT_GT(numero(perRiga), 0);
+    EXPECT_LT(numero(perRiga), 6);
+    EXPECT_EQ(perRiga->accessibleName(), perRiga->text());
+    EXPECT_GT(pagine(), 1);
+    EXPECT_EQ(numero(perScheda), pagine()) << perScheda->text().toStdString();
+    SchedeDiverse(2);
+    EXPECT_GE(2 * numero(perScheda), pagine()) << perScheda->text().toStdString();
+    EXPECT_LT(numero(perScheda), pagine());
+
+    // Two a row fit every layout: no notice.
+    SchedeDiverse(1);
+    ASSERT_TRUE(PremiIn(m_finestra, "OptionColonne1"));
+    delete m_anteprima.data();
+    Smaltisci();
+    ApriAnteprima();
+    perRiga = In<QLabel>("AvvisoPerRiga");
+    ASSERT_TRUE(Premi("OpzioneTabella"));
+    EXPECT_FALSE(perRiga->isVisible()) << perRiga->text().toStdString();
+    ASSERT_TRUE(Premi("OpzioneColonna"));
+    EXPECT_FALSE(perRiga->isVisible()) << perRiga->text().toStdString();
 }
 
 }  // namespace

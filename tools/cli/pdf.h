@@ -17,10 +17,10 @@ bool PdfDisponibile();
 /// Lays `serie` out once as `impaginazione` says, and writes the worksheets to `scheda` and
 /// their corrections to `correzione`, both or neither: if either cannot be written, neither
 /// is written or changed (unless the disk fails between the two renames). Returns an Italian
-/// message, or "".
+/// message, or "". `entrano`, if given, gets Pagine::entranoPerRiga of the worksheets.
 std::string ScriviPdfImpaginati(const std::string& scheda, const std::string& correzione,
                                 std::span<const Scheda> serie,
                                 const pagine::VoceImpaginazione& impaginazione,
-                                const pagine::SceltePagina& scelte);
+                                const pagine::SceltePagina& scelte, int* entrano = nullptr);
 
 }  // namespace schede::cli

@@ -534,12 +534,18 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
             errori << "schede-cli: " << impaginazione.nonAdatta << "\n";
             return kUscitaUsoErrato;
         }
+        int entrano = 0;
         const std::string correzione = NomeCorrezionePdf(*opzioni.pdf);
         const std::string errore =
-            ScriviPdfImpaginati(*opzioni.pdf, correzione, serie, impaginazione, punti);
+            ScriviPdfImpaginati(*opzioni.pdf, correzione, serie, impaginazione, punti, &entrano);
         if (!errore.empty()) {
             errori << "schede-cli: " << errore << "\n";
             return kUscitaErrore;
+        }
+        if (entrano > 0) {
+            errori << "schede-cli: " << pagine::AvvisoPerRiga(impaginazione, entrano)
+                   << " (ne sono stati chiesti " << opzioni.colonne << ")\n";
+            errori.flush();  // before the line on standard output
         }
         uscita << "Scritti " << Visibile(*opzioni.pdf) << " e " << Visibile(correzione) << "\n";
         uscita.flush();
