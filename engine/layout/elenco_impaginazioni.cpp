@@ -55,6 +55,13 @@ Pagine ImpaginaStampaDelleSchede(std::span<const Scheda> schede, Lato lato,
 
 std::span<const VoceImpaginazione> Impaginazioni() { return kImpaginazioni; }
 
+Pagine Impagina(const VoceImpaginazione& voce, std::span<const Scheda> schede, Lato lato,
+                const SceltePagina& scelte, const MisuraTesto& misura) {
+    if (lato == Lato::Correzione && scelte.correzioniCompatte)
+        return ImpaginaCorrezioniCompatte(schede, scelte, misura);
+    return voce.impagina(schede, lato, scelte, misura);
+}
+
 std::string AvvisoPerRiga(const VoceImpaginazione& voce, int entrano) {
     std::string avviso(voce.didascalia);
     if (!avviso.empty()) avviso[0] = static_cast<char>(avviso[0] - 'a' + 'A');

@@ -53,6 +53,11 @@ Pagine ImpaginaStampaDelleSchede(std::span<const Scheda> schede, Lato lato,
 /// "In colonna, a questa grandezza, entrano 4 esercizi per riga".
 std::string AvvisoPerRiga(const VoceImpaginazione& voce, int entrano);
 
+/// Lays out one side of `schede` as `voce` does; the corrections as the compact key when
+/// `scelte` asks for it.
+Pagine Impagina(const VoceImpaginazione& voce, std::span<const Scheda> schede, Lato lato,
+                const SceltePagina& scelte, const MisuraTesto& misura);
+
 /// The layouts in the order the preview offers them.
 std::span<const VoceImpaginazione> Impaginazioni();
 

@@ -17,6 +17,8 @@ struct SceltePagina {
     SceltePagina(int punti_) : punti(punti_) {}  // NOLINT(google-explicit-constructor)
 
     int punti = 12;  ///< the text's size: 10, 12 or 14
+    /// The corrections as one compact key of the whole set instead of a page per sheet.
+    bool correzioniCompatte = false;
 };
 
 }  // namespace schede::pagine

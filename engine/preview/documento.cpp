@@ -26,7 +26,7 @@ Documento::Documento(Impaginazione impaginazione, pagine::Lato lato, std::span<c
         proprie.front().scheda = testoPrima;
         schede = proprie;
     }
-    m_pagine = pagine::VoceDi(impaginazione).impagina(schede, lato, scelte, Misura());
+    m_pagine = pagine::Impagina(pagine::VoceDi(impaginazione), schede, lato, scelte, Misura());
 }
 
 Documento::Pdf Documento::InPdf() const {

@@ -62,6 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "l'opzione --impaginazione vale solo con --pdf"},
         Rifiuto{"SizeWithoutPdf", Sottrazioni({"--carattere", "grande"}),
                 "l'opzione --carattere vale solo con --pdf"},
+        Rifiuto{"CompactKeyWithoutPdf", Sottrazioni({"--correzioni", "compatte"}),
+                "l'opzione --correzioni vale solo con --pdf"},
+        Rifiuto{"UnknownKindOfKey", Sottrazioni({"--pdf", "@", "--correzioni", "brevi"}),
+                "le correzioni possono essere intere o compatte, non brevi"},
         Rifiuto{"LayoutWithoutItsValue", Sottrazioni({"--pdf", "@", "--impaginazione"}),
                 "manca il valore dell'opzione --impaginazione"},
         Rifiuto{"SizeWithoutItsValue", Sottrazioni({"--pdf", "@", "--carattere"}),
@@ -253,6 +257,116 @@ TEST(EserciziPerRiga, DettiSuStderrQuantiNeEntrano) {
                 << esito.errori;
         } else {
             EXPECT_EQ(esito.errori.find("entra"), std::string::npos) << esito.errori;
+        }
+    }
+}
+
+// The words of a text.
+std::vector<std::string> Parole(const std::string& testo) {
+    std::vector<std::string> parole;
+    std::string parola;
+    for (const char c : testo + " ") {
+        if (c == ' ' || c == '\r' || c == '\n' || c == '\f') {
+            if (!parola.empty()) parole.push_back(std::move(parola));
+            parola.clear();
+        } else {
+            parola += c;
+        }
+    }
+    return parole;
+}
+
+// --correzioni compatte: the correction file is the key of the whole set, sheet by sheet in
+// order, each sheet's answers those of its correction text (where its worksheet has a
+// blank), numbered from 1 to its number of exercises; several sheets share a page.
+TEST(CorrezioniCompatte, OgniSchedaConLeRisposteDellaSuaCorrezione) {
+    const struct {
+        const char* area;
+        int tipo;
+        const char* righe;
+        const char* colonne;
+        int copie;
+    } casi[] = {
+        {"addizioni", 5, "10", "3", 12},
+        {"sottrazioni", 10, "25", "4", 5},
+        {"numeri", 3, "5", "2", 3},
+        {"divisioni", 2, "3", "1", 1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.area) + " " + std::to_string(c.tipo));
+        const QTemporaryDir cartella;
+        ASSERT_TRUE(cartella.isValid());
+        const QString nome = QDir(cartella.path()).filePath(QStringLiteral("classe.pdf"));
+        const std::vector<std::string> base{
+            "--area",    c.area,    "--tipo",  std::to_string(c.tipo),  "--righe", c.righe,
+            "--colonne", c.colonne, "--copie", std::to_string(c.copie), "--seme",  "31"};
+        auto conPdf = base;
+        conPdf.insert(conPdf.end(), {"--pdf", nome.toStdString(), "--correzioni", "compatte"});
+        ASSERT_EQ(test::LanciaCli(conPdf).codice, kUscitaRiuscita);
+        const std::string fogli = test::LanciaCli(base).uscita;
+        auto conCorrezione = base;
+        conCorrezione.push_back("--correzione");
+        const std::string correzioni = test::LanciaCli(conCorrezione).uscita;
+        const int esercizi = std::stoi(c.righe) * std::stoi(c.colonne);
+
+        // Each sheet's answers from its two texts.
+        std::vector<std::vector<std::string>> attese;
+        std::size_t da = 0, daC = 0;
+        for (int k = 0; k < c.copie; ++k) {
+            const std::size_t a = std::min(fogli.find('\f', da), fogli.size());
+            const std::size_t aC = std::min(correzioni.find('\f', daC), correzioni.size());
+            const auto f = Parole(fogli.substr(da, a - da));
+            const auto r = Parole(correzioni.substr(daC, aC - daC));
+            ASSERT_EQ(f.size(), r.size());
+            attese.emplace_back();
+            for (std::size_t i = 0; i < f.size(); ++i) {
+                if (f[i].find_first_not_of('_') == std::string::npos) attese.back().push_back(r[i]);
+            }
+            da = a + 1;
+            daC = aC + 1;
+        }
+
+        // The key as printed, in reading order.
+        const auto pagine = test::ParoleDi(test::ContenutoDi(
+            QDir(cartella.path()).filePath(QStringLiteral("classe-correzione.pdf"))));
+        std::vector<std::string> lette;
+        for (const auto& pagina : pagine) {
+            auto ordinate = pagina;
+            std::stable_sort(ordinate.begin(), ordinate.end(), [](const auto& x, const auto& y) {
+                if (std::abs(x.yMax - y.yMax) > 1.0) return x.yMax < y.yMax;
+                return x.xMin < y.xMin;
+            });
+            for (const ParolaStampata& p : ordinate) lette.push_back(p.testo);
+        }
+        ASSERT_FALSE(lette.empty());
+        EXPECT_EQ(lette.front(), "CORREZIONI");
+        std::size_t i = 1;
+        for (int k = 0; k < c.copie; ++k) {
+            SCOPED_TRACE("scheda " + std::to_string(k + 1));
+            ASSERT_LT(i + 1, lette.size());
+            EXPECT_EQ(lette[i], "Scheda");
+            EXPECT_EQ(lette[i + 1], std::to_string(k + 1) + ":");
+            i += 2;
+            std::vector<std::string> risposte;
+            int numero = 0;
+            while (i < lette.size() && lette[i] != "Scheda") {
+                const std::string& w = lette[i++];
+                if (w == std::to_string(numero + 1) + ")") {
+                    ++numero;
+                } else if (w != "/") {
+                    risposte.push_back(w);
+                }
+                // A sheet going on on the next page says so.
+                if (i + 2 < lette.size() && lette[i] == "Scheda" &&
+                    lette[i + 1] == std::to_string(k + 1) && lette[i + 2] == "(segue):")
+                    i += 3;
+            }
+            EXPECT_EQ(numero, esercizi);
+            EXPECT_EQ(risposte, attese[static_cast<std::size_t>(k)]);
+        }
+        // Several sheets to a page: fewer pages than sheets once there are a few.
+        if (c.copie >= 5) {
+            EXPECT_LT(pagine.size(), static_cast<std::size_t>(c.copie));
         }
     }
 }

@@ -53,7 +53,7 @@ std::string ScriviPdfImpaginati(const std::string& scheda, const std::string& co
     if (!CarattereInstallato()) return ScriviTutti({&scheda, &correzione}, {{}, {}});
     // Each side laid out and written beside the other: the set's two files at once.
     auto [pdfFogli, pdfCorrezione] = PdfDeiLati([&](Lato lato, const MisuraTesto& misura) {
-        Pagine pagine = impaginazione.impagina(serie, lato, scelte, misura);
+        Pagine pagine = Impagina(impaginazione, serie, lato, scelte, misura);
         // Only the worksheets' side writes it: the two sides may be laid out at once.
         if (entrano != nullptr && lato == Lato::Scheda) *entrano = pagine.entranoPerRiga;
         return pagine;

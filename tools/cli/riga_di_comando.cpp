@@ -176,6 +176,7 @@ struct Opzioni {
     const pagine::VoceImpaginazione* impaginazione = nullptr;  ///< as asked; nullptr: not asked
     std::optional<int> punti;                                  ///< from --carattere
     Cambi cambi = Cambi::Qualsiasi;
+    std::optional<bool> compatte;  ///< from --correzioni
 };
 
 // The sheets of a set are drawn one after another from the same source, as "Nuova scheda"
@@ -300,6 +301,14 @@ std::string LeggiCambi(std::string_view valore, Opzioni& opzioni) {
     return {};
 }
 
+std::string LeggiCorrezioni(std::string_view valore, Opzioni& opzioni) {
+    if (valore != "intere" && valore != "compatte") {
+        return "le correzioni possono essere intere o compatte, non " + std::string(valore);
+    }
+    opzioni.compatte = valore == "compatte";
+    return {};
+}
+
 std::string Correzione(std::string_view, Opzioni& opzioni) {
     opzioni.correzione = true;
     return {};
@@ -336,6 +345,10 @@ constexpr char kAiutoCambi[] =
     "per le addizioni e le sottrazioni: qualsiasi (predefinito: come capita), senza o con il "
     "cambio (riporto o prestito) in ogni esercizio; un tipo che ha sempre il cambio non si può "
     "avere senza";
+constexpr char kAiutoCorrezioni[] =
+    "solo con --pdf: intere (predefinite), una correzione per scheda, o compatte, le risposte "
+    "di tutta la serie scheda per scheda (\"Scheda 7: 1) 12,5 2) 3,08 ...\"), più schede per "
+    "pagina, nel file delle correzioni";
 constexpr char kAiutoTipi[] = "elenca i tipi di esercizio di ogni area con i loro nomi";
 constexpr char kAiutoHelp[] = "mostra questo aiuto";
 constexpr char kAiutoVersione[] = "mostra la versione";
@@ -363,6 +376,7 @@ constexpr Opzione kOpzioni[] = {
     {"--impaginazione", "I", AiutoImpaginazione, LeggiImpaginazione},
     {"--carattere", "C", AiutoCarattere, LeggiCarattere},
     {"--cambi", "K", Fisso<kAiutoCambi>, LeggiCambi},
+    {"--correzioni", "C", Fisso<kAiutoCorrezioni>, LeggiCorrezioni},
     {"--tipi", "", Fisso<kAiutoTipi>, ChiediTipi},
     {"--help", "", Fisso<kAiutoHelp>, Aiuto},
     {"--version", "", Fisso<kAiutoVersione>, Versione},
@@ -421,7 +435,8 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
     }
     for (const auto& [usata, opzione] :
          {std::pair{opzioni.impaginazione != nullptr, "--impaginazione"},
-          std::pair{opzioni.punti.has_value(), "--carattere"}}) {
+          std::pair{opzioni.punti.has_value(), "--carattere"},
+          std::pair{opzioni.compatte.has_value(), "--correzioni"}}) {
         if (usata && !opzioni.pdf) {
             return std::string("l'opzione ") + opzione +
                    " vale solo con --pdf: dice come scrivere i file PDF";
@@ -527,7 +542,8 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
     const std::vector<Scheda> serie = Serie(*finestra, opzioni, tipo);
 
     if (opzioni.pdf) {
-        const int punti = opzioni.punti.value_or(kPuntiPredefiniti);
+        pagine::SceltePagina punti(opzioni.punti.value_or(kPuntiPredefiniti));
+        punti.correzioniCompatte = opzioni.compatte.value_or(false);
         const pagine::VoceImpaginazione& impaginazione =
             opzioni.impaginazione ? *opzioni.impaginazione : pagine::ImpaginazionePredefinita();
         if (!impaginazione.Adatta(serie)) {
