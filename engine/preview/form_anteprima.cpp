@@ -155,6 +155,7 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     comandi->addWidget(impaginazione);
     comandi->addWidget(mostra);
     if (QGroupBox* cambi = CorniceCambi()) comandi->addWidget(cambi);
+    comandi->addWidget(SceltaCompatte());
     auto* riga = new QHBoxLayout;
     riga->addWidget(etichetta);
     riga->addWidget(m_quante);
@@ -218,7 +219,7 @@ pagine::Lato FormAnteprima::Mostrato() const {
 }
 
 std::shared_ptr<const Documento> FormAnteprima::DocumentoDi(pagine::Lato lato) {
-    const Chiave chiave{Scelta(), lato, m_quante->value(), m_punti, CambiScelti()};
+    const Chiave chiave{Scelta(), lato, m_quante->value(), m_punti, CambiScelti(), Compatte()};
     const auto fatto = std::find_if(m_fatti.begin(), m_fatti.end(),
                                     [&](const auto& f) { return f.first == chiave; });
     if (fatto != m_fatti.end()) {
@@ -229,8 +230,8 @@ std::shared_ptr<const Documento> FormAnteprima::DocumentoDi(pagine::Lato lato) {
     // The teacher's edits belong to the window's own sheet, not to one drawn afresh.
     const std::string& testo =
         chiave.cambi == m_finestra.cambi ? m_testoScheda : Schede().front().scheda;
-    m_fatti.emplace_back(chiave, std::make_shared<const Documento>(chiave.impaginazione, lato,
-                                                                   Schede(), testo, m_punti));
+    m_fatti.emplace_back(chiave, std::make_shared<const Documento>(
+                                     chiave.impaginazione, lato, Schede(), testo, SceltePagine()));
     return m_fatti.back().second;
 }
 

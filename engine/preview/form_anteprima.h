@@ -22,6 +22,7 @@
 #include "engine/preview/scheda_della_finestra.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLayout;
@@ -58,6 +59,11 @@ class FormAnteprima : public QWidget {
     /// The notices under the choices: how many exercises a row holds when fewer than chosen,
     /// and the pages of each sheet.
     QWidget* Avvisi();
+    /// "Correzioni compatte": the corrections as one key of the whole set.
+    QWidget* SceltaCompatte();
+    bool Compatte() const;
+    /// The page choices of the pages on show.
+    pagine::SceltePagina SceltePagine() const;
     void AggiornaAvvisi();
     Cambi CambiScelti() const;
     /// The set drawn with the carrying chosen: the window's own with its choice, a set drawn
@@ -76,6 +82,7 @@ class FormAnteprima : public QWidget {
         int quante;
         int punti;
         Cambi cambi;
+        bool compatte;
         bool operator==(const Chiave&) const = default;
     };
     // The sides laid out so far, the latest used last.
@@ -89,6 +96,7 @@ class FormAnteprima : public QWidget {
     QSpinBox* m_quante = nullptr;
     QButtonGroup* m_cambi = nullptr;
     QLabel* m_perRiga = nullptr;
+    QCheckBox* m_compatte = nullptr;
     QLabel* m_pagineScheda = nullptr;
     QLabel* m_esito = nullptr;
 };

@@ -4,6 +4,7 @@
 // kinds that offer it. Each choice lays the pages out again at once.
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -59,6 +60,25 @@ QGroupBox* FormAnteprima::CorniceCambi() {
     return cornice;
 }
 
+QWidget* FormAnteprima::SceltaCompatte() {
+    const QString didascalia = QStringLiteral("Correzioni compatte");
+    m_compatte = new QCheckBox(didascalia);
+    m_compatte->setObjectName(QStringLiteral("CorrezioniCompatte"));
+    m_compatte->setAccessibleName(didascalia);
+    m_compatte->setToolTip(
+        QStringLiteral("Le risposte di tutte le schede, scheda per scheda, più schede per pagina"));
+    connect(m_compatte, &QCheckBox::toggled, this, [this] { Aggiorna(); });
+    return m_compatte;
+}
+
+bool FormAnteprima::Compatte() const { return m_compatte != nullptr && m_compatte->isChecked(); }
+
+pagine::SceltePagina FormAnteprima::SceltePagine() const {
+    pagine::SceltePagina scelte(m_punti);
+    scelte.correzioniCompatte = Compatte();
+    return scelte;
+}
+
 QWidget* FormAnteprima::Avvisi() {
     auto* avvisi = new QWidget;
     auto* colonna = new QVBoxLayout(avvisi);
@@ -85,9 +105,15 @@ void FormAnteprima::AggiornaAvvisi() {
     const int schede = std::max<int>(1, static_cast<int>(Schede().size()));
     const int perScheda =
         mostrate.pagineScheda > 0 ? mostrate.pagineScheda : (mostrate.quante + schede - 1) / schede;
-    const QString pagine = perScheda == 1
-                               ? QStringLiteral("Una pagina per scheda")
-                               : QStringLiteral("Fino a %1 pagine per scheda").arg(perScheda);
+    const bool chiave = Compatte() && Mostrato() == pagine::Lato::Correzione;
+    QString pagine = perScheda == 1 ? QStringLiteral("Una pagina per scheda")
+                                    : QStringLiteral("Fino a %1 pagine per scheda").arg(perScheda);
+    if (chiave) {
+        pagine =
+            QStringLiteral("Correzioni compatte: %1 %2")
+                .arg(mostrate.quante)
+                .arg(mostrate.quante == 1 ? QStringLiteral("pagina") : QStringLiteral("pagine"));
+    }
     m_pagineScheda->setText(pagine);
     m_pagineScheda->setAccessibleName(pagine);
 }

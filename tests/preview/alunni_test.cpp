@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -162,6 +163,33 @@ TEST_F(SceltePerLaClasse, LAnteprimaDiceQuantiEserciziEntranoEQuantePaginePerSch
     EXPECT_FALSE(perRiga->isVisible()) << perRiga->text().toStdString();
     ASSERT_TRUE(Premi("OpzioneColonna"));
     EXPECT_FALSE(perRiga->isVisible()) << perRiga->text().toStdString();
+}
+
+// "Correzioni compatte" changes the corrections only: the whole set's key on fewer pages than
+// a correction per sheet, the worksheets as they were.
+TEST_F(SceltePerLaClasse, CorrezioniCompatteSoloPerLeCorrezioni) {
+    ApriFinestra("FormMenuSottrazioni", 5);
+    ASSERT_TRUE(PremiIn(m_finestra, "OptionRighe5"));    // 25 rows
+    ASSERT_TRUE(PremiIn(m_finestra, "OptionColonne3"));  // 4 per row
+    ApriAnteprima();
+    auto* compatte = In<QCheckBox>("CorrezioniCompatte");
+    ASSERT_NE(compatte, nullptr);
+    EXPECT_FALSE(compatte->isChecked());
+    EXPECT_EQ(compatte->accessibleName(), QStringLiteral("Correzioni compatte"));
+    SchedeDiverse(6);
+    const auto pagine = [this] { return In<VistaPagine>("Pagine")->Quante(); };
+    const int fogli = pagine();
+    ASSERT_TRUE(Premi("OpzioneCorrezioni"));
+    const int correzioni = pagine();
+    EXPECT_GE(correzioni, 6);
+    compatte->setChecked(true);
+    Smaltisci();
+    EXPECT_LT(pagine(), correzioni);
+    EXPECT_GE(pagine(), 1);
+    EXPECT_TRUE(
+        In<QLabel>("PaginePerScheda")->text().startsWith(QStringLiteral("Correzioni compatte")));
+    ASSERT_TRUE(Premi("OpzioneSchede"));
+    EXPECT_EQ(pagine(), fogli);
 }
 
 }  // namespace
