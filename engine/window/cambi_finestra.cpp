@@ -16,7 +16,7 @@ namespace schede {
 namespace {
 constexpr Twips kPostoCornice{9600, 360, 3015, 1215};
 constexpr std::array<Twips, 3> kPostiCambi{
-    {{240, 360, 1575, 300}, {1920, 360, 975, 300}, {240, 720, 975, 300}}};
+    {{240, 360, 2655, 300}, {240, 720, 1095, 300}, {1680, 720, 1095, 300}}};
 }  // namespace
 
 CambiPossibili FormStampa::CambiPossibiliDelTipo() const {
