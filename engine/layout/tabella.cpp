@@ -55,6 +55,7 @@ struct Geometria {
     int colonne = 1;
     std::vector<double> x;       // where each column starts
     std::vector<double> uguale;  // how far into each column its "=" signs stand
+    bool allineata = true;       // false: each exercise starts at its column's x
     std::vector<int> tratti;     // underscores of each column's blanks
     double margine = kMargineLato;
 };
@@ -124,7 +125,7 @@ Estensione Estendi(const Misurato& esercizio, int tratti, const Misure& misure) 
 
 // The grid of `colonne` columns: each column's blanks as wide as its widest answer, and the
 // columns' widths. False if it does not fit the paper.
-bool Prova(const std::vector<Misurato>& esercizi, int colonne, const Misure& misure,
+bool Prova(const std::vector<Misurato>& esercizi, int colonne, bool allinea, const Misure& misure,
            Geometria& geometria) {
     const auto n = static_cast<std::size_t>(colonne);
     std::vector<double> risposta(n, 0.0);
@@ -150,14 +151,16 @@ bool Prova(const std::vector<Misurato>& esercizi, int colonne, const Misure& mis
     const auto misura = [&](const std::vector<int>& tratti) {
         std::fill(prima.begin(), prima.end(), 0.0);
         std::fill(dopo.begin(), dopo.end(), 0.0);
+        std::fill(larghezze.begin(), larghezze.end(), 0.0);
         for (std::size_t i = 0; i < esercizi.size(); ++i) {
             const Estensione e = Estendi(esercizi[i], tratti[i % n], misure);
+            if (!allinea) larghezze[i % n] = std::max(larghezze[i % n], e.larghezza);
             prima[i % n] = std::max(prima[i % n], e.uguale);
             dopo[i % n] = std::max(dopo[i % n], e.larghezza - e.uguale);
         }
         occupato = 0;
         for (std::size_t c = 0; c < n; ++c) {
-            larghezze[c] = prima[c] + dopo[c];
+            if (allinea) larghezze[c] = prima[c] + dopo[c];
             occupato += larghezze[c];
         }
     };
@@ -196,6 +199,7 @@ bool Prova(const std::vector<Misurato>& esercizi, int colonne, const Misure& mis
     if (n > 1) spazio = std::clamp((utile - occupato) / spazi, kSpazioMinimo, kSpazioMassimo);
     const double totale = occupato + spazi * spazio;
     geometria.margine = totale <= utile ? kMargineLato : (kLarghezzaA4 - totale) / 2;
+    geometria.allineata = allinea;
     geometria.uguale = prima;
     geometria.x.assign(n, geometria.margine);
     for (std::size_t c = 1; c < n; ++c)
@@ -205,10 +209,13 @@ bool Prova(const std::vector<Misurato>& esercizi, int colonne, const Misure& mis
 
 Geometria Griglia(const std::vector<Misurato>& esercizi, int scelte, const Misure& misure) {
     Geometria geometria;
+    // Aligned on the "=" where the line has room for it; where it has not, the exercises as
+    // many to a row as before, each from its column's start, rather than one fewer.
     for (int colonne = std::max(scelte, 1); colonne > 1; --colonne) {
-        if (Prova(esercizi, colonne, misure, geometria)) return geometria;
+        if (Prova(esercizi, colonne, true, misure, geometria)) return geometria;
+        if (Prova(esercizi, colonne, false, misure, geometria)) return geometria;
     }
-    Prova(esercizi, 1, misure, geometria);  // one column, however wide
+    Prova(esercizi, 1, true, misure, geometria);  // one column, however wide
     return geometria;
 }
 
@@ -279,7 +286,9 @@ Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, const SceltePa
                         (passo - altezza) / 2;
                 }
             }
-            const double uguale = Estendi(esercizi[i], geometria.tratti[c], misure).uguale;
+            const double uguale = geometria.allineata
+                                      ? Estendi(esercizi[i], geometria.tratti[c], misure).uguale
+                                      : geometria.uguale[c];
             ScriviEsercizio(pagine, pagina, geometria.x[c] + geometria.uguale[c] - uguale, y, punti,
                             esercizi[i], geometria.tratti[c], lato, misure);
         }

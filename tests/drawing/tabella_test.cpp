@@ -252,16 +252,42 @@ void ControllaGriglia(const std::vector<Trovato>& esercizi, int scelte) {
     EXPECT_LE(righe.back().size(), perRiga);
     EXPECT_LE(perRiga, static_cast<std::size_t>(scelte));
 
-    // Every column's "=" signs, and so its blanks, at one x, within half a point; lines evenly
-    // spaced, on every page.
+    // Every column's "=" signs, and so its blanks, at one x, within half a point; only where
+    // the line has no room for columns so aligned, every column's exercises start at one x
+    // instead, as many to a row. Lines evenly spaced, on every page.
     std::map<int, std::vector<const std::vector<const Trovato*>*>> perPagina;
     for (const auto& r : righe) perPagina[r.front()->pagina].push_back(&r);
+    bool allineata = true;
+    for (const auto& [pagina, suPagina] : perPagina) {
+        for (const auto* r : suPagina) {
+            for (std::size_t c = 0; c < r->size(); ++c) {
+                if (std::abs((*r)[c]->Uguale() - (*suPagina.front())[c]->Uguale()) > kUguali)
+                    allineata = false;
+            }
+        }
+    }
+    if (!allineata) {
+        std::vector<double> prima(perRiga, 0), dopo(perRiga, 0);
+        for (std::size_t i = 0; i < esercizi.size(); ++i) {
+            const Trovato& e = esercizi[i];
+            prima[i % perRiga] = std::max(prima[i % perRiga], e.Uguale() - e.Inizio());
+            dopo[i % perRiga] = std::max(dopo[i % perRiga], e.Fine() - e.Uguale());
+        }
+        double totale = 4 * kPt * static_cast<double>(perRiga - 1);
+        for (std::size_t c = 0; c < perRiga; ++c) totale += prima[c] + dopo[c];
+        EXPECT_GT(totale, 190 * kPt - 1.0) << "the \"=\" signs could have been aligned";
+    }
     double passo = -1;
     for (const auto& [pagina, suPagina] : perPagina) {
         for (const auto* r : suPagina) {
             for (std::size_t c = 0; c < r->size(); ++c) {
-                EXPECT_NEAR((*r)[c]->Uguale(), (*suPagina.front())[c]->Uguale(), kUguali)
-                    << "column " << c << " on page " << pagina;
+                if (allineata) {
+                    EXPECT_NEAR((*r)[c]->Uguale(), (*suPagina.front())[c]->Uguale(), kUguali)
+                        << "column " << c << " on page " << pagina;
+                } else {
+                    EXPECT_NEAR((*r)[c]->Inizio(), (*suPagina.front())[c]->Inizio(), kTolleranza)
+                        << "column " << c << " on page " << pagina;
+                }
             }
         }
         for (std::size_t r = 1; r < suPagina.size(); ++r) {

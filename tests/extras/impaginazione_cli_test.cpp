@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,11 @@ class ImpaginazioneScritta : public testing::Test {
         argomenti.insert(argomenti.end(), opzioni.begin(), opzioni.end());
         const test::EsitoCli esito = test::LanciaCli(Sottrazioni(argomenti));
         EXPECT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
-        EXPECT_TRUE(esito.errori.empty()) << esito.errori;
+        // Nothing on stderr but, where a row holds fewer exercises than asked, how many it does.
+        const std::regex avviso(
+            "(schede-cli: In tabella, a questa grandezza, entrano \\d+ esercizi "
+            "per riga \\(ne sono stati chiesti \\d+\\)\n)*");
+        EXPECT_TRUE(std::regex_match(esito.errori, avviso)) << esito.errori;
         const QString correzione = percorso.left(percorso.size() - 4) + "-correzione.pdf";
         return {test::ParoleDi(test::ContenutoDi(percorso)),
                 test::ParoleDi(test::ContenutoDi(correzione))};
