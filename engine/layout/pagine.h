@@ -43,6 +43,8 @@ struct Pagine {
     int entranoPerRiga = 0;
     /// The most pages one sheet takes; 0 when the layout does not say.
     int pagineScheda = 0;
+    /// The font family the pages are set in; empty: the printer's.
+    std::string carattere{};
 };
 
 }  // namespace schede::pagine

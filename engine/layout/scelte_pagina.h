@@ -11,6 +11,13 @@
 
 namespace schede::pagine {
 
+/// The high-legibility font: a plain sans with open shapes and distinct I, l and 1, free, in
+/// Debian's fonts-dejavu-core.
+inline constexpr const char* kAltaLeggibilita = "DejaVu Sans";
+inline constexpr const char* kPacchettoAltaLeggibilita = "fonts-dejavu-core";
+inline constexpr int kPuntiAltaLeggibilita = 14;
+inline constexpr int kColonneAltaLeggibilita = 3;
+
 struct SceltePagina {
     SceltePagina() = default;
     /// A size alone: the pages at that size, every other choice at its default.
@@ -19,6 +26,9 @@ struct SceltePagina {
     int punti = 12;  ///< the text's size: 10, 12 or 14
     /// The corrections as one compact key of the whole set instead of a page per sheet.
     bool correzioniCompatte = false;
+    /// "Alta leggibilità" (in tabella): kAltaLeggibilita's font, at least 14 points, wider
+    /// gaps, at most 3 exercises to a row. The measure handed to the layout must be that font's.
+    bool altaLeggibilita = false;
 };
 
 }  // namespace schede::pagine

@@ -62,19 +62,26 @@ struct Geometria {
 
 class Misure {
   public:
-    Misure(const MisuraTesto& misura, double punti)
+    /// `largo`: how much wider than usual the gaps between columns are.
+    Misure(const MisuraTesto& misura, double punti, double largo = 1.0)
         : m_misura(misura),
           m_punti(punti),
+          m_spazioMinimo(kSpazioMinimo * largo),
+          m_spazioMassimo(kSpazioMassimo * largo),
           m_spazio(misura.Larghezza(" ", punti)),
           m_tratto(misura.Larghezza("_", punti)) {}
 
     double Di(std::string_view testo) const { return m_misura.Larghezza(testo, m_punti); }
     double Spazio() const { return m_spazio; }
     double Tratto() const { return m_tratto; }
+    double SpazioMinimo() const { return m_spazioMinimo; }
+    double SpazioMassimo() const { return m_spazioMassimo; }
 
   private:
     const MisuraTesto& m_misura;
     double m_punti;
+    double m_spazioMinimo;
+    double m_spazioMassimo;
     double m_spazio;
     double m_tratto;
 };
@@ -167,7 +174,7 @@ bool Prova(const std::vector<Misurato>& esercizi, int colonne, bool allinea, con
     misura(geometria.tratti);
     const double spazi = static_cast<double>(n - 1);
     const double utile = kLarghezzaA4 - 2 * kMargineLato;
-    if (occupato + spazi * kSpazioMinimo > kLarghezzaA4 - 2 * kMargineMinimo) return false;
+    if (occupato + spazi * misure.SpazioMinimo() > kLarghezzaA4 - 2 * kMargineMinimo) return false;
 
     // A child writes larger than print: where the line has room, blanks grow up to half as
     // wide again as their answers, an underscore per column at a time, as long as the widest
@@ -184,7 +191,7 @@ bool Prova(const std::vector<Misurato>& esercizi, int colonne, bool allinea, con
             if (tratti[c] >= massimo[c]) continue;
             ++tratti[c];
             misura(tratti);
-            if (occupato + spazi * kSpazioMassimo > utile) {
+            if (occupato + spazi * misure.SpazioMassimo() > utile) {
                 --tratti[c];
                 misura(tratti);
                 cresciuto = false;
@@ -195,8 +202,10 @@ bool Prova(const std::vector<Misurato>& esercizi, int colonne, bool allinea, con
     }
     geometria.tratti = tratti;
 
-    double spazio = kSpazioMassimo;
-    if (n > 1) spazio = std::clamp((utile - occupato) / spazi, kSpazioMinimo, kSpazioMassimo);
+    double spazio = misure.SpazioMassimo();
+    if (n > 1)
+        spazio =
+            std::clamp((utile - occupato) / spazi, misure.SpazioMinimo(), misure.SpazioMassimo());
     const double totale = occupato + spazi * spazio;
     geometria.margine = totale <= utile ? kMargineLato : (kLarghezzaA4 - totale) / 2;
     geometria.allineata = allinea;
@@ -252,20 +261,25 @@ void ScriviEsercizio(Pagine& pagine, int pagina, double x, double y, double punt
 
 Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
                        const MisuraTesto& misura) {
-    const int punti = scelte.punti;
-    const Misure misure(misura, punti);
+    const bool leggibile = scelte.altaLeggibilita;
+    const int punti = leggibile ? std::max(scelte.punti, kPuntiAltaLeggibilita) : scelte.punti;
+    // Half as wide again between columns, for an eye that needs room.
+    const Misure misure(misura, punti, leggibile ? 1.5 : 1.0);
     const double altezza = punti * kMmPerPunto;
     const double passo = kPasso * altezza;
     const double ultimaRiga = kAltezzaA4 - kMargineBasso - kDiscesa * altezza;
 
     Pagine pagine;
+    if (leggibile) pagine.carattere = kAltaLeggibilita;
     const int n = static_cast<int>(schede.size());
     for (int k = 0; k < n; ++k) {
         const Scheda& scheda = schede[static_cast<std::size_t>(k)];
         std::vector<Misurato> esercizi;
         esercizi.reserve(scheda.esercizi.size());
         for (const Esercizio& e : scheda.esercizi) esercizi.push_back(Misura(e, misure));
-        const Geometria geometria = Griglia(esercizi, scheda.colonne, misure);
+        const int chieste =
+            leggibile ? std::min(scheda.colonne, kColonneAltaLeggibilita) : scheda.colonne;
+        const Geometria geometria = Griglia(esercizi, chieste, misure);
         if (geometria.colonne < scheda.colonne) Entrano(pagine, geometria.colonne);
 
         const int primaPagina = pagine.quante;

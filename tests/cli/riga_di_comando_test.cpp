@@ -62,7 +62,7 @@ TEST(Cli, HelpHasOneParagraphPerOptionWithinItsWidth) {
     for (const char* opzione :
          {"--area AREA", "--tipo N", "--righe R", "--colonne C", "--seme S", "--correzione",
           "--schede N", "--copie N", "--pdf NOME.pdf", "--impaginazione I", "--carattere C",
-          "--cambi K", "--correzioni C", "--tipi", "--help", "--version"}) {
+          "--cambi K", "--correzioni C", "--leggibilita L", "--tipi", "--help", "--version"}) {
         EXPECT_NE(uso.find(std::string("\n  ") + opzione + " "), std::string::npos) << opzione;
         const std::string nome = std::string(opzione).substr(0, std::string(opzione).find(' '));
         const Esito esito = Lancia({nome});

@@ -17,6 +17,7 @@
 #include "engine/core/sorgente_casuale.h"
 #include "engine/drawing/misura_cairo.h"
 #include "engine/drawing/pdf_cairo.h"
+#include "engine/drawing/pdf_stampa.h"
 #include "engine/layout/impaginazioni.h"
 #include "exercises/finestre.h"
 #include "tests/support/banco.h"
@@ -458,6 +459,14 @@ TEST(TabellaSpazi, BlanksGrowWhereTheLineHasRoomButNotForASign) {
             }
         }
     }
+}
+
+// A font is installed only when fontconfig gives it itself, not another in its place: the
+// tool says so rather than set the pages in a stand-in.
+TEST(CarattereInstallato, SoloLaFamigliaStessa) {
+    EXPECT_TRUE(CarattereInstallato(kCarattereStampa));
+    EXPECT_TRUE(CarattereInstallato(kAltaLeggibilita));
+    EXPECT_FALSE(CarattereInstallato("Carattere Che Non C'è"));
 }
 
 int QuantiTipi() {

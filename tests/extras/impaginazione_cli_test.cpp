@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -63,6 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "l'opzione --impaginazione vale solo con --pdf"},
         Rifiuto{"SizeWithoutPdf", Sottrazioni({"--carattere", "grande"}),
                 "l'opzione --carattere vale solo con --pdf"},
+        Rifiuto{"LegibilityWithoutPdf", Sottrazioni({"--leggibilita", "alta"}),
+                "l'opzione --leggibilita vale solo con --pdf"},
+        Rifiuto{"LegibilityInColumns",
+                Sottrazioni({"--pdf", "@", "--leggibilita", "alta", "--impaginazione", "colonna"}),
+                "l'alta leggibilità vale solo con --impaginazione tabella"},
+        Rifiuto{"UnknownLegibility", Sottrazioni({"--pdf", "@", "--leggibilita", "massima"}),
+                "la leggibilità può essere normale o alta, non massima"},
         Rifiuto{"CompactKeyWithoutPdf", Sottrazioni({"--correzioni", "compatte"}),
                 "l'opzione --correzioni vale solo con --pdf"},
         Rifiuto{"UnknownKindOfKey", Sottrazioni({"--pdf", "@", "--correzioni", "brevi"}),
@@ -372,6 +380,64 @@ TEST(CorrezioniCompatte, OgniSchedaConLeRisposteDellaSuaCorrezione) {
         // Several sheets to a page: fewer pages than sheets once there are a few.
         if (c.copie >= 5) {
             EXPECT_LT(pagine.size(), static_cast<std::size_t>(c.copie));
+        }
+    }
+}
+
+// --leggibilita alta: the high-legibility font and nothing else, lines at least 1.5 times
+// 14 points apart, at most 3 exercises a row, gaps of 6 mm or more; the same sheet without
+// it keeps the printer's font.
+TEST(AltaLeggibilita, CarattereGrandezzaRigheESpazi) {
+    constexpr double kPt = 72.0 / 25.4;
+    for (const char* carattere : {"piccolo", "grande"}) {
+        SCOPED_TRACE(carattere);
+        const QTemporaryDir cartella;
+        ASSERT_TRUE(cartella.isValid());
+        const QString alta = QDir(cartella.path()).filePath(QStringLiteral("alta.pdf"));
+        const QString normale = QDir(cartella.path()).filePath(QStringLiteral("normale.pdf"));
+        const std::vector<std::string> base{"--area",  "sottrazioni", "--tipo",      "2",
+                                            "--righe", "25",          "--colonne",   "6",
+                                            "--seme",  "8",           "--carattere", carattere};
+        auto conAlta = base;
+        conAlta.insert(conAlta.end(), {"--pdf", alta.toStdString(), "--leggibilita", "alta"});
+        const test::EsitoCli esito = test::LanciaCli(conAlta);
+        ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
+        auto conNormale = base;
+        conNormale.insert(conNormale.end(), {"--pdf", normale.toStdString()});
+        ASSERT_EQ(test::LanciaCli(conNormale).codice, kUscitaRiuscita);
+
+        for (const std::string& font : test::CaratteriDi(test::ContenutoDi(alta)))
+            EXPECT_EQ(font.rfind("DejaVuSans", 0), 0u) << font;
+        for (const std::string& font : test::CaratteriDi(test::ContenutoDi(normale)))
+            EXPECT_EQ(font.find("DejaVu"), std::string::npos) << font;
+
+        const auto pagine = test::ParoleDi(test::ContenutoDi(alta));
+        ASSERT_FALSE(pagine.empty());
+        // The "=" of each line, line by line.
+        std::map<long, std::vector<ParolaStampata>> righe;
+        for (const ParolaStampata& p : pagine[0]) {
+            if (p.testo == "=") righe[std::lround(p.yMax)].push_back(p);
+        }
+        ASSERT_GE(righe.size(), 2u);
+        double prima = -1;
+        for (const auto& [y, uguali] : righe) {
+            EXPECT_LE(uguali.size(), 3u) << "exercises on the line at " << y;
+            if (prima >= 0) {
+                EXPECT_GE(static_cast<double>(y) - prima, 1.5 * 14 - 1.0);
+            }
+            prima = static_cast<double>(y);
+        }
+        // Between two exercises of a line: from the blank's end to the next exercise's start.
+        const long y0 = righe.begin()->first;
+        std::vector<ParolaStampata> riga;
+        for (const ParolaStampata& p : pagine[0]) {
+            if (std::lround(p.yMax) == y0) riga.push_back(p);
+        }
+        std::sort(riga.begin(), riga.end(),
+                  [](const auto& a, const auto& b) { return a.xMin < b.xMin; });
+        for (std::size_t i = 1; i < riga.size(); ++i) {
+            if (riga[i - 1].testo.find_first_not_of('_') != std::string::npos) continue;
+            EXPECT_GE(riga[i].xMin - riga[i - 1].xMax, 6 * kPt - 0.5) << riga[i].testo;
         }
     }
 }

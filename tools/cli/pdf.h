@@ -14,6 +14,9 @@ namespace schede::cli {
 /// Whether this build of the tool can write PDF files.
 bool PdfDisponibile();
 
+/// Whether the high-legibility font is installed itself (not stood in for by another).
+bool CarattereLeggibileInstallato();
+
 /// Writes `contenuto` to `percorso` whole or not at all (a full disk leaves the old file as it
 /// was). Returns an Italian message, or "" on success.
 std::string ScriviFileIntero(const std::string& percorso, const std::string& contenuto);

@@ -176,7 +176,8 @@ struct Opzioni {
     const pagine::VoceImpaginazione* impaginazione = nullptr;  ///< as asked; nullptr: not asked
     std::optional<int> punti;                                  ///< from --carattere
     Cambi cambi = Cambi::Qualsiasi;
-    std::optional<bool> compatte;  ///< from --correzioni
+    std::optional<bool> compatte;   ///< from --correzioni
+    std::optional<bool> leggibile;  ///< from --leggibilita
 };
 
 // The sheets of a set are drawn one after another from the same source, as "Nuova scheda"
@@ -309,6 +310,14 @@ std::string LeggiCorrezioni(std::string_view valore, Opzioni& opzioni) {
     return {};
 }
 
+std::string LeggiLeggibilita(std::string_view valore, Opzioni& opzioni) {
+    if (valore != "normale" && valore != "alta") {
+        return "la leggibilità può essere normale o alta, non " + std::string(valore);
+    }
+    opzioni.leggibile = valore == "alta";
+    return {};
+}
+
 std::string Correzione(std::string_view, Opzioni& opzioni) {
     opzioni.correzione = true;
     return {};
@@ -349,6 +358,15 @@ constexpr char kAiutoCorrezioni[] =
     "solo con --pdf: intere (predefinite), una correzione per scheda, o compatte, le risposte "
     "di tutta la serie scheda per scheda (\"Scheda 7: 1) 12,5 2) 3,08 ...\"), più schede per "
     "pagina, nel file delle correzioni";
+std::string AiutoLeggibilita(std::span<const FinestraStampa>) {
+    return std::string(
+               "solo con --pdf e --impaginazione tabella: normale (predefinita) o alta, "
+               "per chi ha bisogno di pagine più chiare: il carattere ") +
+           pagine::kAltaLeggibilita + " (pacchetto " + pagine::kPacchettoAltaLeggibilita +
+           ") di almeno " + std::to_string(pagine::kPuntiAltaLeggibilita) +
+           " punti, più spazio fra le colonne e al più " +
+           std::to_string(pagine::kColonneAltaLeggibilita) + " esercizi per riga";
+}
 constexpr char kAiutoTipi[] = "elenca i tipi di esercizio di ogni area con i loro nomi";
 constexpr char kAiutoHelp[] = "mostra questo aiuto";
 constexpr char kAiutoVersione[] = "mostra la versione";
@@ -377,6 +395,7 @@ constexpr Opzione kOpzioni[] = {
     {"--carattere", "C", AiutoCarattere, LeggiCarattere},
     {"--cambi", "K", Fisso<kAiutoCambi>, LeggiCambi},
     {"--correzioni", "C", Fisso<kAiutoCorrezioni>, LeggiCorrezioni},
+    {"--leggibilita", "L", AiutoLeggibilita, LeggiLeggibilita},
     {"--tipi", "", Fisso<kAiutoTipi>, ChiediTipi},
     {"--help", "", Fisso<kAiutoHelp>, Aiuto},
     {"--version", "", Fisso<kAiutoVersione>, Versione},
@@ -436,7 +455,8 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
     for (const auto& [usata, opzione] :
          {std::pair{opzioni.impaginazione != nullptr, "--impaginazione"},
           std::pair{opzioni.punti.has_value(), "--carattere"},
-          std::pair{opzioni.compatte.has_value(), "--correzioni"}}) {
+          std::pair{opzioni.compatte.has_value(), "--correzioni"},
+          std::pair{opzioni.leggibile.has_value(), "--leggibilita"}}) {
         if (usata && !opzioni.pdf) {
             return std::string("l'opzione ") + opzione +
                    " vale solo con --pdf: dice come scrivere i file PDF";
@@ -542,10 +562,23 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
     const std::vector<Scheda> serie = Serie(*finestra, opzioni, tipo);
 
     if (opzioni.pdf) {
-        pagine::SceltePagina punti(opzioni.punti.value_or(kPuntiPredefiniti));
-        punti.correzioniCompatte = opzioni.compatte.value_or(false);
         const pagine::VoceImpaginazione& impaginazione =
             opzioni.impaginazione ? *opzioni.impaginazione : pagine::ImpaginazionePredefinita();
+        pagine::SceltePagina punti(opzioni.punti.value_or(kPuntiPredefiniti));
+        punti.correzioniCompatte = opzioni.compatte.value_or(false);
+        punti.altaLeggibilita = opzioni.leggibile.value_or(false);
+        if (punti.altaLeggibilita && impaginazione.quale != pagine::Impaginazione::Tabella) {
+            errori << "schede-cli: l'alta leggibilità vale solo con --impaginazione tabella\n";
+            return kUscitaUsoErrato;
+        }
+        if (punti.altaLeggibilita && !CarattereLeggibileInstallato()) {
+            errori << "schede-cli: manca il carattere ad alta leggibilità "
+                   << pagine::kAltaLeggibilita << ": si installa con il pacchetto "
+                   << pagine::kPacchettoAltaLeggibilita << " (sudo apt-get install "
+                   << pagine::kPacchettoAltaLeggibilita << "); non si usa un altro carattere al "
+                   << "suo posto\n";
+            return kUscitaErrore;
+        }
         if (!impaginazione.Adatta(serie)) {
             errori << "schede-cli: " << impaginazione.nonAdatta << "\n";
             return kUscitaUsoErrato;
