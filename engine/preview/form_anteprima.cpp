@@ -155,6 +155,7 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     comandi->addWidget(mostra);
     if (QGroupBox* cambi = CorniceCambi()) comandi->addWidget(cambi);
     comandi->addWidget(SceltaCompatte());
+    comandi->addWidget(SceltaLeggibilita());
     auto* riga = new QHBoxLayout;
     riga->addWidget(etichetta);
     riga->addWidget(m_quante);
@@ -218,7 +219,8 @@ pagine::Lato FormAnteprima::Mostrato() const {
 }
 
 std::shared_ptr<const Documento> FormAnteprima::DocumentoDi(pagine::Lato lato) {
-    const Chiave chiave{Scelta(), lato, m_quante->value(), m_punti, CambiScelti(), Compatte()};
+    const Chiave chiave{Scelta(),      lato,       m_quante->value(), m_punti,
+                        CambiScelti(), Compatte(), Leggibile()};
     const auto fatto = std::find_if(m_fatti.begin(), m_fatti.end(),
                                     [&](const auto& f) { return f.first == chiave; });
     if (fatto != m_fatti.end()) {

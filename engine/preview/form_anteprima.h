@@ -62,6 +62,9 @@ class FormAnteprima : public QWidget {
     /// "Correzioni compatte": the corrections as one key of the whole set.
     QWidget* SceltaCompatte();
     bool Compatte() const;
+    /// "Alta leggibilità" for the tidy layout, or why it cannot be had.
+    QWidget* SceltaLeggibilita();
+    bool Leggibile() const;
     /// The page choices of the pages on show.
     pagine::SceltePagina SceltePagine() const;
     void AggiornaAvvisi();
@@ -83,6 +86,7 @@ class FormAnteprima : public QWidget {
         int punti;
         Cambi cambi;
         bool compatte;
+        bool leggibile;
         bool operator==(const Chiave&) const = default;
     };
     // The sides laid out so far, the latest used last.
@@ -97,6 +101,7 @@ class FormAnteprima : public QWidget {
     QButtonGroup* m_cambi = nullptr;
     QLabel* m_perRiga = nullptr;
     QCheckBox* m_compatte = nullptr;
+    QCheckBox* m_leggibile = nullptr;
     QLabel* m_pagineScheda = nullptr;
     QLabel* m_esito = nullptr;
 };

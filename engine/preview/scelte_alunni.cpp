@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/drawing/pdf_stampa.h"
 #include "engine/layout/elenco_impaginazioni.h"
 
 #include "engine/preview/form_anteprima.h"
@@ -73,9 +74,46 @@ QWidget* FormAnteprima::SceltaCompatte() {
 
 bool FormAnteprima::Compatte() const { return m_compatte != nullptr && m_compatte->isChecked(); }
 
+QWidget* FormAnteprima::SceltaLeggibilita() {
+    auto* riquadro = new QWidget;
+    auto* colonna = new QVBoxLayout(riquadro);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    const QString didascalia = QStringLiteral("Alta leggibilità (in tabella)");
+    m_leggibile = new QCheckBox(didascalia);
+    m_leggibile->setObjectName(QStringLiteral("AltaLeggibilita"));
+    m_leggibile->setAccessibleName(didascalia);
+    m_leggibile->setToolTip(QStringLiteral("Carattere %1 di almeno %2 punti, più spazio, al più "
+                                           "%3 esercizi per riga")
+                                .arg(QString::fromUtf8(pagine::kAltaLeggibilita))
+                                .arg(pagine::kPuntiAltaLeggibilita)
+                                .arg(pagine::kColonneAltaLeggibilita));
+    colonna->addWidget(m_leggibile);
+    if (!pagine::CarattereInstallato(pagine::kAltaLeggibilita)) {
+        // Said, not stood in for: pages in another font are not the pages asked for.
+        m_leggibile->setEnabled(false);
+        const QString manca = QStringLiteral(
+                                  "Manca il carattere ad alta leggibilità %1: si installa con il "
+                                  "pacchetto %2.")
+                                  .arg(QString::fromUtf8(pagine::kAltaLeggibilita),
+                                       QString::fromUtf8(pagine::kPacchettoAltaLeggibilita));
+        auto* avviso = new QLabel(manca);
+        avviso->setObjectName(QStringLiteral("MancaAltaLeggibilita"));
+        avviso->setAccessibleName(manca);
+        avviso->setWordWrap(true);
+        colonna->addWidget(avviso);
+    }
+    connect(m_leggibile, &QCheckBox::toggled, this, [this] { Aggiorna(); });
+    return riquadro;
+}
+
+bool FormAnteprima::Leggibile() const {
+    return m_leggibile != nullptr && m_leggibile->isChecked() && Scelta() == Impaginazione::Tabella;
+}
+
 pagine::SceltePagina FormAnteprima::SceltePagine() const {
     pagine::SceltePagina scelte(m_punti);
     scelte.correzioniCompatte = Compatte();
+    scelte.altaLeggibilita = Leggibile();
     return scelte;
 }
 
@@ -94,6 +132,9 @@ QWidget* FormAnteprima::Avvisi() {
 }
 
 void FormAnteprima::AggiornaAvvisi() {
+    // High legibility is the tidy layout's; where the font is missing it stays off.
+    if (findChild<QLabel*>(QStringLiteral("MancaAltaLeggibilita")) == nullptr)
+        m_leggibile->setEnabled(Scelta() == Impaginazione::Tabella);
     const pagine::Pagine& mostrate = m_mostrato->Pagine();
     const QString perRiga = mostrate.entranoPerRiga > 0
                                 ? QString::fromStdString(pagine::AvvisoPerRiga(

@@ -192,5 +192,35 @@ TEST_F(SceltePerLaClasse, CorrezioniCompatteSoloPerLeCorrezioni) {
     EXPECT_EQ(pagine(), fogli);
 }
 
+// "Alta leggibilità" in the preview: offered for the tidy layout, where it takes at most 3
+// exercises a row and more pages; off and disabled in the other layouts.
+TEST_F(SceltePerLaClasse, AltaLeggibilitaSoloInTabella) {
+    ApriFinestra("FormMenuSottrazioni", 2);
+    ASSERT_TRUE(PremiIn(m_finestra, "OptionRighe5"));    // 25 rows
+    ASSERT_TRUE(PremiIn(m_finestra, "OptionColonne5"));  // 6 per row
+    ApriAnteprima();
+    auto* leggibile = In<QCheckBox>("AltaLeggibilita");
+    ASSERT_NE(leggibile, nullptr);
+    EXPECT_FALSE(leggibile->accessibleName().isEmpty());
+    EXPECT_EQ(In<QLabel>("MancaAltaLeggibilita"), nullptr) << "the font is installed here";
+    const auto pagine = [this] { return In<VistaPagine>("Pagine")->Quante(); };
+    ASSERT_TRUE(Premi("OpzioneTabella"));
+    auto* perRiga = In<QLabel>("AvvisoPerRiga");
+    const auto quanti = [perRiga] {
+        static const QRegularExpression cifre(QStringLiteral("entrano (\\d+)"));
+        const auto trovato = cifre.match(perRiga->text());
+        return perRiga->isVisible() && trovato.hasMatch() ? trovato.captured(1).toInt() : 6;
+    };
+    EXPECT_GT(quanti(), 3) << perRiga->text().toStdString();
+    const int normali = pagine();
+    EXPECT_TRUE(leggibile->isEnabled());
+    leggibile->setChecked(true);
+    Smaltisci();
+    EXPECT_LE(quanti(), 3) << perRiga->text().toStdString();
+    EXPECT_GE(pagine(), normali) << "larger and fewer a row: no fewer pages";
+    ASSERT_TRUE(Premi("OpzioneColonna"));
+    EXPECT_FALSE(leggibile->isEnabled());
+}
+
 }  // namespace
 }  // namespace schede::test
