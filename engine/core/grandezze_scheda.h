@@ -25,6 +25,10 @@ struct GrandezzaCarattere {
 inline constexpr std::array<GrandezzaCarattere, 3> kGrandezzeCarattere{
     {{"piccolo", 10}, {"medio", 12}, {"grande", 14}}};
 
+/// The page layouts of a PDF file, by the names the command line and a kept sheet give them;
+/// the first is the printer's own.
+inline constexpr std::array<std::string_view, 3> kImpaginazioni{"stampa", "tabella", "colonna"};
+
 /// What a worksheet window starts with, and the command line unless told otherwise.
 inline constexpr std::int16_t kRighePredefinite = 5;
 inline constexpr std::int16_t kColonnePredefinite = 2;

@@ -81,6 +81,12 @@ std::string ScriviPdf(const std::vector<FilePdf>& file, int punti) {
                                     : NonScritto(file[mancato.indice].percorso, mancato);
 }
 
+std::string ScriviFileIntero(const std::string& percorso, const std::string& contenuto) {
+    const FileNonScritto mancato = ScriviInsieme(
+        {FileCon(QByteArray::fromStdString(percorso), QByteArray::fromStdString(contenuto))});
+    return mancato.motivo.isEmpty() ? std::string{} : NonScritto(percorso, mancato);
+}
+
 std::string ScriviPdfImpaginati(const std::string& scheda, const std::string& correzione,
                                 std::span<const Scheda> serie, Impaginazione impaginazione,
                                 int punti) {

@@ -25,6 +25,10 @@ bool PdfDisponibile();
 /// disk fails between the last two renames). Returns an Italian message, or "" on success.
 std::string ScriviPdf(const std::vector<FilePdf>& file, int punti);
 
+/// Writes `contenuto` to `percorso` whole or not at all (a full disk leaves the old file as it
+/// was). Returns an Italian message, or "" on success.
+std::string ScriviFileIntero(const std::string& percorso, const std::string& contenuto);
+
 /// The page layouts other than the printer's own.
 enum class Impaginazione { Tabella, Colonna };
 

@@ -11,9 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/file_scheda.h"
 #include "engine/core/grandezze_scheda.h"
 #include "engine/core/nomi_pdf.h"
 #include "engine/core/nuova_scheda.h"
+#include "engine/core/serie_di_schede.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
 #include "engine/layout/colonna.h"
@@ -27,6 +29,8 @@ namespace {
 constexpr std::string_view kUsoInizio =
     "Uso: schede-cli --area AREA --tipo N [--righe R] [--colonne C] [--seme S] [--correzione]\n"
     "                [--copie N] [--pdf NOME.pdf [--impaginazione I] [--carattere C]]\n"
+    "                [--salva FILE.scheda]\n"
+    "       schede-cli --apri FILE.scheda [--correzione | --pdf NOME.pdf]\n"
     "\n"
     "Scrive una scheda di esercizi sui numeri decimali sullo standard output,\n"
     "con le righe separate da CR LF, come la mostra il programma.\n"
@@ -131,7 +135,12 @@ std::string Uso(std::span<const FinestraStampa> finestre) {
            "                 stampa (predefinita) come la stampa diretta, tabella in colonne\n"
            "                 allineate con una riga per nome, classe e data, colonna con le\n"
            "                 addizioni e le sottrazioni in colonna su quadretti\n" +
-           UsoDeiCaratteri() + "  --help         mostra questo aiuto\n";
+           UsoDeiCaratteri() +
+           "  --salva FILE.scheda  conserva la scheda (o la serie) in FILE.scheda, per rifarla\n"
+           "                 uguale con --apri o con il programma\n"
+           "  --apri FILE.scheda  rifà la scheda (o la serie) conservata in FILE.scheda, con le\n"
+           "                 sue righe, colonne, carattere e impaginazione\n"
+           "  --help         mostra questo aiuto\n";
 }
 
 struct Opzioni {
@@ -147,14 +156,10 @@ struct Opzioni {
     std::optional<std::string> pdf;
     std::optional<std::string> impaginazione;  ///< stampa, tabella or colonna
     std::optional<int> punti;                  ///< from --carattere
+    std::optional<std::string> salva;          ///< a .scheda file to keep the set in
+    std::optional<std::string> apri;           ///< a .scheda file to make the set from
+    std::vector<std::string_view> date;        ///< the options given, by name
 };
-
-// The page layouts of --impaginazione; the first is the printer's own.
-constexpr std::array<std::string_view, 3> kImpaginazioni{"stampa", "tabella", "colonna"};
-
-// The sheets of a set are drawn one after another from the same source, as "Nuova scheda"
-// would; a sheet equal to an earlier one is drawn again, a bounded number of times.
-constexpr int kTentativiPerScheda = 1000;
 
 template <typename T>
 std::optional<T> LeggiIntero(std::string_view testo, bool* fuoriLimiti = nullptr) {
@@ -261,6 +266,29 @@ std::string LeggiCarattere(std::string_view valore, Opzioni& opzioni) {
     return {};
 }
 
+// A kept sheet's name: a name, not only its extension.
+std::optional<std::string> NomeScheda(std::string_view valore, std::string& errore) {
+    if (!FinisceConScheda(valore) || valore.size() == kEstensioneScheda.size() ||
+        valore.substr(0, valore.size() - kEstensioneScheda.size()).ends_with('/')) {
+        errore = "il nome della scheda da conservare deve finire con .scheda, non " +
+                 std::string(valore);
+        return std::nullopt;
+    }
+    return std::string(valore);
+}
+
+std::string LeggiSalva(std::string_view valore, Opzioni& opzioni) {
+    std::string errore;
+    opzioni.salva = NomeScheda(valore, errore);
+    return errore;
+}
+
+std::string LeggiApri(std::string_view valore, Opzioni& opzioni) {
+    if (valore.empty()) return "manca il nome della scheda da aprire";
+    opzioni.apri = std::string(valore);
+    return {};
+}
+
 std::string Correzione(std::string_view, Opzioni& opzioni) {
     opzioni.correzione = true;
     return {};
@@ -287,6 +315,8 @@ constexpr Opzione kOpzioni[] = {
     {"--pdf", true, LeggiPdf},
     {"--impaginazione", true, LeggiImpaginazione},
     {"--carattere", true, LeggiCarattere},
+    {"--salva", true, LeggiSalva},
+    {"--apri", true, LeggiApri},
     {"--correzione", false, Correzione},
     {"--help", false, Aiuto},
     {"-h", false, Aiuto},
@@ -315,6 +345,17 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
             return "manca il valore dell'opzione " + std::string(nome);
         }
         if (std::string errore = opzione->leggi(valore, opzioni); !errore.empty()) return errore;
+        opzioni.date.push_back(opzione->nome);
+    }
+    if (opzioni.apri) {
+        // The kept file says what the sheets are; only how to write them may be given.
+        for (const std::string_view nome :
+             {"--area", "--tipo", "--righe", "--colonne", "--seme", "--copie", "--salva"}) {
+            if (std::find(opzioni.date.begin(), opzioni.date.end(), nome) != opzioni.date.end()) {
+                return "con --apri la scheda è quella conservata nel file: " + std::string(nome) +
+                       " non serve";
+            }
+        }
     }
     for (const auto& [usata, opzione] :
          {std::pair{opzioni.impaginazione.has_value(), "--impaginazione"},
@@ -330,23 +371,18 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
     return {};
 }
 
-// `copie` different sheets (as far as the kind allows) from one source.
-std::vector<Scheda> Serie(const FinestraStampa& finestra, const Opzioni& opzioni, int tipo) {
-    SorgentePseudoCasuale caso(opzioni.seme ? *opzioni.seme : SemeDallOrologio());
-    std::vector<Scheda> serie;
-    serie.reserve(static_cast<std::size_t>(opzioni.copie));
-    while (serie.size() < static_cast<std::size_t>(opzioni.copie)) {
-        Scheda testi;
-        for (int tentativo = 0; tentativo < kTentativiPerScheda; ++tentativo) {
-            GeneraScheda(testi, finestra.generatori, caso, {tipo, opzioni.righe, opzioni.colonne});
-            const bool giaVista = std::any_of(serie.begin(), serie.end(), [&](const Scheda& s) {
-                return s.scheda == testi.scheda;
-            });
-            if (!giaVista) break;
-        }
-        serie.push_back(std::move(testi));
+// The kind in words for a kept file's reader: "addizioni, tipo 5: Addizioni con ...".
+std::string Descrizione(const FinestraStampa& finestra, int tipo) {
+    std::string descrizione = std::string(finestra.area) + ", tipo " + std::to_string(tipo);
+    for (const VoceCatalogo& voce : finestra.voci) {
+        if (voce.tipo != tipo) continue;
+        std::string didascalia(voce.didascalia);
+        std::replace_if(
+            didascalia.begin(), didascalia.end(), [](char c) { return c == '\r' || c == '\n'; },
+            ' ');
+        descrizione += ": " + didascalia;
     }
-    return serie;
+    return descrizione;
 }
 
 // The pages of the PDF files: each text wrapped as the printer wraps it, headed in a set.
@@ -378,6 +414,26 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
     if (opzioni.aiuto) {
         uscita << Uso(finestre);
         return kUscitaRiuscita;
+    }
+    std::optional<SchedaSalvata> aperta;
+    if (opzioni.apri) {
+        LetturaScheda letta = ApriFileScheda(*opzioni.apri, [&](std::string_view area) {
+            const auto f = std::find_if(finestre.begin(), finestre.end(),
+                                        [&](const auto& x) { return x.area == area; });
+            return f == finestre.end() ? 0 : f->Tipi();
+        });
+        if (!letta.scheda) {
+            errori << "schede-cli: la scheda " << *opzioni.apri
+                   << " non si può aprire: " << letta.errore << "\n";
+            return kUscitaErrore;
+        }
+        aperta = std::move(letta.scheda);
+        opzioni.area = aperta->area;
+        opzioni.tipo = aperta->tipo;
+        opzioni.righe = aperta->righe;
+        opzioni.colonne = aperta->colonne;
+        if (!opzioni.punti) opzioni.punti = aperta->punti;
+        if (!opzioni.impaginazione) opzioni.impaginazione = aperta->impaginazione;
     }
     if (opzioni.area.empty()) {
         errori << "schede-cli: manca l'area (--area)\nPer l'aiuto: schede-cli --help\n";
@@ -412,7 +468,41 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
         return kUscitaUsoErrato;
     }
 
-    const std::vector<Scheda> serie = Serie(*finestra, opzioni, tipo);
+    const Richiesta richiesta{tipo, opzioni.righe, opzioni.colonne};
+    SerieDiSchede fatta =
+        aperta ? SerieDaiSemi(finestra->generatori, richiesta, aperta->semi)
+               : SerieDaSeme(finestra->generatori, richiesta,
+                             opzioni.seme ? *opzioni.seme : SemeDallOrologio(), opzioni.copie);
+    std::vector<Scheda>& serie = fatta.schede;
+    if (aperta && aperta->testoModificato) {
+        // The teacher's edits are in the worksheet's text only: the other layouts are drawn
+        // from the exercises as made, and would print the sheet unedited.
+        if (opzioni.pdf && opzioni.impaginazione != kImpaginazioni.front()) {
+            errori << "schede-cli: la scheda " << *opzioni.apri
+                   << " è stata modificata dall'insegnante: si scrive solo con l'impaginazione "
+                   << kImpaginazioni.front() << "\n";
+            return kUscitaUsoErrato;
+        }
+        serie.front().scheda = *aperta->testoModificato;
+    }
+
+    if (opzioni.salva) {
+        SchedaSalvata salvata{
+            .area = std::string(finestra->area),
+            .tipo = tipo,
+            .righe = opzioni.righe,
+            .colonne = opzioni.colonne,
+            .punti = opzioni.punti.value_or(kPuntiPredefiniti),
+            .impaginazione = opzioni.impaginazione.value_or(std::string(kImpaginazioni.front())),
+            .semi = fatta.semi,
+            .testoModificato = std::nullopt};
+        const std::string errore = ScriviFileIntero(
+            *opzioni.salva, ScriviFileScheda(salvata, Descrizione(*finestra, tipo)));
+        if (!errore.empty()) {
+            errori << "schede-cli: " << errore << "\n";
+            return kUscitaErrore;
+        }
+    }
 
     if (opzioni.pdf) {
         const int punti = opzioni.punti.value_or(kPuntiPredefiniti);

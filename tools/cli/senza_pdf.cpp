@@ -11,6 +11,10 @@ std::string ScriviPdf(const std::vector<FilePdf>&, int) {
     return "questa versione di schede-cli non sa scrivere file PDF";
 }
 
+std::string ScriviFileIntero(const std::string&, const std::string&) {
+    return "questa versione di schede-cli non sa salvare le schede";
+}
+
 std::string ScriviPdfImpaginati(const std::string&, const std::string&, std::span<const Scheda>,
                                 Impaginazione, int) {
     return "questa versione di schede-cli non sa scrivere file PDF";
