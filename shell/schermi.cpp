@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/stato_condiviso.h"
@@ -124,13 +125,43 @@ void FormMenuArea::Esercizio(const VoceCatalogo& voce) {
 }
 
 ConfigurazioneStampa ConfigurazioneDi(const FinestraStampa& area) {
-    return {Testo(area.nome), Colore(area.sfondo), area.generatori};
+    const auto tipi = [](std::string_view parola) {
+        const FinestraStampa* finestra = TrovaFinestra(parola);
+        return finestra ? finestra->Tipi() : 0;
+    };
+    // "addizioni, tipo 5: due addendi decimali", the menu's caption on one line.
+    const auto descrizione = [&area](int tipo) {
+        std::string testo = std::string(area.area) + ", tipo " + std::to_string(tipo);
+        for (const VoceCatalogo& voce : area.voci) {
+            if (voce.tipo != tipo) continue;
+            std::string didascalia(voce.didascalia);
+            std::replace_if(
+                didascalia.begin(), didascalia.end(), [](char c) { return c == '\r' || c == '\n'; },
+                ' ');
+            testo += ": " + didascalia;
+        }
+        return testo;
+    };
+    return {Testo(area.nome), Colore(area.sfondo), area.generatori, std::string(area.area), tipi,
+            descrizione};
 }
 
 FormStampa* CreaFinestraStampa(const FinestraStampa& area) {
     auto* finestra = new FormStampa(ConfigurazioneDi(area), CasoInUso(), Modulo1(), StampaInUso(),
                                     [&area] { (new FormMenuArea(area))->Mostra(); });
     finestra->ImpostaAnteprima(ApriAnteprima);
+    // A kept sheet of another area opens in that area's window, which takes this one's place.
+    finestra->ImpostaAltraArea([](FormStampa& questa, const SchedaSalvata& scheda) {
+        questa.PassaA(ApriSchedaSalvata(scheda));
+    });
+    return finestra;
+}
+
+FormStampa* ApriSchedaSalvata(const SchedaSalvata& scheda) {
+    const FinestraStampa* area = TrovaFinestra(scheda.area);
+    Modulo1().Tipo = static_cast<std::int16_t>(scheda.tipo);
+    FormStampa* finestra = CreaFinestraStampa(*area);
+    finestra->ApriScheda(scheda);
     return finestra;
 }
 

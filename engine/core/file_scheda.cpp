@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <utility>
 
 #include "engine/core/grandezze_scheda.h"
 
@@ -184,7 +185,12 @@ LetturaScheda LeggiFileScheda(std::string_view testo, const TipiDellArea& tipi) 
     bool chiuso = false;
     std::size_t numero = 0;
     std::string errore;
-    for (std::size_t inizio = 0; inizio < testo.size() && errore.empty();) {
+    // Every line is read, even past a spoilt one: only then is a missing «fine» known, and a
+    // cut file is told as such rather than by its cut last line.
+    const auto segna = [&errore](std::string motivo) {
+        if (errore.empty()) errore = std::move(motivo);
+    };
+    for (std::size_t inizio = 0; inizio < testo.size();) {
         auto fineRiga = testo.find('\n', inizio);
         if (fineRiga == testo.npos) fineRiga = testo.size();
         std::string_view riga = testo.substr(inizio, fineRiga - inizio);
@@ -194,11 +200,11 @@ LetturaScheda LeggiFileScheda(std::string_view testo, const TipiDellArea& tipi) 
         const std::string_view pulita = Spunta(riga);
         if (pulita.empty() || pulita.starts_with('#')) continue;
         if (chiuso) {
-            errore = Riga(numero) + "c'è altro testo dopo «fine»: " + Citato(pulita);
+            segna(Riga(numero) + "c'è altro testo dopo «fine»: " + Citato(pulita));
         } else if (pulita == kFine) {
             chiuso = true;
         } else if (const auto uguale = riga.find('='); uguale == riga.npos) {
-            errore = Riga(numero) + "c'è una riga che non si capisce: " + Citato(pulita);
+            segna(Riga(numero) + "c'è una riga che non si capisce: " + Citato(pulita));
         } else {
             const std::string_view chiave = Spunta(riga.substr(0, uguale));
             const auto nota = std::find(kChiavi.begin(), kChiavi.end(), chiave);
@@ -210,14 +216,15 @@ LetturaScheda LeggiFileScheda(std::string_view testo, const TipiDellArea& tipi) 
                 valore = Spunta(valore);
             }
             if (nota == kChiavi.end()) {
-                errore = Riga(numero) + "c'è una voce sconosciuta: " + Citato(chiave);
+                segna(Riga(numero) + "c'è una voce sconosciuta: " + Citato(chiave));
             } else if (!valori.emplace(*nota, Valore{valore, numero}).second) {
-                errore = Riga(numero) + "la voce " + Citato(chiave) + " è ripetuta";
+                segna(Riga(numero) + "la voce " + Citato(chiave) + " è ripetuta");
             }
         }
     }
 
     // A newer format is told before anything else: its other lines may well be new to us.
+    // Then a cut file: its last line is likely cut too.
     const auto versione = valori.find("versione");
     if (versione == valori.end()) {
         return Errore("non è una scheda salvata: manca la riga «versione = " +
@@ -235,12 +242,12 @@ LetturaScheda LeggiFileScheda(std::string_view testo, const TipiDellArea& tipi) 
             std::to_string(*numeroVersione) + "): questa versione sa aprire solo il formato " +
             std::to_string(kVersioneFileScheda) + "; aggiornate il programma");
     }
-    if (!errore.empty()) return Errore(errore);
     if (!chiuso) {
         return Errore(
             "il file è incompleto (manca la riga finale «fine»): forse è stato "
             "troncato o copiato solo in parte");
     }
+    if (!errore.empty()) return Errore(errore);
     for (const std::string_view chiave : kObbligatorie) {
         if (!valori.contains(chiave)) return Errore("manca la voce " + Citato(chiave));
     }

@@ -4,21 +4,29 @@
 // The worksheet window: one sheet of one exercise type, with the rows, columns and font size
 // options, a new sheet, the two print buttons and the way back to the area menu. The five
 // windows of the program are this one design with five configurations, which the program
-// hands in.
+// hands in. The window keeps the teacher's last rows, columns and size per area
+// (scelte_salvate.h), shows the number of its sheet, keeps a sheet as a `.scheda` file and
+// opens one, and asks before "Esci" drops the teacher's edits. Its text box grows with it.
 
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
 
+#include "engine/core/file_scheda.h"
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/scheda.h"
 #include "engine/window/schermo.h"
 
 class QButtonGroup;
 class QGroupBox;
+class QLabel;
 class QRadioButton;
+class QSizeGrip;
 
 namespace schede {
 
@@ -31,6 +39,14 @@ struct ConfigurazioneStampa {
     QString nome;                  ///< objectName
     QColor sfondo;                 ///< background colour
     TabellaGeneratori generatori;  ///< the window's dispatch table
+    /// The command line's word for the area ("addizioni"): the kept files name it, and the
+    /// choices are kept under it (under `nome` when empty).
+    std::string area{};
+    /// How many kinds each area has, to tell a kept file of a kind that does not exist; when
+    /// empty, only this window's own area is known.
+    TipiDellArea tipi{};
+    /// The kind in words, for the reader of a kept file; may be empty.
+    std::function<std::string(int tipo)> descrizione{};
 };
 
 /// How many characters the teacher may type into a sheet box (a line break counts two).
@@ -61,8 +77,26 @@ class FormStampa : public Schermo {
     /// Builds a new sheet of the type in Tipo into both boxes.
     void NuovaScheda();
 
+    /// The number of the sheet shown: `schede-cli --seme` with it makes the same sheet. None
+    /// when the program's random source cannot restart (a test's script).
+    std::optional<std::uint64_t> Seme() const { return m_seme; }
+    /// Whether the teacher edited the sheet since it was drawn, saved or opened.
+    bool Modificata() const;
+
+    /// Shows a kept sheet of this window's area: its kind, rows, columns, size, its first
+    /// sheet and the teacher's edited text. Before the window is shown, it is what the window
+    /// opens with instead of a new sheet.
+    void ApriScheda(const SchedaSalvata& scheda);
+    /// What "Apri scheda…" does with a kept sheet of another area: the program hands in the
+    /// opening of that area's window. Without one the teacher is told to open it from there.
+    void ImpostaAltraArea(std::function<void(FormStampa&, const SchedaSalvata&)> apri) {
+        m_altraArea = std::move(apri);
+    }
+
   protected:
     void showEvent(QShowEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void ChiusuraRichiesta() override;
 
   private:
     void Attiva();
@@ -72,6 +106,15 @@ class FormStampa : public Schermo {
     void StampaScheda();
     void StampaCorrezione();
     void Esci();
+    void SalvaScheda();
+    void ApriDaFile();
+    void MostraScheda(const SchedaSalvata& scheda);
+    void MostraSeme();
+    void Scegli(QButtonGroup* gruppo, int indice);
+    void SalvaLeScelte() const;
+    void Disponi();
+    QString Gruppo() const;
+    std::string Area() const;
 
     QButtonGroup* Opzioni(QGroupBox* cornice, const QString& nome, const QStringList& didascalie,
                           std::span<const Twips> posti, std::size_t scelta);
@@ -82,11 +125,28 @@ class FormStampa : public Schermo {
     std::function<void()> m_tornaAlMenu;
     std::function<void(FormStampa&)> m_anteprima;
     TabellaGeneratori m_generatori;
+    QString m_nome;
+    std::string m_area;
+    TipiDellArea m_tipi;
+    std::function<std::string(int)> m_descrizione;
+    std::function<void(FormStampa&, const SchedaSalvata&)> m_altraArea;
     Scheda m_testi;
     bool m_attivata = false;
+    std::optional<std::uint64_t> m_seme;
+    /// The worksheet text as last saved or opened: no edit is lost while it stands.
+    std::optional<std::string> m_testoConservato;
+    /// A kept sheet handed in before the window was shown.
+    std::optional<SchedaSalvata> m_daAprire;
 
     CasellaTesto* m_txtCD = nullptr;
     CasellaTesto* m_textCor = nullptr;
+    QButtonGroup* m_righe = nullptr;
+    QButtonGroup* m_colonne = nullptr;
+    QButtonGroup* m_carattere = nullptr;
+    QLabel* m_etichettaSeme = nullptr;
+    QWidget* m_salvaScheda = nullptr;
+    QSizeGrip* m_maniglia = nullptr;
+    QRect m_fineComandi;  ///< the controls' right and bottom edges, in pixels
 };
 
 }  // namespace schede

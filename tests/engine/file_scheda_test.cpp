@@ -115,6 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "il file è incompleto"},
         FileGuasto{"cut_in_the_seeds", kIntero.substr(0, kIntero.find("semi") + 9),
                    "il file è incompleto"},
+        // Cut inside «fine»: told as a cut file, not as a line that cannot be understood.
+        FileGuasto{"cut_in_the_last_line", kIntero.substr(0, kIntero.size() - 3),
+                   "il file è incompleto"},
         FileGuasto{"empty", "", "non è una scheda salvata"},
         FileGuasto{"another_text", "Caro diario,\noggi...\n", "non è una scheda salvata"},
         FileGuasto{"a_pdf", "%PDF-1.5\n\xe2\xe3\xcf\xd3\n", "non è un testo UTF-8"},

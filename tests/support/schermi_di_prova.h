@@ -53,6 +53,9 @@ std::vector<Schermo*> SchermiVisibili();
 /// The one screen open, or nullptr when there is not exactly one.
 Schermo* Aperto();
 
+/// Forgets every choice the worksheet windows kept: the next window is a first start's.
+void DimenticaScelte();
+
 /// Twips to pixels at `dpi` logical dots per inch.
 inline int Px(int twips, double dpi) { return qRound(twips * dpi / 1440.0); }
 
