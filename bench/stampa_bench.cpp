@@ -11,7 +11,7 @@
 
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/spezza_righe.h"
-#include "engine/printing/impaginazione.h"
+#include "engine/drawing/pdf_stampa.h"
 #include "engine/printing/stampante_di_sistema.h"
 #include "engine/qt/caratteri.h"
 #include "exercises/finestre.h"
@@ -29,7 +29,8 @@ std::string SchedaPiuGrande() {
 void BM_PdfSchedaPiuGrande(benchmark::State& stato) {
     const std::string scheda = SchedaPiuGrande();
     for (auto _ : stato) {
-        benchmark::DoNotOptimize(schede::PdfDi({schede::SpezzaRighe(scheda, 100)}, 12));
+        benchmark::DoNotOptimize(
+            schede::pagine::PdfDellaStampa({schede::SpezzaRighe(scheda, 100)}, 12));
     }
 }
 BENCHMARK(BM_PdfSchedaPiuGrande)->Unit(benchmark::kMillisecond);

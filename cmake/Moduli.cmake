@@ -15,12 +15,9 @@ function(schede_modulo target)
   install(TARGETS ${target} LIBRARY DESTINATION ${SCHEDE_MODULI})
 endfunction()
 
-# schede_trova_modulo(MODULE LOADER SOURCE PREFIX): SOURCE of the library LOADER (both of the
-# current folder) loads MODULE: it gets PREFIX_NEL_BUILD and PREFIX_INSTALLATA, the paths of
-# its Modulo, and LOADER is built after MODULE.
-function(schede_trova_modulo modulo caricatore sorgente prefisso)
-  set_property(SOURCE ${sorgente} APPEND PROPERTY COMPILE_DEFINITIONS
-    "${prefisso}_NEL_BUILD=\"$<TARGET_FILE:${modulo}>\""
-    "${prefisso}_INSTALLATA=\"../${SCHEDE_MODULI}/$<TARGET_FILE_NAME:${modulo}>\"")
+# schede_trova_modulo(MODULE LOADER): the library LOADER loads MODULE, so is built after it.
+# Only the module's file name is compiled into LOADER (engine/qt/modulo.h says where it is
+# looked for): never a path of the build folder, which an installed program must not name.
+function(schede_trova_modulo modulo caricatore)
   add_dependencies(${caricatore} ${modulo})
 endfunction()

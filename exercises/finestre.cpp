@@ -3,6 +3,8 @@
 #include "exercises/finestre.h"
 
 #include "exercises/additions/addizioni.h"
+#include "exercises/divisions/divisioni.h"
+#include "exercises/multiplications/moltiplicazioni.h"
 #include "exercises/numbers/numeri.h"
 #include "exercises/powers_of_ten/potenze_di_dieci.h"
 #include "exercises/subtractions/sottrazioni.h"
@@ -87,11 +89,47 @@ constexpr std::array kVociMoltiplicazioni{
                  12,
                  1,
                  moltiplicazioni::FaiScheda1},
+    VoceCatalogo{"Command13",
+                 "decimale x una cifra",
+                 {2520, 2400, 3375, 615},
+                 12,
+                 2,
+                 moltiplicazioni::FaiScheda2},
+    VoceCatalogo{"Command14",
+                 "decimale x due cifre",
+                 {2520, 3240, 3375, 615},
+                 12,
+                 3,
+                 moltiplicazioni::FaiScheda3},
+    VoceCatalogo{"Command15",
+                 "intero x decimale",
+                 {2520, 4080, 3375, 615},
+                 12,
+                 4,
+                 moltiplicazioni::FaiScheda4},
+    VoceCatalogo{"Command16",
+                 "decimale x decimale",
+                 {2520, 4920, 3375, 615},
+                 12,
+                 5,
+                 moltiplicazioni::FaiScheda5},
 };
 
 constexpr std::array kVociDivisioni{
     VoceCatalogo{
         "Command12", ":10  :100   :1.000", {2520, 1560, 3375, 615}, 12, 1, divisioni::FaiScheda1},
+    VoceCatalogo{
+        "Command13", "decimale : una cifra", {2520, 2400, 3375, 615}, 12, 2, divisioni::FaiScheda2},
+    VoceCatalogo{"Command14",
+                 "intero : una cifra, quoziente decimale",
+                 {2520, 3240, 3375, 615},
+                 12,
+                 3,
+                 divisioni::FaiScheda3},
+    VoceCatalogo{
+        "Command15", "decimale : due cifre", {2520, 4080, 3375, 615}, 12, 4, divisioni::FaiScheda4},
+    VoceCatalogo{
+        "Command16", "divisore decimale", {2520, 4920, 3375, 615}, 12, 5, divisioni::FaiScheda5},
 };
 
 constexpr std::array kVociNumeri{

@@ -8,6 +8,7 @@
 #include <QPixmapCache>
 #include <QTimer>
 
+#include "engine/printing/salvataggi_in_corso.h"
 #include "engine/printing/stampante_di_sistema.h"
 #include "engine/qt/caratteri.h"
 #include "engine/window/figure.h"
@@ -35,6 +36,8 @@ int EseguiProgramma(int& argc, char** argv, const std::function<int()>& intanto)
     QApplication::setWindowIcon(FiguraDelProgramma());
 
     FissaSostituzioniCaratteri();
+    // A save killed in an earlier run is finished or cleaned up before anything new is saved.
+    RiprendiSalvataggiInterrotti();
 
     // The worksheet windows print on the system's default printer.
     StampanteDiSistema stampante;

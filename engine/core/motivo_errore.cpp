@@ -40,6 +40,18 @@ constexpr Motivo kMotivi[] = {
     {EAGAIN, "il dispositivo non è pronto"},
     {ETIMEDOUT, "il disco non risponde"},
     {ESTALE, "il disco di rete non è più collegato"},
+    {EXDEV, "il file non si può spostare da un disco a un altro"},
+    {EMLINK, "il file ha già troppi nomi"},
+    {EOPNOTSUPP, "questo disco non permette l'operazione"},
+    {ENOLCK, "questo disco non permette di riservare i file"},
+    {EINTR, "l'operazione è stata interrotta"},
+    {ENOTEMPTY, "la cartella non è vuota"},
+    {EOVERFLOW, "il file è troppo grande"},
+    {EFAULT, "errore interno del programma"},
+    {ENOTCONN, "il disco di rete non è più collegato"},
+    {ECONNRESET, "il disco di rete non è più collegato"},
+    {EREMOTEIO, "il disco di rete ha dato un errore"},
+    {ENOSYS, "il sistema non sa fare l'operazione"},
 };
 
 }  // namespace

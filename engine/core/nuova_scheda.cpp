@@ -8,7 +8,7 @@ void NuovaScheda(Contesto& contesto, TabellaGeneratori tabella) {
     contesto.testi.scheda.clear();
     contesto.testi.correzione.clear();
     contesto.testi.messaggio.clear();
-    contesto.testi.celle.clear();
+    contesto.testi.esercizi.clear();
     contesto.testi.colonne = 0;
     const int tipo = contesto.stato.Tipo;
     if (tipo < 1 || static_cast<std::size_t>(tipo) > tabella.size()) return;

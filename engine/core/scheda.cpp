@@ -2,6 +2,10 @@
 
 #include "engine/core/scheda.h"
 
+#include <utility>
+
+#include "engine/core/scrivi_esercizio.h"
+
 namespace schede {
 
 void FaiIntestazione(Scheda& testi, std::string_view messaggio) {
@@ -14,8 +18,8 @@ void FaiIntestazione(Scheda& testi, std::string_view messaggio) {
     }
 }
 
-void Griglia(Contesto& contesto, std::string_view messaggio, const std::function<Cella()>& cella,
-             Separatori separatori) {
+void Griglia(Contesto& contesto, std::string_view messaggio,
+             const std::function<Esercizio()>& esercizio, Separatori separatori) {
     contesto.stato.Messaggio = std::string(messaggio);
     FaiIntestazione(contesto.testi, contesto.stato.Messaggio);
 
@@ -28,12 +32,12 @@ void Griglia(Contesto& contesto, std::string_view messaggio, const std::function
         testi.correzione.append(4, ' ');
         const int colonne = contesto.stato.Colonne;
         for (int colonna = 0; colonna < colonne; ++colonna) {
-            const Cella esercizio = cella();
-            testi.scheda.append(esercizio.scheda);
-            testi.correzione.append(esercizio.correzione);
+            Esercizio e = esercizio();
+            testi.scheda.append(TestoScheda(e));
+            testi.correzione.append(TestoCorrezione(e));
             testi.scheda.append(static_cast<std::size_t>(separatori.scheda), ' ');
             testi.correzione.append(static_cast<std::size_t>(separatori.correzione), ' ');
-            testi.celle.push_back(esercizio);
+            testi.esercizi.push_back(std::move(e));
         }
         for (std::string* testo : {&testi.scheda, &testi.correzione}) {
             testo->append(kAcapo);

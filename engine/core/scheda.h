@@ -2,8 +2,9 @@
 
 #pragma once
 // A sheet is two texts with CR LF line breaks: the worksheet (with blanks) and its correction
-// (with the answers). Every generator writes the same header and lays its exercises out on
-// the same grid; it only says how one cell is drawn and written.
+// (with the answers), and its exercises as data. Every generator writes the same header and
+// lays its exercises out on the same grid; it only draws one exercise at a time and returns
+// it as values, which the grid writes into both texts (scrivi_esercizio.h).
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 
 #include "engine/core/dadi.h"
 #include "engine/core/decimale.h"
+#include "engine/core/esercizio.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/stato_condiviso.h"
 
@@ -20,20 +22,14 @@ namespace schede {
 
 inline constexpr std::string_view kAcapo = "\r\n";
 
-/// One exercise: its worksheet form and its correction form.
-struct Cella {
-    std::string scheda;
-    std::string correzione;
-};
-
-/// The two texts of one sheet: the worksheet (txtCD) and the correction (TextCor). The grid
-/// also keeps what it wrote as data, so that other page layouts can place each exercise.
+/// The two texts of one sheet: the worksheet (txtCD) and the correction (TextCor), and the
+/// exercises they were written from, which the page layouts read.
 struct Scheda {
     std::string scheda;
     std::string correzione;
-    std::string messaggio{};     ///< the instruction line
-    std::vector<Cella> celle{};  ///< every exercise, row by row
-    int colonne = 0;             ///< exercises per row
+    std::string messaggio{};            ///< the instruction line
+    std::vector<Esercizio> esercizi{};  ///< every exercise, row by row
+    int colonne = 0;                    ///< exercises per row
 };
 
 /// Spaces after every cell. One kind widens them to 15 and 14.
@@ -62,11 +58,11 @@ void FaiIntestazione(Scheda& testi, std::string_view messaggio);
 
 /// The skeleton of every sheet: sets Messaggio, writes the header, then Righe rows of Colonne
 /// cells, each row indented by 4 spaces, each cell followed by its separator and each row by
-/// two line breaks. `cella` draws and writes one exercise.
+/// two line breaks. `esercizio` draws one exercise; the grid writes it and keeps it.
 ///
-/// **Example**: `Griglia(c, "ESEGUI LE ADDIZIONI", [&] { return Cella{"1 + 1 = ___ ", "1 + 1 = 2"};
-/// });`
-void Griglia(Contesto& contesto, std::string_view messaggio, const std::function<Cella()>& cella,
-             Separatori separatori = {});
+/// **Example**: `Griglia(c, "ESEGUI LE ADDIZIONI", [&] { return Esercizio{Operazione::Somma,
+/// {{uno}, {uno}}, {due, {}, true}}; });` writes "1 + 1 = ___ " and "1 + 1 = 2".
+void Griglia(Contesto& contesto, std::string_view messaggio,
+             const std::function<Esercizio()>& esercizio, Separatori separatori = {});
 
 }  // namespace schede

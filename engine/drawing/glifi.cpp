@@ -2,6 +2,8 @@
 
 #include "engine/drawing/glifi.h"
 
+#include <cairo-ft.h>
+
 #include <string>
 
 #include "engine/drawing/cairo_comune.h"
@@ -80,6 +82,37 @@ const Glifo& Glifi::Di(char32_t carattere) {
     auto trovato = m_altri.find(carattere);
     if (trovato == m_altri.end()) trovato = m_altri.emplace(carattere, Cerca(carattere)).first;
     return trovato->second;
+}
+
+double Glifi::Crenatura(char32_t prima, char32_t dopo) {
+    const std::uint64_t chiave = (std::uint64_t{prima} << 32) | dopo;
+    if (const auto trovata = m_coppie.find(chiave); trovata != m_coppie.end())
+        return trovata->second;
+    double crenatura = 0;
+    const unsigned long a = Di(prima).indice;
+    const unsigned long b = Di(dopo).indice;
+    if (FT_Face faccia = cairo_ft_scaled_font_lock_face(m_font)) {
+        FT_Vector scarto{};
+        if (FT_HAS_KERNING(faccia) && a != 0 && b != 0 &&
+            FT_Get_Kerning(faccia, static_cast<FT_UInt>(a), static_cast<FT_UInt>(b),
+                           FT_KERNING_UNSCALED, &scarto) == 0 &&
+            faccia->units_per_EM > 0) {
+            crenatura = static_cast<double>(scarto.x) / faccia->units_per_EM;
+        }
+        cairo_ft_scaled_font_unlock_face(m_font);
+    }
+    m_coppie.emplace(chiave, crenatura);
+    return crenatura;
+}
+
+bool Glifi::Vero() const { return cairo_scaled_font_get_type(m_font) == CAIRO_FONT_TYPE_FT; }
+
+AltezzeRiga Glifi::Altezze() const {
+    cairo_font_extents_t estensione;
+    cairo_scaled_font_extents(m_font, &estensione);
+    const double salita = estensione.ascent / kDimensioneLettura;
+    const double discesa = estensione.descent / kDimensioneLettura;
+    return {salita, discesa, estensione.height / kDimensioneLettura - salita - discesa};
 }
 
 double Glifi::Larghezza(std::string_view testo) {

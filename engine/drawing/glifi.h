@@ -8,9 +8,12 @@
 #include <cairo.h>
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/layout/misura.h"
 
 namespace schede::pagine {
 
@@ -27,10 +30,19 @@ class Glifi {
     Glifi(const Glifi&) = delete;
     Glifi& operator=(const Glifi&) = delete;
 
+    /// Whether the face is a font of the system: without any, cairo draws with one of its own.
+    bool Vero() const;
+
     /// The face, for cairo_set_font_face (the table keeps it).
     cairo_font_face_t* Faccia() const { return m_faccia; }
 
     const Glifo& Di(char32_t carattere);
+
+    /// The font's kerning of `dopo` after `prima` at a size of 1 (its pair table).
+    double Crenatura(char32_t prima, char32_t dopo);
+
+    /// The face's ascent, descent and line gap at a size of 1.
+    AltezzeRiga Altezze() const;
 
     /// Width of `testo` (UTF-8) at a size of 1.
     double Larghezza(std::string_view testo);
@@ -46,6 +58,7 @@ class Glifi {
     cairo_scaled_font_t* m_font;  // at the unit size
     std::array<Glifo, 128> m_ascii{};
     std::unordered_map<char32_t, Glifo> m_altri;
+    std::unordered_map<std::uint64_t, double> m_coppie;
 };
 
 /// The next character of `testo` from `i` (advanced past it); U+FFFD for a malformed byte.

@@ -15,4 +15,14 @@ double MisuraCairo::Larghezza(std::string_view testo, double punti) const {
     return m_glifi->Larghezza(testo) * punti * kMmPerPunto;
 }
 
+double MisuraCairo::Crenatura(std::string_view prima, std::string_view dopo, double punti) const {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    if (prima.empty() || dopo.empty()) return 0;
+    return m_glifi->Crenatura(ProssimoCarattere(prima, i), ProssimoCarattere(dopo, j)) * punti *
+           kMmPerPunto;
+}
+
+AltezzeRiga MisuraCairo::Altezze() const { return m_glifi->Altezze(); }
+
 }  // namespace schede::pagine

@@ -23,6 +23,8 @@ class MisuraCairo final : public MisuraTesto {
     MisuraCairo& operator=(const MisuraCairo&) = delete;
 
     double Larghezza(std::string_view testo, double punti) const override;
+    double Crenatura(std::string_view prima, std::string_view dopo, double punti) const override;
+    AltezzeRiga Altezze() const override;
 
   private:
     std::unique_ptr<Glifi> m_glifi;

@@ -8,14 +8,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <future>
+#include <span>
 #include <vector>
 
 #include "engine/drawing/cairo_comune.h"
 #include "engine/drawing/glifi.h"
 #include "engine/drawing/misura_cairo.h"
-#include "engine/drawing/unisci_pdf.h"
 #include "engine/layout/intestazione.h"
 
 namespace schede::pagine {
@@ -23,7 +24,11 @@ namespace schede::pagine {
 namespace {
 
 constexpr double kPuntiPerMm = 72.0 / 25.4;
-constexpr int kPaginePerParte = 20;
+// In points. Nothing is flattened into the file; the tolerance sizes the pen cairo builds to
+// bound a stroke, hundreds of sides for the grid's wide dashed strokes at the default. cairo
+// also draws a dash pattern whose period is under it as a coarse one of its own, so only lines
+// farther apart than this go in a dashed stroke.
+constexpr double kTolleranza = 10;
 // In ems: just over the baseline shift at which cairo places a glyph afresh (see below).
 constexpr double kRiallineamento = 0.0015;
 // In ems: how far behind its place a reader may find a run before it is placed afresh.
@@ -56,7 +61,7 @@ bool Simili(const Linea& a, const Linea& b) {
 
 // How many lines from `da` on are copies of the first one moved by the same step across
 // themselves (the lines of a grid); `passo` receives the step.
-std::size_t Ripetute(const std::vector<Linea>& tutte, const std::vector<std::size_t>& indici,
+std::size_t Ripetute(const std::vector<Linea>& tutte, std::span<const std::uint32_t> indici,
                      std::size_t da, double& passo) {
     const Linea& prima = tutte[indici[da]];
     const bool verticale = prima.x1 == prima.x2;
@@ -76,17 +81,22 @@ std::size_t Ripetute(const std::vector<Linea>& tutte, const std::vector<std::siz
     return n;
 }
 
+// Whether `n` lines `passo` mm apart are drawn as one dashed stroke.
+bool Tratteggio(std::size_t n, double passo) {
+    constexpr std::size_t kRipetizioneMinima = 3;
+    return n >= kRipetizioneMinima && passo * kPuntiPerMm > kTolleranza;
+}
+
 // The lines of a page. Lines of one colour and width in a row go in one stroke; a run of
 // evenly spaced parallel lines, such as a grid, is one dashed stroke across them.
 void DisegnaLinee(cairo_t* cr, const std::vector<Linea>& tutte,
-                  const std::vector<std::size_t>& indici) {
-    constexpr std::size_t kRipetizioneMinima = 3;
+                  std::span<const std::uint32_t> indici) {
     for (std::size_t j = 0; j < indici.size();) {
         const Linea& linea = tutte[indici[j]];
         double passo = 0;
         const std::size_t n = Ripetute(tutte, indici, j, passo);
         Colore(cr, linea.colore);
-        if (n >= kRipetizioneMinima) {
+        if (Tratteggio(n, passo)) {
             const double w = linea.spessore;
             const double ultimo = (static_cast<double>(n) - 1) * passo;
             const double trattini[2] = {w, passo - w};
@@ -110,8 +120,11 @@ void DisegnaLinee(cairo_t* cr, const std::vector<Linea>& tutte,
         for (; j < indici.size(); ++j) {
             const Linea& l = tutte[indici[j]];
             if (!Simili(l, linea)) break;
-            double p = 0;
-            if (&l != &linea && Ripetute(tutte, indici, j, p) >= kRipetizioneMinima) break;
+            if (&l != &linea) {
+                double p = 0;
+                const std::size_t altre = Ripetute(tutte, indici, j, p);
+                if (Tratteggio(altre, p)) break;
+            }
             cairo_move_to(cr, l.x1, l.y1);
             cairo_line_to(cr, l.x2, l.y2);
         }
@@ -161,18 +174,37 @@ class Corsa {
     std::size_t m_nelBuffer = 0;
 };
 
-// The indices of the lines and texts of each page, in their order.
-using Indici = std::vector<std::vector<std::size_t>>;
-
-template <typename T>
-Indici PerPagina(const std::vector<T>& cose, int pagine) {
-    Indici indici(static_cast<std::size_t>(pagine));
-    for (std::size_t i = 0; i < cose.size(); ++i) {
-        if (cose[i].pagina >= 0 && cose[i].pagina < pagine)
-            indici[static_cast<std::size_t>(cose[i].pagina)].push_back(i);
+// The indices of the lines or texts of each page, in their order, page after page in one
+// vector (4 bytes an item: a column set has tens of thousands on each side).
+class PerPagina {
+  public:
+    template <typename T>
+    PerPagina(const std::vector<T>& cose, int pagine)
+        : m_inizio(static_cast<std::size_t>(std::max(pagine, 0)) + 1, 0) {
+        const auto sua = [pagine](const T& cosa) {
+            return cosa.pagina >= 0 && cosa.pagina < pagine;
+        };
+        for (const T& cosa : cose)
+            if (sua(cosa)) ++m_inizio[static_cast<std::size_t>(cosa.pagina) + 1];
+        for (std::size_t p = 1; p < m_inizio.size(); ++p) m_inizio[p] += m_inizio[p - 1];
+        m_indici.resize(m_inizio.back());
+        std::vector<std::size_t> prossimo(m_inizio.begin(), m_inizio.end() - 1);
+        for (std::size_t i = 0; i < cose.size(); ++i) {
+            if (sua(cose[i]))
+                m_indici[prossimo[static_cast<std::size_t>(cose[i].pagina)]++] =
+                    static_cast<std::uint32_t>(i);
+        }
     }
-    return indici;
-}
+    std::span<const std::uint32_t> Di(int pagina) const {
+        const auto p = static_cast<std::size_t>(pagina);
+        return std::span<const std::uint32_t>(m_indici).subspan(m_inizio[p],
+                                                                m_inizio[p + 1] - m_inizio[p]);
+    }
+
+  private:
+    std::vector<std::size_t> m_inizio;
+    std::vector<std::uint32_t> m_indici;
+};
 
 std::string Adesso() {
     const std::time_t ora = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -217,9 +249,9 @@ std::pair<std::string, std::string> PdfDeiLati(const ImpaginaLato& impagina,
 
 namespace {
 
-// The PDF of pages [da, a) of `pagine`; the indices are PerPagina's.
-std::string PdfDellePagine(const Pagine& pagine, int da, int a, const Indici& lineePerPagina,
-                           const Indici& scrittePerPagina, const std::string& creato) {
+// The PDF of every page of `pagine`.
+std::string PdfDellePagine(const Pagine& pagine, const PerPagina& lineePerPagina,
+                           const PerPagina& scrittePerPagina, const std::string& creato) {
     std::string pdf;
     cairo_surface_t* superficie = cairo_pdf_surface_create_for_stream(
         Accoda, &pdf, kLarghezzaA4 * kPuntiPerMm, kAltezzaA4 * kPuntiPerMm);
@@ -227,17 +259,14 @@ std::string PdfDellePagine(const Pagine& pagine, int da, int a, const Indici& li
     cairo_pdf_surface_set_metadata(superficie, CAIRO_PDF_METADATA_CREATE_DATE, creato.c_str());
     cairo_t* cr = cairo_create(superficie);
     cairo_scale(cr, kPuntiPerMm, kPuntiPerMm);  // draw in millimetres
-    // Nothing is flattened into the file; the tolerance only sizes the pen cairo builds to
-    // bound a stroke, hundreds of sides for the grid's wide dashed strokes at the default.
-    cairo_set_tolerance(cr, 10);
+    cairo_set_tolerance(cr, kTolleranza);
     cairo_font_options_t* opzioni = cairo_comune::Opzioni();
     cairo_set_font_options(cr, opzioni);
     Glifi facce[2] = {Glifi(false), Glifi(true)};
     std::vector<cairo_glyph_t> glifi;
 
-    for (int p = da; p < a; ++p) {
-        const auto indice = static_cast<std::size_t>(p);
-        DisegnaLinee(cr, pagine.linee, lineePerPagina[indice]);
+    for (int p = 0; p < pagine.quante; ++p) {
+        DisegnaLinee(cr, pagine.linee, lineePerPagina.Di(p));
         cairo_set_source_rgb(cr, 0, 0, 0);
         // cairo 1.16 writes the font's widths cut to thousandths of an em but goes on from
         // a glyph to the next with the exact advance, so a reader drifts along a line by up
@@ -259,7 +288,7 @@ std::string PdfDellePagine(const Pagine& pagine, int da, int a, const Indici& li
             if (!glifi.empty()) cairo_show_glyphs(cr, glifi.data(), static_cast<int>(glifi.size()));
             glifi.clear();
         };
-        for (std::size_t i : scrittePerPagina[indice]) {
+        for (const std::uint32_t i : scrittePerPagina.Di(p)) {
             const Scritta& scritta = pagine.scritte[i];
             Glifi& serve = facce[scritta.grassetto ? 1 : 0];
             const double misura = scritta.punti * kMmPerPunto;
@@ -309,30 +338,8 @@ std::string PdfDellePagine(const Pagine& pagine, int da, int a, const Indici& li
 
 std::string PdfDi(const Pagine& pagine, const std::string& creato) {
     const std::string data = creato.empty() ? Adesso() : creato;
-    const auto linee = PerPagina(pagine.linee, pagine.quante);
-    const auto scritte = PerPagina(pagine.scritte, pagine.quante);
-    // A long document is written in parts of about kPaginePerParte pages, each in a thread
-    // of its own, then joined. The parts depend on the number of pages only, so the same
-    // pages give the same bytes on any machine.
-    const int parti = std::max(1, (pagine.quante + kPaginePerParte - 1) / kPaginePerParte);
-    if (parti == 1) return PdfDellePagine(pagine, 0, pagine.quante, linee, scritte, data);
-    const auto inizio = [&pagine, parti](int k) { return pagine.quante * k / parti; };
-    std::vector<std::future<std::string>> altre;
-    for (int k = 1; k < parti; ++k) {
-        altre.push_back(std::async(std::launch::async, [&, k] {
-            return PdfDellePagine(pagine, inizio(k), inizio(k + 1), linee, scritte, data);
-        }));
-    }
-    std::vector<std::string> scritti;
-    scritti.push_back(PdfDellePagine(pagine, 0, inizio(1), linee, scritte, data));
-    for (auto& parte : altre) scritti.push_back(parte.get());
-    if (std::any_of(scritti.begin(), scritti.end(), [](const auto& p) { return p.empty(); }))
-        return {};
-    std::string uno = UnisciPdf(scritti);
-    // A cairo that writes its files otherwise (cross-reference streams) still gets the whole
-    // document, written in one part.
-    if (uno.empty()) return PdfDellePagine(pagine, 0, pagine.quante, linee, scritte, data);
-    return uno;
+    return PdfDellePagine(pagine, PerPagina(pagine.linee, pagine.quante),
+                          PerPagina(pagine.scritte, pagine.quante), data);
 }
 
 }  // namespace schede::pagine

@@ -21,8 +21,8 @@
 namespace schede::pagine {
 
 /// The PDF of every page of `pagine`, in order; empty if cairo fails. `creato` is the
-/// document's creation date ("2026-12-31T08:03:34"); empty: now. A long document is written
-/// in parts side by side in threads and joined: the same pages give the same bytes.
+/// document's creation date ("2026-12-31T08:03:34"); empty: now. The same pages and date give
+/// the same bytes.
 std::string PdfDi(const Pagine& pagine, const std::string& creato = {});
 
 /// The PDFs of a worksheet document and of its correction, written side by side in two

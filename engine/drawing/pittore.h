@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Laid-out pages drawn with a QPainter: the preview (QPrintPreviewWidget's paintRequested),
-// a printer or any paged device. The places are the layout's, exactly; only the glyphs'
-// shaping is Qt's, so a preview may differ from the PDF by a fraction of a pixel, never by a
-// position. Needs a QGuiApplication (fonts), on its thread.
+// Laid-out pages drawn with a QPainter: the preview's pages on screen, a printer or any
+// paged device. The places are the layout's, exactly; only the glyphs' shaping is Qt's, so a
+// preview may differ from the PDF by a fraction of a pixel, never by a position. Needs a
+// QGuiApplication (fonts), on its thread.
 //
-// Use, in the preview:
-//     connect(anteprima, &QPrintPreviewWidget::paintRequested, [&](QPrinter* stampante) {
-//         schede::pagine::DisegnaSu(*stampante, pagine);
-//     });
-// or one page on any painter, the A4 sheet mapped onto `foglio` (device pixels):
+// Use, one page on any painter, the A4 sheet mapped onto `foglio` (device pixels), as the
+// preview paints each page in view:
 //     schede::pagine::DisegnaPagina(pittore, pagine, 0, QRectF(0, 0, 595, 842));
+// or every page on a paged device:
+//     schede::pagine::DisegnaSu(pdfWriter, pagine);
 
 #include <QPagedPaintDevice>
 #include <QPainter>

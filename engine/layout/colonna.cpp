@@ -195,9 +195,9 @@ void ScriviRigaSotto(Disegno& disegno, int pagina, double alto, Posto posto, con
 
 std::vector<Operazione> Operazioni(const Scheda& scheda) {
     std::vector<Operazione> operazioni;
-    operazioni.reserve(scheda.celle.size());
-    for (const Cella& cella : scheda.celle) {
-        std::optional<Operazione> o = LeggiOperazione(cella);
+    operazioni.reserve(scheda.esercizi.size());
+    for (const Esercizio& e : scheda.esercizi) {
+        std::optional<Operazione> o = InColonna(e);
         if (!o) throw std::invalid_argument(std::string(kColonnaNonAdatta));
         operazioni.push_back(std::move(*o));
     }
@@ -257,21 +257,22 @@ void ImpaginaScheda(Pagine& pagine, const Scheda& scheda, const Apertura& apertu
 }  // namespace
 
 bool AdattaAllaColonna(const Scheda& scheda) {
-    if (scheda.celle.empty()) return false;
-    return std::all_of(scheda.celle.begin(), scheda.celle.end(),
-                       [](const Cella& cella) { return LeggiOperazione(cella).has_value(); });
+    if (scheda.esercizi.empty()) return false;
+    return std::all_of(scheda.esercizi.begin(), scheda.esercizi.end(),
+                       [](const Esercizio& e) { return InColonna(e).has_value(); });
 }
 
-Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, int punti,
+Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
                        const MisuraTesto& misura) {
+    const int punti = scelte.punti;
     // A digit no taller than its square.
     const double puntiCifre = std::min<double>(punti, kQuadretto / kMmPerPunto);
     const Glifi glifi(misura, puntiCifre);
     Pagine pagine;
-    // About one glyph per character of the exercises' texts.
+    // About one glyph per digit, sign and comma: each number has a few.
     std::size_t caratteri = 0;
     for (const Scheda& scheda : schede)
-        for (const Cella& cella : scheda.celle) caratteri += cella.correzione.size();
+        for (const Esercizio& e : scheda.esercizi) caratteri += 8 * (e.termini.size() + 1);
     pagine.scritte.reserve(caratteri);
     const int di = static_cast<int>(schede.size());
     for (int k = 0; k < di; ++k) {

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A sum or a difference of given numbers, read from an exercise so that it can be written in
-// columns on squared paper: each number's digits as the sheet writes them, its value exact,
-// the result computed, never taken from the text.
+// A sum or a difference of given numbers, taken from an exercise's values so that it can be
+// written in columns on squared paper: each number's digits, its value exact, and the result.
 
 #include <optional>
 #include <string>
@@ -11,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/decimale.h"
-#include "engine/core/scheda.h"
+#include "engine/core/esercizio.h"
 
 namespace schede::pagine {
 
@@ -28,10 +27,6 @@ struct Numero {
     bool operator==(const Numero&) const = default;
 };
 
-/// Reads an Italian number: "1.234,56", "1234,5", "12," (a bare comma), "0,07". Thousands
-/// points only between groups of three digits, at most three decimals. nullopt otherwise.
-std::optional<Numero> LeggiNumero(std::string_view testo);
-
 /// The digits of a value not below zero, without trailing zeros after the comma.
 Numero NumeroDi(Decimale valore);
 
@@ -39,12 +34,12 @@ Numero NumeroDi(Decimale valore);
 struct Operazione {
     char segno = '+';
     std::vector<Numero> operandi;
-    Numero risultato;   ///< computed from the operands
-    Decimale risposta;  ///< the correction's answer, as written in the cell
+    Numero risultato;  ///< the exercise's answer
 };
 
-/// The operation of an exercise whose worksheet form is numbers joined by one sign, "=" and
-/// one blank after it; a difference has two numbers and is not negative. nullopt otherwise.
-std::optional<Operazione> LeggiOperazione(const Cella& cella);
+/// The operation of an exercise that is a sum or a difference of given numbers not below zero
+/// with its result as the one blank; a difference has two terms and is not negative. nullopt
+/// otherwise.
+std::optional<Operazione> InColonna(const Esercizio& esercizio);
 
 }  // namespace schede::pagine

@@ -11,17 +11,20 @@
 //     Pagine risposte = ImpaginaTabella(schede, Lato::Correzione, 12, misura);
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/core/scheda.h"
 #include "engine/layout/misura.h"
 #include "engine/layout/pagine.h"
+#include "engine/layout/scelte_pagina.h"
 
 namespace schede::pagine {
 
 enum class Lato { Scheda, Correzione };
 
 /// "in tabella": the exercises in aligned columns, a blank as wide as its answer.
-Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, int punti,
+Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
                        const MisuraTesto& misura);
 
 /// Whether every exercise of the sheet is a sum or a difference of given numbers, so that it
@@ -30,7 +33,16 @@ bool AdattaAllaColonna(const Scheda& scheda);
 
 /// "in colonna": each sum or difference written in columns on 5 mm squares. Only for sheets
 /// that AdattaAllaColonna accepts.
-Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, int punti,
+Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
                        const MisuraTesto& misura);
+
+/// "come la stampa": the direct print's own pages. Each of `testi` (UTF-8, already wrapped by
+/// SpezzaRighe, lines ended by CR LF; a lone CR or LF also ends a line) starts a new page and
+/// is written in the printer's font at `punti` points, one line below the other, going on to
+/// a new page when a line no longer fits; a line wider than the page goes on on the lines
+/// below. The teacher's edits are laid out as they are.
+///
+/// **Example**: `ImpaginaStampa({SpezzaRighe(scheda, kLarghezzaScheda)}, 12, misura)`.
+Pagine ImpaginaStampa(const std::vector<std::string>& testi, int punti, const MisuraTesto& misura);
 
 }  // namespace schede::pagine

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/spezza_righe.h"
-#include "engine/layout/esercizio.h"
+#include "engine/core/scrivi_esercizio.h"
 #include "engine/layout/impaginazioni.h"
 #include "engine/layout/intestazione.h"
 
@@ -34,18 +33,16 @@ struct Pezzo {
     bool daRiempire = false;
 };
 
-std::vector<Pezzo> Pezzi(const Cella& cella) {
+std::vector<Pezzo> Pezzi(const Esercizio& esercizio) {
     std::vector<Pezzo> pezzi;
-    for (const Parte& parte : Scomponi(cella)) {
-        pezzi.push_back(
-            Pezzo{parte.daRiempire ? std::string() : parte.testo, parte.testo, parte.daRiempire});
+    for (Parte& parte : Parti(esercizio)) {
+        pezzi.push_back(Pezzo{parte.daRiempire ? std::string() : parte.testo,
+                              std::move(parte.testo), parte.daRiempire});
     }
-    // Forms that do not match word for word are written whole, each on its side.
-    if (pezzi.empty()) pezzi.push_back(Pezzo{Compatto(cella.scheda), Compatto(cella.correzione)});
     return pezzi;
 }
 
-struct Esercizio {
+struct Misurato {
     std::vector<Pezzo> pezzi;
     std::vector<double> larghezze;  // of the fixed texts (the wider side); blanks: the answer
 };
@@ -76,8 +73,8 @@ class Misure {
     double m_tratto;
 };
 
-Esercizio Misurato(const Cella& cella, const Misure& misure) {
-    Esercizio esercizio{Pezzi(cella), {}};
+Misurato Misura(const Esercizio& e, const Misure& misure) {
+    Misurato esercizio{Pezzi(e), {}};
     for (const Pezzo& pezzo : esercizio.pezzi) {
         esercizio.larghezze.push_back(
             std::max(misure.Di(pezzo.scheda), misure.Di(pezzo.correzione)));
@@ -85,7 +82,7 @@ Esercizio Misurato(const Cella& cella, const Misure& misure) {
     return esercizio;
 }
 
-double Larghezza(const Esercizio& esercizio, int tratti, const Misure& misure) {
+double Larghezza(const Misurato& esercizio, int tratti, const Misure& misure) {
     double larghezza = misure.Spazio() * static_cast<double>(esercizio.pezzi.size() - 1);
     for (std::size_t j = 0; j < esercizio.pezzi.size(); ++j) {
         larghezza +=
@@ -96,12 +93,12 @@ double Larghezza(const Esercizio& esercizio, int tratti, const Misure& misure) {
 
 // The grid of `colonne` columns: each column's blanks as wide as its widest answer, and the
 // columns' widths. False if it does not fit the paper.
-bool Prova(const std::vector<Esercizio>& esercizi, int colonne, const Misure& misure,
+bool Prova(const std::vector<Misurato>& esercizi, int colonne, const Misure& misure,
            Geometria& geometria) {
     const auto n = static_cast<std::size_t>(colonne);
     std::vector<double> risposta(n, 0.0);
     for (std::size_t i = 0; i < esercizi.size(); ++i) {
-        const Esercizio& esercizio = esercizi[i];
+        const Misurato& esercizio = esercizi[i];
         for (std::size_t j = 0; j < esercizio.pezzi.size(); ++j) {
             if (esercizio.pezzi[j].daRiempire)
                 risposta[i % n] = std::max(risposta[i % n], esercizio.larghezze[j]);
@@ -165,7 +162,7 @@ bool Prova(const std::vector<Esercizio>& esercizi, int colonne, const Misure& mi
     return true;
 }
 
-Geometria Griglia(const std::vector<Esercizio>& esercizi, int scelte, const Misure& misure) {
+Geometria Griglia(const std::vector<Misurato>& esercizi, int scelte, const Misure& misure) {
     Geometria geometria;
     for (int colonne = std::max(scelte, 1); colonne > 1; --colonne) {
         if (Prova(esercizi, colonne, misure, geometria)) return geometria;
@@ -177,7 +174,7 @@ Geometria Griglia(const std::vector<Esercizio>& esercizi, int scelte, const Misu
 // Parts that follow one another with no gap are one run of text: on the worksheet the whole
 // exercise, on the correction up to an answer narrower than its blank.
 void ScriviEsercizio(Pagine& pagine, int pagina, double x, double y, double punti,
-                     const Esercizio& esercizio, int tratti, Lato lato, const Misure& misure) {
+                     const Misurato& esercizio, int tratti, Lato lato, const Misure& misure) {
     Scritta corsa{pagina, x, y, punti, {}, false};
     double penna = x;  // where the run's text ends
     const std::size_t quanti = esercizio.pezzi.size();
@@ -205,8 +202,9 @@ void ScriviEsercizio(Pagine& pagine, int pagina, double x, double y, double punt
 
 }  // namespace
 
-Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, int punti,
+Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
                        const MisuraTesto& misura) {
+    const int punti = scelte.punti;
     const Misure misure(misura, punti);
     const double altezza = punti * kMmPerPunto;
     const double passo = kPasso * altezza;
@@ -216,9 +214,9 @@ Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, int punti,
     const int n = static_cast<int>(schede.size());
     for (int k = 0; k < n; ++k) {
         const Scheda& scheda = schede[static_cast<std::size_t>(k)];
-        std::vector<Esercizio> esercizi;
-        esercizi.reserve(scheda.celle.size());
-        for (const Cella& cella : scheda.celle) esercizi.push_back(Misurato(cella, misure));
+        std::vector<Misurato> esercizi;
+        esercizi.reserve(scheda.esercizi.size());
+        for (const Esercizio& e : scheda.esercizi) esercizi.push_back(Misura(e, misure));
         const Geometria geometria = Griglia(esercizi, scheda.colonne, misure);
 
         int pagina = pagine.quante++;

@@ -2,13 +2,8 @@
 
 #include "engine/preview/documento.h"
 
-#include <QPrinter>
-
-#include "engine/core/spezza_righe.h"
 #include "engine/drawing/misura_cairo.h"
 #include "engine/drawing/pdf_cairo.h"
-#include "engine/drawing/pittore.h"
-#include "engine/printing/impaginazione.h"
 
 namespace schede {
 
@@ -23,44 +18,18 @@ const pagine::MisuraTesto& Misura() {
 }  // namespace
 
 Documento::Documento(Impaginazione impaginazione, pagine::Lato lato, std::span<const Scheda> schede,
-                     const std::string& testoPrima, int punti)
-    : m_impaginazione(impaginazione), m_punti(punti) {
-    switch (impaginazione) {
-        case Impaginazione::Tabella:
-            m_pagine = pagine::ImpaginaTabella(schede, lato, punti, Misura());
-            break;
-        case Impaginazione::Colonna:
-            m_pagine = pagine::ImpaginaColonna(schede, lato, punti, Misura());
-            break;
-        case Impaginazione::Stampa:
-            for (std::size_t i = 0; i < schede.size(); ++i) {
-                const int k = static_cast<int>(i) + 1;
-                const int n = static_cast<int>(schede.size());
-                m_testi.push_back(
-                    lato == pagine::Lato::Scheda
-                        ? InSerie(i == 0 ? testoPrima : schede[i].scheda, kLarghezzaScheda, k, n)
-                        : InSerie(schede[i].correzione, kLarghezzaCorrezione, k, n));
-            }
-            break;
+                     const std::string& testoPrima, const pagine::SceltePagina& scelte) {
+    // "come la stampa" prints the first worksheet as the teacher left it.
+    std::vector<Scheda> proprie;
+    if (impaginazione == Impaginazione::Stampa && lato == pagine::Lato::Scheda && !schede.empty()) {
+        proprie.assign(schede.begin(), schede.end());
+        proprie.front().scheda = testoPrima;
+        schede = proprie;
     }
-}
-
-void Documento::Disegna(QPrinter& stampante) const {
-    if (m_impaginazione == Impaginazione::Stampa) {
-        stampante.setFullPage(false);
-        stampante.setPageLayout(PaginaDiStampa());
-        DisegnaPagine(stampante, m_testi, m_punti);
-    } else {
-        pagine::DisegnaSu(stampante, m_pagine);
-    }
+    m_pagine = pagine::VoceDi(impaginazione).impagina(schede, lato, scelte, Misura());
 }
 
 Documento::Pdf Documento::InPdf() const {
-    if (m_impaginazione == Impaginazione::Stampa) {
-        Pdf pdf;
-        pdf.dati = PdfDi(m_testi, m_punti, &pdf.pagine);
-        return pdf;
-    }
     return {QByteArray::fromStdString(pagine::PdfDi(m_pagine)), m_pagine.quante};
 }
 

@@ -2,7 +2,7 @@
 
 #pragma once
 // One side of a set of sheets in one of the preview's layouts, laid out once: the preview
-// draws it and the printer and the PDF files get the same pages.
+// paints its pages and the printer and the PDF files get the same pages.
 
 #include <QByteArray>
 #include <span>
@@ -10,28 +10,24 @@
 #include <vector>
 
 #include "engine/core/scheda.h"
-#include "engine/layout/impaginazioni.h"
+#include "engine/layout/elenco_impaginazioni.h"
 #include "engine/layout/pagine.h"
-
-class QPrinter;
 
 namespace schede {
 
-enum class Impaginazione {
-    Tabella,  ///< "in tabella"
-    Colonna,  ///< "in colonna"
-    Stampa,   ///< "come la stampa": the direct print's own pages, the teacher's edits included
-};
+/// "come la stampa" is the direct print's own pages, the teacher's edits included.
+using pagine::Impaginazione;
 
 class Documento {
   public:
-    /// The worksheets or the corrections of `schede` at `punti` points. `testoPrima` is the
-    /// first sheet's worksheet text as the teacher left it, which only "come la stampa" prints.
+    /// The worksheets or the corrections of `schede` with the page choices `scelte`. `testoPrima`
+    /// is the first sheet's worksheet text as the teacher left it, which only "come la stampa"
+    /// prints.
     Documento(Impaginazione impaginazione, pagine::Lato lato, std::span<const Scheda> schede,
-              const std::string& testoPrima, int punti);
+              const std::string& testoPrima, const pagine::SceltePagina& scelte);
 
-    /// Draws every page on `stampante` (the preview's), on the paper of the layout.
-    void Disegna(QPrinter& stampante) const;
+    /// The pages as the preview paints them.
+    const pagine::Pagine& Pagine() const { return m_pagine; }
 
     struct Pdf {
         QByteArray dati;  ///< empty on failure
@@ -40,10 +36,7 @@ class Documento {
     Pdf InPdf() const;
 
   private:
-    Impaginazione m_impaginazione;
-    int m_punti;
-    pagine::Pagine m_pagine;           // the tidy layouts
-    std::vector<std::string> m_testi;  // "come la stampa": each sheet's text, wrapped
+    pagine::Pagine m_pagine;
 };
 
 }  // namespace schede

@@ -10,8 +10,6 @@
 #include <QHBoxLayout>
 #include <QIODevice>
 #include <QLabel>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -21,6 +19,7 @@
 #include <algorithm>
 
 #include "engine/preview/scelta_stampante.h"
+#include "engine/preview/vista_pagine.h"
 #include "engine/printing/salva_pdf.h"
 #include "engine/printing/stampante_di_sistema.h"
 #include "engine/qt/messaggi.h"
@@ -31,6 +30,9 @@ namespace schede {
 namespace {
 
 constexpr int kMassimoSchede = 40;
+// Sides kept laid out: going back to a layout, a side or a number of sheets seen a moment
+// ago shows it at once; a class set of 40 sheets in columns takes a few megabytes.
+constexpr std::size_t kDocumentiTenuti = 8;
 
 // The hourglass while pages are made and handed over: a set of 40 sheets takes a moment.
 struct Attesa {
@@ -69,23 +71,15 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
       m_insieme(finestra.scheda, finestra.generatori, finestra.stato, finestra.caso),
       m_testoScheda(std::move(finestra.testoScheda)),
       m_modificata(m_testoScheda != finestra.scheda.scheda),
-      m_punti(finestra.stato.DimensioneCarattere),
-      m_stampante(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+      m_punti(finestra.stato.DimensioneCarattere) {
     setObjectName(QStringLiteral("FormAnteprima"));
     setWindowTitle(QStringLiteral("Anteprima di stampa"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
 
-    // The preview paints into a PDF printer: the pages are the same whatever printer is chosen
-    // later, and showing them asks nothing of the print server.
-    m_stampante->setOutputFormat(QPrinter::PdfFormat);
-    m_pagine = new QPrintPreviewWidget(m_stampante.get(), this);
-    m_pagine->setObjectName(QStringLiteral("Pagine"));
-    m_pagine->setAccessibleName(QStringLiteral("Pagine"));
-    m_pagine->setZoomMode(QPrintPreviewWidget::FitInView);
-    connect(m_pagine, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* stampante) {
-        if (m_mostrato) m_mostrato->Disegna(*stampante);
-    });
+    // The pages are painted from the same page model the printer and the PDF files get, and
+    // showing them asks nothing of the print server.
+    m_pagine = new VistaPagine(this);
 
     auto cornice = [](const QString& nome, const QString& didascalia) {
         auto* riquadro = new QGroupBox(didascalia);
@@ -99,16 +93,18 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     auto* colonnaImpaginazione = new QVBoxLayout(impaginazione);
     m_impaginazione = new QButtonGroup(this);
     m_impaginazione->setObjectName(QStringLiteral("GruppoImpaginazione"));
-    Opzione(m_impaginazione, colonnaImpaginazione, QStringLiteral("OpzioneTabella"),
-            QStringLiteral("in tabella"), static_cast<int>(Impaginazione::Tabella))
-        ->setChecked(true);
-    QRadioButton* inColonna =
-        Opzione(m_impaginazione, colonnaImpaginazione, QStringLiteral("OpzioneColonna"),
-                QStringLiteral("in colonna"), static_cast<int>(Impaginazione::Colonna));
-    Opzione(m_impaginazione, colonnaImpaginazione, QStringLiteral("OpzioneStampa"),
-            QStringLiteral("come la stampa"), static_cast<int>(Impaginazione::Stampa));
-    // Offered only where every exercise of the set is a sum or a difference (see Aggiorna).
-    inColonna->setEnabled(false);
+    for (const pagine::VoceImpaginazione& voce : pagine::Impaginazioni()) {
+        QRadioButton* scelta = Opzione(
+            m_impaginazione, colonnaImpaginazione,
+            QString::fromUtf8(voce.oggetto.data(), static_cast<qsizetype>(voce.oggetto.size())),
+            QString::fromUtf8(voce.didascalia.data(),
+                              static_cast<qsizetype>(voce.didascalia.size())),
+            static_cast<int>(voce.quale));
+        // The first is chosen; one that not every sheet fits is offered only where the set
+        // fits it (see Aggiorna).
+        scelta->setChecked(m_impaginazione->buttons().size() == 1);
+        scelta->setEnabled(voce.adatta == nullptr);
+    }
 
     QGroupBox* mostra = cornice(QStringLiteral("CorniceMostra"), QStringLiteral("Mostra"));
     auto* colonnaMostra = new QVBoxLayout(mostra);
@@ -179,7 +175,7 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     laterale->setFixedWidth(std::max(laterale->sizeHint().width(), 250));
     auto* tutto = new QHBoxLayout(this);
     tutto->addWidget(laterale);
-    tutto->addWidget(m_pagine, 1);
+    tutto->addLayout(Ingrandimento(), 1);
 
     connect(m_impaginazione, &QButtonGroup::idToggled, this, [this](int, bool scelto) {
         if (scelto) Aggiorna();
@@ -219,23 +215,72 @@ pagine::Lato FormAnteprima::Mostrato() const {
     return static_cast<pagine::Lato>(m_mostra->checkedId());
 }
 
-Documento FormAnteprima::DocumentoDi(pagine::Lato lato) {
-    return Documento(Scelta(), lato, Schede(), m_testoScheda, m_punti);
+std::shared_ptr<const Documento> FormAnteprima::DocumentoDi(pagine::Lato lato) {
+    const Chiave chiave{Scelta(), lato, m_quante->value(), m_punti};
+    const auto fatto = std::find_if(m_fatti.begin(), m_fatti.end(),
+                                    [&](const auto& f) { return f.first == chiave; });
+    if (fatto != m_fatti.end()) {
+        std::rotate(fatto, fatto + 1, m_fatti.end());
+        return m_fatti.back().second;
+    }
+    if (m_fatti.size() == kDocumentiTenuti) m_fatti.erase(m_fatti.begin());
+    m_fatti.emplace_back(chiave, std::make_shared<const Documento>(
+                                     chiave.impaginazione, lato, Schede(), m_testoScheda, m_punti));
+    return m_fatti.back().second;
+}
+
+QLayout* FormAnteprima::Ingrandimento() {
+    QPushButton* riduci = Comando(QStringLiteral("BottoneRiduci"), QStringLiteral("Riduci"));
+    QPushButton* ingrandisci =
+        Comando(QStringLiteral("BottoneIngrandisci"), QStringLiteral("Ingrandisci"));
+    QPushButton* larghezza =
+        Comando(QStringLiteral("BottoneAdattaLarghezza"), QStringLiteral("Adatta alla larghezza"));
+    QPushButton* intera =
+        Comando(QStringLiteral("BottonePaginaIntera"), QStringLiteral("Pagina intera"));
+    riduci->setToolTip(QStringLiteral("Riduci (Ctrl −)"));
+    ingrandisci->setToolTip(QStringLiteral("Ingrandisci (Ctrl +)"));
+    m_ingrandimento = new QLabel;
+    m_ingrandimento->setObjectName(QStringLiteral("Ingrandimento"));
+    m_ingrandimento->setAccessibleName(QStringLiteral("Ingrandimento"));
+    // Room for "500%" from the start, so that the buttons do not move as it changes.
+    m_ingrandimento->setMinimumWidth(
+        m_ingrandimento->fontMetrics().horizontalAdvance(QStringLiteral("0000%")));
+    m_ingrandimento->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    connect(riduci, &QPushButton::clicked, m_pagine, &VistaPagine::Riduci);
+    connect(ingrandisci, &QPushButton::clicked, m_pagine, &VistaPagine::Ingrandisci);
+    connect(larghezza, &QPushButton::clicked, m_pagine, &VistaPagine::AdattaAllaLarghezza);
+    connect(intera, &QPushButton::clicked, m_pagine, &VistaPagine::AdattaAllaPagina);
+    connect(m_pagine, &VistaPagine::ZoomCambiato, this,
+            [this] { m_ingrandimento->setText(QStringLiteral("%1%").arg(m_pagine->Percento())); });
+
+    auto* barra = new QHBoxLayout;
+    barra->addStretch();
+    for (QPushButton* bottone : {riduci, ingrandisci, larghezza, intera}) barra->addWidget(bottone);
+    barra->addWidget(m_ingrandimento);
+    auto* colonna = new QVBoxLayout;
+    colonna->addLayout(barra);
+    colonna->addWidget(m_pagine, 1);
+    return colonna;
 }
 
 void FormAnteprima::Aggiorna() {
     Attesa attesa;
     const std::span<const Scheda> schede = Schede();
-    const bool colonna = std::all_of(schede.begin(), schede.end(), pagine::AdattaAllaColonna);
-    QAbstractButton* inColonna = m_impaginazione->button(static_cast<int>(Impaginazione::Colonna));
-    inColonna->setEnabled(colonna);
-    if (!colonna && inColonna->isChecked()) {
-        // Choosing "in tabella" lays the pages out again.
-        m_impaginazione->button(static_cast<int>(Impaginazione::Tabella))->setChecked(true);
-        return;
+    for (const pagine::VoceImpaginazione& voce : pagine::Impaginazioni()) {
+        const bool adatta = voce.Adatta(schede);
+        QAbstractButton* scelta = m_impaginazione->button(static_cast<int>(voce.quale));
+        scelta->setEnabled(adatta);
+        if (!adatta && scelta->isChecked()) {
+            // Choosing the first layout lays the pages out again.
+            m_impaginazione->button(static_cast<int>(pagine::Impaginazioni().front().quale))
+                ->setChecked(true);
+            return;
+        }
     }
-    m_mostrato.emplace(DocumentoDi(Mostrato()));
-    m_pagine->updatePreview();
+    m_mostrato = DocumentoDi(Mostrato());
+    m_pagine->Mostra(&m_mostrato->Pagine());
+    m_ingrandimento->setText(QStringLiteral("%1%").arg(m_pagine->Percento()));
 }
 
 void FormAnteprima::Stampa(pagine::Lato lato) {
@@ -250,7 +295,7 @@ void FormAnteprima::Stampa(pagine::Lato lato) {
     {
         Attesa attesa;
         // The pages on show are the ones that print.
-        pdf = lato == Mostrato() && m_mostrato ? m_mostrato->InPdf() : DocumentoDi(lato).InPdf();
+        pdf = DocumentoDi(lato)->InPdf();
         risultato = StampanteDiSistema::InviaPdf(pdf.dati, scelta->nome, scelta->copie);
     }
     if (risultato.esito != EsitoStampa::Stampata) {
@@ -269,9 +314,9 @@ void FormAnteprima::Stampa(pagine::Lato lato) {
 void FormAnteprima::Salva() {
     m_esito->clear();
     const auto pdf = [this](pagine::Lato lato) {
-        return [this, lato](QIODevice& uscita) {
+        return [documento = DocumentoDi(lato)](QIODevice& uscita) {
             Attesa attesa;
-            const QByteArray dati = DocumentoDi(lato).InPdf().dati;
+            const QByteArray dati = documento->InPdf().dati;
             if (dati.isEmpty()) return QStringLiteral("il PDF non si è potuto preparare");
             uscita.write(dati);
             return QString();

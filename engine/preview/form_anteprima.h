@@ -9,9 +9,10 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/scheda.h"
 #include "engine/layout/impaginazioni.h"
@@ -21,11 +22,12 @@
 
 class QButtonGroup;
 class QLabel;
-class QPrinter;
-class QPrintPreviewWidget;
+class QLayout;
 class QSpinBox;
 
 namespace schede {
+
+class VistaPagine;
 
 class FormAnteprima : public QWidget {
     Q_OBJECT
@@ -40,8 +42,12 @@ class FormAnteprima : public QWidget {
   private:
     Impaginazione Scelta() const;
     pagine::Lato Mostrato() const;
-    Documento DocumentoDi(pagine::Lato lato);
+    /// The side `lato` of the sheets shown now in the layout chosen, laid out the first time
+    /// it is asked for and kept for the next.
+    std::shared_ptr<const Documento> DocumentoDi(pagine::Lato lato);
     void Aggiorna();
+    /// The pages with the zoom's controls above them.
+    QLayout* Ingrandimento();
     void Stampa(pagine::Lato lato);
     void Salva();
 
@@ -49,10 +55,20 @@ class FormAnteprima : public QWidget {
     std::string m_testoScheda;
     bool m_modificata;
     int m_punti;
-    std::optional<Documento> m_mostrato;
 
-    std::unique_ptr<QPrinter> m_stampante;
-    QPrintPreviewWidget* m_pagine = nullptr;
+    struct Chiave {
+        Impaginazione impaginazione;
+        pagine::Lato lato;
+        int quante;
+        int punti;
+        bool operator==(const Chiave&) const = default;
+    };
+    // The sides laid out so far, the latest used last.
+    std::vector<std::pair<Chiave, std::shared_ptr<const Documento>>> m_fatti;
+    std::shared_ptr<const Documento> m_mostrato;
+
+    VistaPagine* m_pagine = nullptr;
+    QLabel* m_ingrandimento = nullptr;
     QButtonGroup* m_impaginazione = nullptr;
     QButtonGroup* m_mostra = nullptr;
     QSpinBox* m_quante = nullptr;

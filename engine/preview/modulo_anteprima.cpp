@@ -8,8 +8,7 @@ namespace schede {
 
 const FunzioniAnteprima* ModuloAnteprima(QString* perche) {
     return FunzioniDelModulo<FunzioniAnteprima>(
-        {"libschede_anteprima.so", SCHEDE_ANTEPRIMA_INSTALLATA, SCHEDE_ANTEPRIMA_NEL_BUILD,
-         "schede_anteprima_versione", SCHEDE_ANTEPRIMA_VERSIONE},
+        {"libschede_anteprima.so", "schede_anteprima_versione", SCHEDE_ANTEPRIMA_VERSIONE},
         [](FunzioniDa& da, FunzioniAnteprima& funzioni) {
             return da.Prendi("schede_anteprima_apri", funzioni.apri);
         },

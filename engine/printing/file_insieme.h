@@ -3,12 +3,15 @@
 #pragma once
 // Writing a worksheet and its correction as files that land together or not at all.
 //
-// Each file is written whole beside its place under a temporary name, flushed and synced;
-// only then are they renamed into place, back to back. If a rename fails the ones already
-// done are undone, so the old files stay as they were. Two writers of the same files take
-// turns (a lock file beside them, removed when done). A writer killed half way may leave its
-// temporaries: the next writer of the same files finishes its renames, if it had got that
-// far, or else removes them.
+// Each file is written whole beside its place under a temporary name nobody can guess or
+// redirect (cartella_propria.h), flushed and synced; only then are they renamed into place,
+// back to back. If a rename fails the ones already done are undone, so the old files stay as
+// they were. Two writers in the same folder take turns on its lock for the renames; a writer
+// that cannot have it within 3 s gives up and says so. A writer killed half way leaves its
+// marker: the next writer in that folder, or the next start of the program, finishes its
+// renames if it had got that far, or else removes what it left. SIGINT, SIGTERM and SIGHUP
+// remove the temporaries, or wait for renames under way to end. A link the user made at a
+// file's name is followed and kept, its target replaced.
 //
 //     ScriviInsieme({FileCon(QFile::encodeName(scheda), pdfScheda),
 //                    {QFile::encodeName(correzione), [&](QIODevice& u) { return Disegna(u); }}});
@@ -54,11 +57,11 @@ FileNonScritto ScriviInsieme(const std::vector<std::pair<QString, QByteArray>>& 
 
 /// The steps of the writer, for tests that make one of them fail.
 enum class PassoScrittura {
-    Blocco,       ///< taking the lock
+    Blocco,       ///< taking a folder's lock
     Crea,         ///< creating a temporary file
     Scrivi,       ///< writing into it (each block)
     Sincronizza,  ///< fsync of it
-    Chiudi,       ///< closing it
+    Chiudi,       ///< finishing it (its mode set; it stays open, locked, until the end)
     Riserva,      ///< keeping the old file aside until the renames are done
     Segna,        ///< marking the set as ready to be renamed
     Rinomina,     ///< renaming into place

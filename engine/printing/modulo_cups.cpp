@@ -8,11 +8,12 @@ namespace schede {
 
 const FunzioniCups* ModuloCups(QString* perche) {
     return FunzioniDelModulo<FunzioniCups>(
-        {"libschede_cups.so", SCHEDE_CUPS_INSTALLATA, SCHEDE_CUPS_NEL_BUILD, "schede_cups_versione",
-         SCHEDE_CUPS_VERSIONE},
+        {"libschede_cups.so", "schede_cups_versione", SCHEDE_CUPS_VERSIONE},
         [](FunzioniDa& da, FunzioniCups& funzioni) {
             return da.Prendi("schede_cups_cerca", funzioni.cerca) &&
-                   da.Prendi("schede_cups_stampa", funzioni.stampa);
+                   da.Prendi("schede_cups_stampa", funzioni.stampa) &&
+                   da.Prendi("schede_cups_server", funzioni.server) &&
+                   da.Prendi("schede_cups_usa_server", funzioni.usa_server);
         },
         perche);
 }

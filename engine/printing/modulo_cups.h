@@ -14,6 +14,8 @@ namespace schede {
 struct FunzioniCups {
     decltype(&schede_cups_cerca) cerca;
     decltype(&schede_cups_stampa) stampa;
+    decltype(&schede_cups_server) server;
+    decltype(&schede_cups_usa_server) usa_server;
 };
 
 /// The library's functions, loaded on the first call (beside the program once installed, in

@@ -13,8 +13,8 @@
 
 #include "engine/core/nomi_pdf.h"
 #include "engine/core/spezza_righe.h"
+#include "engine/drawing/pdf_stampa.h"
 #include "engine/printing/file_insieme.h"
-#include "engine/printing/impaginazione.h"
 #include "engine/qt/messaggi.h"
 
 namespace schede {
@@ -96,7 +96,10 @@ void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& c
               int punti) {
     const auto pdf = [punti](std::string testo) {
         return [punti, testo = std::move(testo)](QIODevice& uscita) {
-            return PdfIn(uscita, {testo}, punti);
+            const std::string dati = pagine::PdfDellaStampa({testo}, punti);
+            if (dati.empty()) return QString::fromStdString(pagine::MotivoPdfMancato());
+            uscita.write(dati.data(), static_cast<qint64>(dati.size()));
+            return QString();
         };
     };
     SalvaDuePdf(finestra, pdf(SpezzaRighe(scheda, kLarghezzaScheda)),

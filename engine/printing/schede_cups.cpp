@@ -6,11 +6,17 @@
 
 #include <cups/cups.h>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #define ESPORTATA __attribute__((visibility("default")))
 
@@ -24,19 +30,32 @@ constexpr int kStampanteFerma = 5;
 // a request, in case the server answers before the whole of it, then waits for the answer.
 constexpr int kAttesaMs = 3000;
 constexpr int kPrimaDellaRispostaMs = 1000;
+// A server that trickles its answer a byte at a time never lets one wait run out: the whole
+// call (look-up, job, answer) has this deadline, after which its connection is cut.
+constexpr std::chrono::milliseconds kAttesaTotale{8000};
 
 // One connection to the print server, used for every request of one call: libcups' default
 // connection waits a minute for each answer, and some of its look-ups open it on their own.
 class Connessione {
   public:
     Connessione()
-        : m_http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+        : m_fine(std::chrono::steady_clock::now() + kAttesaTotale),
+          m_http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                               kAttesaMs, nullptr)) {
-        if (m_http)
-            httpSetTimeout(m_http, (kAttesaMs - kPrimaDellaRispostaMs) / 1000.0,
-                           &Connessione::Scaduto, this);
+        if (!m_http) return;
+        httpSetTimeout(m_http, (kAttesaMs - kPrimaDellaRispostaMs) / 1000.0, &Connessione::Scaduto,
+                       this);
+        m_guardia = std::thread([this] { Sorveglia(); });
     }
     ~Connessione() {
+        if (m_guardia.joinable()) {
+            {
+                const std::lock_guard<std::mutex> chiave(m_mutex);
+                m_finito = true;
+            }
+            m_sveglia.notify_one();
+            m_guardia.join();
+        }
         if (m_http) httpClose(m_http);
     }
     Connessione(const Connessione&) = delete;
@@ -44,7 +63,7 @@ class Connessione {
 
     http_t* Http() const { return m_http; }
     /// The server stopped answering at some point, whatever libcups made of it.
-    bool Muta() const { return m_scaduta; }
+    bool Muta() const { return m_scaduta.load(); }
 
   private:
     // Called by libcups when an answer is late: 0 gives up.
@@ -52,8 +71,21 @@ class Connessione {
         static_cast<Connessione*>(dati)->m_scaduta = true;
         return 0;
     }
+    // Past the deadline the socket is shut: libcups' read or write under way then fails.
+    void Sorveglia() {
+        std::unique_lock<std::mutex> chiave(m_mutex);
+        if (m_sveglia.wait_until(chiave, m_fine, [this] { return m_finito; })) return;
+        m_scaduta = true;
+        ::shutdown(httpGetFd(m_http), SHUT_RDWR);
+    }
+
+    std::chrono::steady_clock::time_point m_fine;
     http_t* m_http;
-    bool m_scaduta = false;
+    std::atomic<bool> m_scaduta{false};
+    std::mutex m_mutex;
+    std::condition_variable m_sveglia;
+    bool m_finito = false;
+    std::thread m_guardia;
 };
 
 bool ServerAssente(const Connessione& server) {
@@ -125,6 +157,18 @@ int Cerca(const Connessione& server, const char* nome, SchedeCupsDestinazione& t
 }  // namespace
 
 ESPORTATA int schede_cups_versione(void) { return SCHEDE_CUPS_VERSIONE; }
+
+ESPORTATA void schede_cups_server(char* server, int dimensione) {
+    if (!server || dimensione <= 0) return;
+    const char* nome = cupsServer();
+    if (nome[0] == '/') {
+        std::snprintf(server, std::size_t(dimensione), "%s", nome);
+    } else {
+        std::snprintf(server, std::size_t(dimensione), "%s:%d", nome, ippPort());
+    }
+}
+
+ESPORTATA void schede_cups_usa_server(const char* server) { cupsSetServer(server); }
 
 ESPORTATA int schede_cups_cerca(const char* nome, SchedeCupsDestinazione* trovata) {
     SchedeCupsDestinazione qui;

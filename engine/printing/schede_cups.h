@@ -28,8 +28,15 @@ struct SchedeCupsDestinazione {
 };
 
 /// Bumped whenever a declaration below changes; the loader refuses another number.
-#define SCHEDE_CUPS_VERSIONE 1
+#define SCHEDE_CUPS_VERSIONE 2
 int schede_cups_versione(void);
+
+/// The print server libcups uses on the calling thread ("host:port", or a socket's path) into
+/// `server` (`dimensione` bytes with its '\0'). libcups keeps it per thread: a call made on
+/// another thread first sets it there with schede_cups_usa_server.
+void schede_cups_server(char* server, int dimensione);
+/// Points libcups on the calling thread at `server` (as schede_cups_server gave it).
+void schede_cups_usa_server(const char* server);
 
 /// Finds destination `nome` (NULL or "": the default one) and its state: SCHEDE_CUPS_STAMPATA
 /// for a working printer, SCHEDE_CUPS_IN_CODA for a paused one, else what went wrong.

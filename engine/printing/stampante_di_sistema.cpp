@@ -2,13 +2,19 @@
 
 #include "engine/printing/stampante_di_sistema.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QCursor>
 #include <QDir>
+#include <QEventLoop>
 #include <QTemporaryFile>
+#include <QThread>
 #include <cstdio>
+#include <optional>
+#include <thread>
 
 #include "engine/core/spezza_righe.h"
-#include "engine/printing/impaginazione.h"
+#include "engine/drawing/pdf_stampa.h"
 #include "engine/printing/modulo_cups.h"
 #include "engine/printing/salva_pdf.h"
 #include "engine/qt/messaggi.h"
@@ -35,6 +41,26 @@ EsitoStampa EsitoDi(int codice) {
             return EsitoStampa::StampanteAssente;
     }
     return EsitoStampa::ServizioIrraggiungibile;
+}
+
+// Runs `lavoro` (a wait on the print server) off the window's thread when called on it: the
+// windows keep painting under a busy cursor, and the clicks of the wait are dropped rather
+// than started on top of it.
+template <typename Lavoro>
+auto SenzaFermareLeFinestre(Lavoro lavoro) {
+    auto* applicazione = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!applicazione || QThread::currentThread() != applicazione->thread()) return lavoro();
+    std::optional<decltype(lavoro())> esito;
+    QEventLoop attesa;
+    QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    std::thread filo([&] {
+        esito.emplace(lavoro());
+        QMetaObject::invokeMethod(&attesa, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    attesa.exec(QEventLoop::ExcludeUserInputEvents);
+    filo.join();
+    QApplication::restoreOverrideCursor();
+    return *std::move(esito);
 }
 
 }  // namespace
@@ -70,7 +96,9 @@ QString MessaggioDiStampa(EsitoStampa esito, const QString& stampante) {
 
 StampanteDiSistema::Risultato StampanteDiSistema::Invia(const std::string& testo, int larghezza,
                                                         int punti) {
-    return InviaPdf(PdfDi({SpezzaRighe(testo, larghezza)}, punti), {}, 1);
+    return InviaPdf(
+        QByteArray::fromStdString(pagine::PdfDellaStampa({SpezzaRighe(testo, larghezza)}, punti)),
+        {}, 1);
 }
 
 StampanteDiSistema::Risultato StampanteDiSistema::InviaPdf(const QByteArray& pdf,
@@ -94,9 +122,14 @@ StampanteDiSistema::Risultato StampanteDiSistema::InviaFilePdf(const QString& pe
     }
     SchedeCupsDestinazione trovata{};
     const QByteArray nome = stampante.toUtf8();
-    const int esito =
-        cups->stampa(nome.isEmpty() ? nullptr : nome.constData(),
-                     QFile::encodeName(percorso).constData(), copie, kTitoloLavoro, &trovata);
+    const QByteArray file = QFile::encodeName(percorso);
+    char server[1024] = {};
+    cups->server(server, sizeof server);  // the caller's: libcups keeps it per thread
+    const int esito = SenzaFermareLeFinestre([&] {
+        cups->usa_server(server);
+        return cups->stampa(nome.isEmpty() ? nullptr : nome.constData(), file.constData(), copie,
+                            kTitoloLavoro, &trovata);
+    });
     return {EsitoDi(esito), trovata.nome[0] ? QString::fromUtf8(trovata.nome) : stampante};
 }
 

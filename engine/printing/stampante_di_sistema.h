@@ -27,8 +27,8 @@ enum class EsitoStampa {
 /// The Italian text shown for `esito` on printer `stampante`; empty for a printed sheet.
 QString MessaggioDiStampa(EsitoStampa esito, const QString& stampante);
 
-/// Prints on the default CUPS destination. The pages are rendered to a PDF (PdfDi) and that
-/// file is submitted with libcups, whose answer is checked: Qt's own printer reports neither
+/// Prints on the default CUPS destination. The pages are the PDF cairo writes (PdfDellaStampa);
+/// that file is submitted with libcups, whose answer is checked: Qt's own printer reports neither
 /// a missing printer nor a refused job. libcups is loaded on the first print (modulo_cups.h).
 class StampanteDiSistema final : public ServizioStampa {
   public:
@@ -50,7 +50,8 @@ class StampanteDiSistema final : public ServizioStampa {
     /// `copie` copies, checked as Invia checks its own.
     static Risultato InviaPdf(const QByteArray& pdf, const QString& stampante, int copie);
     /// The same for the PDF file `percorso`, with the program's job title, each copy whole.
-    /// Every wait on the print server is bounded.
+    /// Every call to the print server ends within 8 s whatever it does; called on the window's
+    /// thread, the wait runs on another and the windows keep painting under a busy cursor.
     static Risultato InviaFilePdf(const QString& percorso, const QString& stampante, int copie);
 };
 

@@ -3,8 +3,10 @@
 #pragma once
 // The program's modules: small libraries of its own, loaded when first needed, so that what
 // only they use (libcups, Qt's printing, cairo) costs nothing to a run that never needs it.
-// Installed in lib/schede/moduli beside the program; found where the build made them when the
-// program runs from the build.
+// Installed in lib/schede/moduli beside the program, and loaded only from there: no path of the
+// build is compiled in, so an installed program never loads code from the builder's folder.
+// Tests point the loader at the build's modules with the environment variable
+// SCHEDE_MODULI_DI_PROVA (a folder), which the test presets set.
 
 #include <QLibrary>
 #include <QString>
@@ -12,14 +14,16 @@
 
 namespace schede {
 
-/// Where a module is and which interface it must have.
+/// Which module and which interface it must have.
 struct Modulo {
-    const char* file;        ///< its file's name, for messages: "libschede_cups.so"
-    const char* installato;  ///< its path from the installed program's folder
-    const char* nelBuild;    ///< its path in this build
-    const char* versione;    ///< its `int f(void)` that gives its interface's version
-    int versioneAttesa;      ///< the version this program was built with
+    const char* file;      ///< its file's name in the modules' folder: "libschede_cups.so"
+    const char* versione;  ///< its `int f(void)` that gives its interface's version
+    int versioneAttesa;    ///< the version this program was built with
 };
+
+/// The folder the modules are loaded from: SCHEDE_MODULI_DI_PROVA when set, else
+/// lib/schede/moduli beside the program's bin folder.
+QString CartellaDeiModuli();
 
 /// Takes functions out of a loaded module, noting the first it does not find.
 class FunzioniDa {
@@ -41,9 +45,10 @@ class FunzioniDa {
     const char* m_mancante = nullptr;
 };
 
-/// Loads `modulo` for the rest of the run (a module is never unloaded: libcups and Qt keep
-/// threads and handlers of theirs) and hands it to `prendi`, which takes the module's
-/// functions and says whether it found them all. "" once loaded, else why not.
+/// Loads `modulo` for the rest of the run (a module taken is never unloaded: libcups and Qt
+/// keep threads and handlers of theirs) and hands it to `prendi`, which takes the module's
+/// functions and says whether it found them all. "" once loaded, else why not; a module
+/// refused is unloaded again.
 QString CaricaModulo(const Modulo& modulo, const std::function<bool(FunzioniDa&)>& prendi);
 
 /// The functions of `modulo`, taken by `prendi` on the first call, which loads it; the answer,

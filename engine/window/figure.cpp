@@ -93,7 +93,7 @@ QIcon FiguraDelTema(const char* tema, QStyle::StandardPixmap riserva) {
 QIcon Figura(const char* tema, const char* propria) {
     // The bundled picture first: a theme look-up parses the whole theme index, milliseconds
     // at start-up for a picture the program has anyway.
-    const QIcon figura = FiguraPropria(propria);
+    QIcon figura = FiguraPropria(propria);
     if (!figura.isNull()) return figura;
     // Under the theme's name: a theme chosen later gets its own icons.
     return FiguraConservata(QIcon::themeName() + u'|' + QLatin1String(tema),

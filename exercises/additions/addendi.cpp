@@ -21,8 +21,8 @@ void FaiScheda5(Contesto& c) {
     Griglia(c, kMessaggio, [&] {
         const Decimale x = DecimoSeIntero(EstraiDecimale(c));
         const Decimale y = DecimoSeIntero(EstraiDecimale(c));
-        // The decimal mask alone: a whole operand keeps the comma.
-        return Operazione(Segno::Piu, {{x, kSempreDecimale}, {y, kSempreDecimale}});
+        // The decimal mask for every value, a whole one written without its comma.
+        return Conto(Operazione::Somma, {{x, kSempreDecimale}, {y, kSempreDecimale}});
     });
 }
 
@@ -34,7 +34,7 @@ void FaiScheda6(Contesto& c) {
         // Massimo is still the bound of Y's draw, whichever operand is replaced.
         const Decimale intero = Decimale::daIntero(c.Dado(c.stato.Massimo));
         (quale == 0 ? x : y) = intero;
-        return Operazione(Segno::Piu, {{x}, {y}});
+        return Conto(Operazione::Somma, {{x}, {y}});
     });
 }
 
@@ -42,7 +42,7 @@ void FaiScheda7(Contesto& c) {
     Griglia(c, kMessaggio, [&] {
         const Decimale x = EstraiMisto(c);
         const Decimale y = EstraiMisto(c);
-        return Operazione(Segno::Piu, {{x}, {y}});
+        return Conto(Operazione::Somma, {{x}, {y}});
     });
 }
 
@@ -51,7 +51,7 @@ void FaiScheda8(Contesto& c) {
         const Decimale x = EstraiMisto(c);
         const Decimale y = EstraiMisto(c);
         const Decimale z = EstraiMisto(c);
-        return Operazione(Segno::Piu, {{x}, {y}, {z}});
+        return Conto(Operazione::Somma, {{x}, {y}, {z}});
     });
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using operazioni::Costante;
 
-constexpr operazioni::SchedeCostanti kSchede{operazioni::Segno::Piu,
+constexpr operazioni::SchedeCostanti kSchede{Operazione::Somma,
                                              {
                                                  "AGGIUNGI SEMPRE UN'UNITA'",
                                                  "AGGIUNGI SEMPRE UN DECIMO",

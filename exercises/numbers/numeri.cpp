@@ -4,8 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "engine/core/maschere.h"
 #include "engine/core/scheda.h"
@@ -13,27 +11,22 @@
 namespace schede {
 namespace {
 
-// A place value in the order the decomposition is written; counts are drawn from the last
+// The place values in the order the decomposition is written; counts are drawn from the last
 // (thousandths) to the first (hundreds).
-struct Posto {
-    std::int64_t millesimi;
-    std::string_view etichetta;
+constexpr std::array<Decimale, 6> kPosti{
+    Decimale::daIntero(100),    Decimale::daIntero(10),    Decimale::daIntero(1),
+    Decimale::daMillesimi(100), Decimale::daMillesimi(10), Decimale::daMillesimi(1),
 };
-
-constexpr std::array<Posto, 6> kPosti{{
-    {100'000, " h "},
-    {10'000, " da "},
-    {1'000, " u "},
-    {100, " d "},
-    {10, " c "},
-    {1, " m "},
-}};
 
 // What tells the two composing kinds apart.
 struct Composizione {
     std::int64_t contoMassimo;
     Separatori separatori;
 };
+
+constexpr Scrittura kConto{maschera::Intera, maschera::Intera};
+constexpr Scrittura kNumero{maschera::InteraRaggruppata, maschera::DecimaleRaggruppataLarga};
+constexpr Forma kFormaComposizione{"________", ""};
 
 constexpr Composizione kSoloCifre{9, Separatori{15, 14}};
 constexpr Composizione kConRiporti{99, Separatori{13, 12}};
@@ -51,19 +44,18 @@ void Componi(Contesto& c, const Composizione& tipo) {
                 }
                 numero = Decimale{};
                 for (std::size_t i = 0; i < kPosti.size(); ++i) {
-                    numero += Decimale::daMillesimi(conti[i] * kPosti[i].millesimi);
+                    numero += kPosti[i] * conti[i];
                 }
             }
-            std::string scomposizione;
+            Esercizio esercizio{.operazione = Operazione::Composizione,
+                                .risultato = {numero, kNumero, true},
+                                .forma = kFormaComposizione};
             for (std::size_t i = 0; i < kPosti.size(); ++i) {
                 if (conti[i] == 0) continue;
-                scomposizione.append(kPosti[i].etichetta);
-                scomposizione.append(std::to_string(conti[i]));
-                scomposizione.append("   ");
+                esercizio.termini.push_back(
+                    Termine{Decimale::daIntero(conti[i]), kConto, false, kPosti[i]});
             }
-            const std::string testo =
-                Formatta(numero, maschera::InteraRaggruppata, maschera::DecimaleRaggruppataLarga);
-            return Cella{scomposizione + " = ________", scomposizione + " = " + testo};
+            return esercizio;
         },
         tipo.separatori);
 }
@@ -71,15 +63,8 @@ void Componi(Contesto& c, const Composizione& tipo) {
 // Massimo on the faces of the die of 2.
 constexpr std::array<std::int64_t, 2> kMassimiConfronto{9, 99};
 
-std::string TestoConfronto(Decimale valore) {
-    return Allinea(Formatta(valore, maschera::Intera, maschera::DecimaleSemplice), 4);
-}
-
-std::string_view Segno(Decimale a, Decimale b) {
-    if (a > b) return " > ";
-    if (a < b) return " < ";
-    return " = ";
-}
+constexpr Scrittura kConfronto{maschera::Intera, maschera::DecimaleSemplice, 4};
+constexpr Forma kFormaConfronto{" ____ ", "     "};
 
 }  // namespace
 
@@ -93,11 +78,12 @@ void FaiScheda3(Contesto& c) {
     Griglia(c, "INSERISCI  >  <   =", [&] {
         const std::int64_t massimo = kMassimiConfronto[static_cast<std::size_t>(c.Dado(2))];
         const Decimale a = c.NumeroCasuale(massimo);
-        const std::string testoA = TestoConfronto(a);
         const Decimale b = c.NumeroCasuale(massimo);
-        const std::string testoB = TestoConfronto(b);
-        return Cella{testoA + " ____ " + testoB,
-                     testoA + std::string(Segno(a, b)) + testoB + "     "};
+        return Esercizio{.operazione = Operazione::Confronto,
+                         .termini = {{a, kConfronto}, {b, kConfronto}},
+                         .relazione = Confronta(a, b),
+                         .relazioneDaRiempire = true,
+                         .forma = kFormaConfronto};
     });
 }
 

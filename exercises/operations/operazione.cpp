@@ -1,26 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <string>
-
 #include "exercises/operations/operazioni.h"
 
 namespace schede::operazioni {
 
-Cella Operazione(Segno segno, std::initializer_list<Termine> termini) {
-    const bool piu = segno == Segno::Piu;
-    std::string operazione;
+Esercizio Conto(Operazione operazione, std::initializer_list<Operando> operandi) {
+    Esercizio esercizio{operazione, {}, {}};
+    esercizio.termini.reserve(operandi.size());
     Decimale risultato;
-    for (const Termine& t : termini) {
-        if (operazione.empty()) {
-            risultato = t.valore;
-        } else {
-            operazione += piu ? " + " : " - ";
-            risultato = piu ? risultato + t.valore : risultato - t.valore;
-        }
-        operazione += Allinea(Formatta(t.valore, t.maschere.intera, t.maschere.decimale), 4);
+    for (const Operando& o : operandi) {
+        if (esercizio.termini.empty())
+            risultato = o.valore;
+        else
+            risultato =
+                operazione == Operazione::Somma ? risultato + o.valore : risultato - o.valore;
+        esercizio.termini.push_back(Termine{o.valore, o.scrittura});
     }
-    return Cella{operazione + " = ___ ",
-                 operazione + " = " + ScriviMaschera(risultato, maschera::DecimaleRaggruppata)};
+    esercizio.risultato = Termine{risultato, SoloDecimale(maschera::DecimaleRaggruppata), true};
+    return esercizio;
 }
 
 }  // namespace schede::operazioni

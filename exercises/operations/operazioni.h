@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What the additions and the subtractions windows share: the operand draws, the writer of an
-// operation's cell and the kinds that add or take away a constant unit, tenth or hundredth.
+// What the additions and the subtractions windows share: the operand draws, the exercise of
+// a sum or a difference and the kinds that add or take away a constant unit, tenth or hundredth.
 // Both windows call these with their own sign; the draws are the same on both sides, so a
 // script of random numbers gives the same operands in either window.
 
 #include <array>
 #include <initializer_list>
-#include <string>
 #include <string_view>
 
 #include "engine/core/decimale.h"
@@ -17,33 +16,26 @@
 
 namespace schede::operazioni {
 
-/// The sign between the operands, and so the operation the result comes from.
-enum class Segno { Piu, Meno };
-
-/// The masks of an operand: `intera` for whole values, `decimale` for the rest. The same mask
-/// twice writes every value with it, a whole one with its trailing comma.
-struct Maschere {
-    std::string_view intera;
-    std::string_view decimale;
-};
-
-inline constexpr Maschere kSempreDecimale{maschera::DecimaleSemplice, maschera::DecimaleSemplice};
-inline constexpr Maschere kSempreIntera{maschera::InteraRaggruppata, maschera::InteraRaggruppata};
-inline constexpr Maschere kFormatta{maschera::InteraRaggruppata, maschera::DecimaleSemplice};
+/// How an operand is written: padded to 4 characters, with the whole mask for a whole value
+/// and the decimal mask for the rest (kFormatta); some kinds give every value the decimal
+/// mask, others the whole one.
+inline constexpr Scrittura kSempreDecimale = SoloDecimale(maschera::DecimaleSemplice, 4);
+inline constexpr Scrittura kSempreIntera{maschera::InteraRaggruppata, maschera::InteraRaggruppata,
+                                         4};
+inline constexpr Scrittura kFormatta{maschera::InteraRaggruppata, maschera::DecimaleSemplice, 4};
 
 /// One operand and how it is written.
-struct Termine {
+struct Operando {
     Decimale valore;
-    Maschere maschere = kFormatta;
+    Scrittura scrittura = kFormatta;
 };
 
-/// The cell of an operation: the operands padded to 4 characters, joined by " + " or " - ",
-/// then " = ___ " on the worksheet and " = " and the result on the correction. The result
-/// takes the grouped decimal mask, not padded: a whole result ends with the comma.
+/// A sum or a difference of the operands, in order, its result the blank: the operands padded
+/// to 4 characters, the result with the grouped decimal mask, not padded.
 ///
-/// **Example**: `Operazione(Segno::Meno, {{Decimale::daIntero(12)}, {Decimale::daMillesimi(500)}})`
-/// gives "  12 -  0,5 = ___ " and "  12 -  0,5 = 11,5".
-Cella Operazione(Segno segno, std::initializer_list<Termine> termini);
+/// **Example**: `Conto(Operazione::Differenza, {{Decimale::daIntero(12)},
+/// {Decimale::daMillesimi(500)}})` is written "  12 -  0,5 = ___ " and "  12 -  0,5 = 11,5".
+Esercizio Conto(Operazione operazione, std::initializer_list<Operando> operandi);
 
 /// A die of 2 chooses Massimo (999 or 9999), then NumeroCasuale: 0,001 up to 99,9 or 999,9.
 /// Three draws.
@@ -67,10 +59,10 @@ constexpr Decimale DecimoSeIntero(Decimale valore) {
 /// Which constant a sheet of kinds 1 to 4 adds or takes away; Mista draws one per exercise.
 enum class Costante { Unita, Decimo, Centesimo, Mista };
 
-/// A window's kinds 1 to 4: its sign, and the instruction line of each kind in the order of
-/// Costante.
+/// A window's kinds 1 to 4: its operation (Somma or Differenza), and the instruction line of
+/// each kind in the order of Costante.
 struct SchedeCostanti {
-    Segno segno;
+    Operazione operazione;
     std::array<std::string_view, 4> messaggi;
 };
 

@@ -6,8 +6,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "engine/core/maschere.h"
 #include "engine/core/scheda.h"
@@ -16,13 +14,13 @@ namespace schede {
 namespace {
 
 // One form of FattoreCasuale: how many digits k has and what one unit of k is worth.
-struct Forma {
+struct FormaDelFattore {
     int cifre;
     std::int64_t millesimiPerUnita;  // 1000 for k, 100 for k / 10, ... 1 for k / 1000
 };
 
 // Indexed by the face of the die of 11. There is no whole three-digit form.
-constexpr std::array<Forma, 11> kForme{{
+constexpr std::array<FormaDelFattore, 11> kForme{{
     {1, 1000},  // a
     {1, 100},   // a / 10
     {1, 10},    // a / 100
@@ -42,50 +40,29 @@ std::int64_t Cifra(double r) {
     return std::clamp<std::int64_t>(cifra, 0, 8);  // a draw is below 1; guards a faulty source
 }
 
-// The factor and the text of its operation: multiplier or divisor.
-struct Operazione {
-    std::int64_t fattore;
-    std::string_view letterale;
-};
+// Indexed by the face of the die of 3: the multiplier or the divisor.
+constexpr std::array<std::int64_t, 3> kFattori{10, 100, 1000};
 
-// Indexed by the face of the die of 3.
-constexpr std::array<Operazione, 3> kMoltiplicatori{{
-    {10, " x 10 = "},
-    {100, " x 100 = "},
-    {1000, " x 1.000 = "},
-}};
-constexpr std::array<Operazione, 3> kDivisori{{
-    {10, " : 10 = "},
-    {100, " : 100 = "},
-    {1000, " : 1.000 = "},
-}};
+constexpr Scrittura kOperando{maschera::InteraRaggruppata, maschera::DecimaleRaggruppataLarga, 4};
+constexpr Scrittura kFattore{maschera::InteraRaggruppata, maschera::InteraRaggruppata};
+constexpr Scrittura kRisposta = SoloDecimale(maschera::DecimaleRaggruppataLarga);
+constexpr Forma kForma{" ________", ""};
 
-constexpr std::string_view kSpazioDaRiempire = " ________";
+std::int64_t TiraFattore(Contesto& c) { return kFattori[static_cast<std::size_t>(c.Dado(3))]; }
 
-const Operazione& TiraOperazione(Contesto& c, const std::array<Operazione, 3>& operazioni) {
-    return operazioni[static_cast<std::size_t>(c.Dado(3))];
-}
-
-// The operand as the worksheet shows it: whole or decimal mask, padded to 4.
-std::string TestoOperando(Decimale valore) {
-    return Allinea(
-        Formatta(valore, maschera::InteraRaggruppata, maschera::DecimaleRaggruppataLarga), 4);
-}
-
-// The answer uses the decimal mask alone, so a whole answer keeps its comma.
-std::string TestoRisposta(Decimale valore) {
-    return ScriviMaschera(valore, maschera::DecimaleRaggruppataLarga);
-}
-
-Cella Esercizio(std::string_view operando, const Operazione& operazione, Decimale risposta) {
-    const std::string inizio = std::string(operando) + std::string(operazione.letterale);
-    return Cella{inizio + std::string(kSpazioDaRiempire), inizio + TestoRisposta(risposta)};
+// The operand times or divided by the factor; the answer is the blank.
+Esercizio ConFattore(Operazione operazione, Decimale operando, std::int64_t fattore,
+                     Decimale risposta) {
+    return Esercizio{.operazione = operazione,
+                     .termini = {{operando, kOperando}, {Decimale::daIntero(fattore), kFattore}},
+                     .risultato = {risposta, kRisposta, true},
+                     .forma = kForma};
 }
 
 }  // namespace
 
 Decimale FattoreCasuale(SorgenteCasuale& caso) {
-    const Forma& forma = kForme[static_cast<std::size_t>(Dado(caso, 11))];
+    const FormaDelFattore& forma = kForme[static_cast<std::size_t>(Dado(caso, 11))];
     std::array<double, 3> r{};
     for (int i = 0; i < forma.cifre; ++i) r[static_cast<std::size_t>(i)] = caso.Estrai();
 
@@ -108,9 +85,8 @@ namespace moltiplicazioni {
 void FaiScheda1(Contesto& c) {
     Griglia(c, "x 10    x100    x 1.000", [&] {
         const Decimale x = FattoreCasuale(c.caso);
-        const std::string a = TestoOperando(x);
-        const Operazione& m = TiraOperazione(c, kMoltiplicatori);
-        return Esercizio(a, m, x * m.fattore);
+        const std::int64_t m = TiraFattore(c);
+        return ConFattore(Operazione::Prodotto, x, m, x * m);
     });
 }
 }  // namespace moltiplicazioni
@@ -119,8 +95,8 @@ namespace divisioni {
 void FaiScheda1(Contesto& c) {
     Griglia(c, ":10    :100    :1.000", [&] {
         const Decimale q = FattoreCasuale(c.caso);
-        const Operazione& d = TiraOperazione(c, kDivisori);
-        return Esercizio(TestoOperando(q * d.fattore), d, q);
+        const std::int64_t d = TiraFattore(c);
+        return ConFattore(Operazione::Quoziente, q * d, d, q);
     });
 }
 }  // namespace divisioni

@@ -3,8 +3,6 @@
 // Kinds 9 and 10: what must be added to a number to reach the unit, or the next whole number.
 // The numbers are written bare, with no padding, so the columns do not line up exactly.
 
-#include <string>
-
 #include "engine/core/maschere.h"
 #include "exercises/subtractions/sottrazioni.h"
 
@@ -17,18 +15,25 @@ Decimale Frazione(Contesto& c) {
     return Decimale::daMillesimi((1 + c.Dado(99)) * 10);
 }
 
-std::string Scrivi(Decimale valore) { return ScriviMaschera(valore, maschera::DecimaleSemplice); }
+constexpr Scrittura kNumero = SoloDecimale(maschera::DecimaleSemplice);
+constexpr Scrittura kIntero{maschera::Intera, maschera::Intera};
+constexpr Forma kForma{"________", ""};
 
-// Taken from the fraction, not from the whole number.
-std::string Complemento(Decimale frazione) { return Scrivi(Decimale::daIntero(1) - frazione); }
+// The number, the blank for what it lacks, taken from the fraction, and the whole number.
+Esercizio Completa(Decimale numero, Decimale frazione, std::int64_t intero, bool interoDaRiempire) {
+    return Esercizio{
+        .operazione = Operazione::Somma,
+        .termini = {{numero, kNumero}, {Decimale::daIntero(1) - frazione, kNumero, true}},
+        .risultato = {Decimale::daIntero(intero), kIntero, interoDaRiempire},
+        .forma = kForma};
+}
 
 }  // namespace
 
 void FaiScheda9(Contesto& c) {
     Griglia(c, "COMPLETA L'UNITA'", [&] {
         const Decimale frazione = Frazione(c);
-        const std::string numero = Scrivi(frazione);
-        return Cella{numero + " + ________ = 1", numero + " + " + Complemento(frazione) + " = 1"};
+        return Completa(frazione, frazione, 1, false);
     });
 }
 
@@ -36,10 +41,7 @@ void FaiScheda10(Contesto& c) {
     Griglia(c, "COMPLETA ALL'UNITA' SUCCESSIVA", [&] {
         const Decimale frazione = Frazione(c);
         const std::int64_t intero = c.Dado(11);
-        const std::string numero = Scrivi(Decimale::daIntero(intero) + frazione);
-        return Cella{numero + " + ________ = ________",
-                     numero + " + " + Complemento(frazione) + " = " +
-                         ScriviMaschera(Decimale::daIntero(intero + 1), maschera::Intera)};
+        return Completa(Decimale::daIntero(intero) + frazione, frazione, intero + 1, true);
     });
 }
 

@@ -25,7 +25,7 @@ void FaiScheda5(Contesto& c) {
         Decimale x = DecimoSeIntero(EstraiDecimale(c));
         Decimale y = DecimoSeIntero(EstraiDecimale(c));
         if (y > x) std::swap(x, y);
-        return Operazione(Segno::Meno, {{x, kSempreDecimale}, {y, kSempreDecimale}});
+        return Conto(Operazione::Differenza, {{x, kSempreDecimale}, {y, kSempreDecimale}});
     });
 }
 
@@ -38,7 +38,7 @@ void FaiScheda6(Contesto& c) {
             minuendo += Decimale::daIntero(3 + c.Dado(5));
             sottraendo = Decimale::daIntero(3);
         }
-        return Operazione(Segno::Meno, {{minuendo}, {sottraendo, kSempreIntera}});
+        return Conto(Operazione::Differenza, {{minuendo}, {sottraendo, kSempreIntera}});
     });
 }
 
@@ -50,7 +50,7 @@ void FaiScheda7(Contesto& c) {
         // In whole thousandths every step is exact for a minuend of 1 or more; for 0 the
         // last step truncates 0,001 to 0, so the loop always ends.
         while (sottraendo > minuendo) sottraendo = Decimo(sottraendo);
-        return Operazione(Segno::Meno, {{minuendo}, {sottraendo}});
+        return Conto(Operazione::Differenza, {{minuendo}, {sottraendo}});
     });
 }
 
@@ -59,7 +59,7 @@ void FaiScheda8(Contesto& c) {
         Decimale x = EstraiMisto(c);
         Decimale y = EstraiMisto(c);
         if (x < y) std::swap(x, y);
-        return Operazione(Segno::Meno, {{x}, {y}});
+        return Conto(Operazione::Differenza, {{x}, {y}});
     });
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using operazioni::Costante;
 
-constexpr operazioni::SchedeCostanti kSchede{operazioni::Segno::Meno,
+constexpr operazioni::SchedeCostanti kSchede{Operazione::Differenza,
                                              {
                                                  "TOGLI SEMPRE UN'UNITA'",
                                                  "TOGLI SEMPRE UN DECIMO",

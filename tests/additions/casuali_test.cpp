@@ -26,7 +26,7 @@ namespace {
 constexpr int kSchede = 40;
 constexpr int kRighe = 25;
 constexpr int kColonne = 6;
-constexpr std::size_t kEsercizi = kRighe * kColonne;
+constexpr std::size_t kEsercizi = std::size_t{kRighe} * kColonne;
 
 /// Checks one worksheet cell against its correction cell; returns how many operands are
 /// whole (kinds 7 and 8 draw once more for each whole operand).
@@ -134,8 +134,9 @@ int VerificaAddizione(const Gruppi& s, const Gruppi& c, Addendi sorta) {
         somma += x;
         if (x.eIntero()) ++interi;
         if (sorta == Addendi::Decimali) {
-            // The decimal mask alone: always a comma; a whole value came from one division.
-            EXPECT_TRUE(HaVirgola(c[i])) << c[i];
+            // The decimal mask alone: a whole value, written without a comma, came from one
+            // division.
+            EXPECT_EQ(x.eIntero(), !HaVirgola(c[i])) << c[i];
             EXPECT_GT(x, Decimale());
             EXPECT_LE(x, Decimale::daMillesimi(999'900));
             if (x.eIntero()) {
@@ -151,19 +152,19 @@ int VerificaAddizione(const Gruppi& s, const Gruppi& c, Addendi sorta) {
     }
     const std::string& testoSomma = c[operandi];
     EXPECT_EQ(LeggiNumero(testoSomma), somma) << "wrong sum " << testoSomma;
-    EXPECT_TRUE(HaVirgola(testoSomma)) << testoSomma;
+    EXPECT_EQ(somma.eIntero(), !HaVirgola(testoSomma)) << testoSomma;
     EXPECT_EQ(somma >= Decimale::daIntero(1000), HaPunto(testoSomma)) << testoSomma;
     return interi;
 }
 
-const std::string kNumero = R"(( *[0-9][0-9.]*(?:,[0-9]{0,3})?))";
+const std::string kNumero = R"(( *[0-9][0-9.]*(?:,[0-9]{1,3})?))";
 
 Tipo TipoAddendi(int numero, int operandi, std::size_t estrazioni, bool perIntero) {
     std::string operazione = kNumero;
     for (int i = 1; i < operandi; ++i) operazione += " \\+ " + kNumero;
     return Tipo{numero, "ESEGUI LE ADDIZIONI", std::regex(operazione + " = ___ {14}"),
                 // The sum is not padded and nothing but the separator follows it.
-                std::regex(operazione + " = ([0-9][0-9.]*,[0-9]{0,3}) {12}"), estrazioni,
+                std::regex(operazione + " = ([0-9][0-9.]*(?:,[0-9]{1,3})?) {12}"), estrazioni,
                 perIntero};
 }
 

@@ -11,8 +11,8 @@ LD_DEBUG=files LD_DEBUG_OUTPUT="$cartella/ld" QT_QPA_PLATFORM=offscreen \
   "$cli" --area addizioni --tipo 1 --seme 3 --pdf "$cartella/scheda.pdf" >/dev/null
 traccia=$(cat "$cartella"/ld.*)
 head -c 4 "$cartella/scheda.pdf" | grep -q '%PDF' || { echo "ERRORE: nessun PDF scritto" >&2; exit 1; }
-# The trace is real: it holds the Qt library that draws the pages.
-grep -q 'file=libQt6Gui\.so' <<<"$traccia" || { echo "ERRORE: traccia del loader vuota" >&2; exit 1; }
+# The trace is real: it holds the library that writes the pages.
+grep -q 'file=libcairo\.so' <<<"$traccia" || { echo "ERRORE: traccia del loader vuota" >&2; exit 1; }
 if grep -E 'file=(libcups|libschede_cups)' <<<"$traccia" >&2; then
   echo "ERRORE: schede-cli --pdf carica la libreria della stampa" >&2
   exit 1

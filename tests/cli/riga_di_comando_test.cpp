@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <regex>
 #include <vector>
 
 #include "engine/core/scheda.h"
@@ -36,9 +38,71 @@ TEST(Cli, HelpIsItalianAndSucceeds) {
         esito.uscita.find(
             "\n  --area AREA    addizioni, sottrazioni, moltiplicazioni, divisioni o numeri\n"
             "  --tipo N       il tipo di esercizio dell'area (addizioni 1-8, sottrazioni 1-10,\n"
-            "                 moltiplicazioni 1, divisioni 1, numeri 1-3)\n  --righe R"),
+            "                 moltiplicazioni 1-5, divisioni 1-5, numeri 1-3); i loro nomi: --tipi\n"
+            "  --righe R"),
         std::string::npos)
         << esito.uscita;
+}
+
+// One paragraph per option, none wider than the help's 88 columns, and every option the
+// command line takes is in the help (-h is --help's short name).
+TEST(Cli, HelpHasOneParagraphPerOptionWithinItsWidth) {
+    const std::string uso = Lancia({"--help"}).uscita;
+    std::size_t inizio = 0;
+    for (std::size_t fine; (fine = uso.find('\n', inizio)) != std::string::npos;
+         inizio = fine + 1) {
+        const std::string riga = uso.substr(inizio, fine - inizio);
+        std::size_t caratteri = 0;
+        for (const char c : riga) caratteri += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+        EXPECT_LE(caratteri, 88u) << riga;
+    }
+    for (const char* opzione :
+         {"--area AREA", "--tipo N", "--righe R", "--colonne C", "--seme S", "--correzione",
+          "--schede N", "--copie N", "--pdf NOME.pdf", "--impaginazione I", "--carattere C",
+          "--tipi", "--help", "--version"}) {
+        EXPECT_NE(uso.find(std::string("\n  ") + opzione + " "), std::string::npos) << opzione;
+        const std::string nome = std::string(opzione).substr(0, std::string(opzione).find(' '));
+        const Esito esito = Lancia({nome});
+        EXPECT_EQ(esito.errori.find("opzione sconosciuta"), std::string::npos) << nome;
+    }
+    EXPECT_EQ(Lancia({"-h"}).uscita, uso);
+    EXPECT_NE(uso.find("tabella (predefinita)"), std::string::npos);
+}
+
+TEST(Cli, VersionAndKindsAnswerWithoutAnArea) {
+    const Esito versione = Lancia({"--version"});
+    EXPECT_EQ(versione.codice, kUscitaRiuscita);
+    EXPECT_EQ(versione.uscita, "schede-cli " SCHEDE_VERSIONE "\n");
+
+    // Every kind of every area, with its button's caption from the catalogue.
+    const Esito tipi = Lancia({"--tipi"});
+    EXPECT_EQ(tipi.codice, kUscitaRiuscita);
+    EXPECT_TRUE(tipi.errori.empty());
+    for (const FinestraStampa& f : FinestreStampa()) {
+        const std::size_t area = tipi.uscita.find(std::string(f.area) + " (--area ");
+        ASSERT_NE(area, std::string::npos) << f.area;
+        for (const VoceCatalogo& voce : f.voci) {
+            const std::string numero = std::to_string(voce.tipo);
+            const std::string riga = "  --tipo " + numero + (numero.size() < 2 ? "   " : "  ") +
+                                     std::string(voce.didascalia) + "\n";
+            EXPECT_NE(tipi.uscita.find(riga, area), std::string::npos) << riga;
+        }
+        EXPECT_EQ(static_cast<int>(f.voci.size()), f.Tipi()) << f.area;
+    }
+}
+
+// --schede is the set's name; --copie, its old one, still works and gives the same set.
+TEST(Cli, SchedeAndItsOldNameCopieGiveTheSameSet) {
+    const Esito schede =
+        Lancia({"--area", "addizioni", "--tipo", "5", "--schede", "3", "--seme", "4"});
+    const Esito copie =
+        Lancia({"--area", "addizioni", "--tipo", "5", "--copie", "3", "--seme", "4"});
+    EXPECT_EQ(schede.codice, kUscitaRiuscita);
+    EXPECT_EQ(std::count(schede.uscita.begin(), schede.uscita.end(), '\f'), 2);
+    EXPECT_EQ(schede.uscita, copie.uscita);
+    EXPECT_NE(Lancia({"--area", "addizioni", "--tipo", "1", "--schede", "41"})
+                  .errori.find("le schede vanno da 1 a 40, non 41"),
+              std::string::npos);
 }
 
 struct CasoErrato {
@@ -70,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--area", "addizioni", "--tipo", "uno"},
                    "il tipo deve essere un numero intero"},
         CasoErrato{"TipoOutsideTheArea",
-                   {"--area", "moltiplicazioni", "--tipo", "2"},
-                   "ha i tipi da 1 a 1"},
+                   {"--area", "moltiplicazioni", "--tipo", "6"},
+                   "l'area moltiplicazioni ha i tipi da 1 a 5, non 6"},
         CasoErrato{"TipoZero", {"--area", "sottrazioni", "--tipo", "0"}, "ha i tipi da 1 a 10"},
         CasoErrato{"TipoBeyondAnyWholeNumberType",
                    {"--area", "addizioni", "--tipo", "2147483648"},
@@ -130,10 +194,87 @@ TEST(Cli, TheSameSeedGivesTheSameSheetAndItsCorrection) {
     EXPECT_NE(Lancia(altroSeme).uscita, primo.uscita);
 }
 
+// A whole number is written without a comma after it, on the worksheet and on the correction
+// of every kind: the examples that used to show one, then whole sets of the largest grid.
+TEST(Cli, WholeNumbersEndWithoutAComma) {
+    struct Esempio {
+        std::vector<std::string> argomenti;
+        const char* atteso;
+    };
+    const Esempio esempi[] = {
+        {{"--area", "addizioni", "--tipo", "5", "--righe", "5", "--colonne", "2", "--seme", "2"},
+         "   1 + 6,541 = ___ "},
+        {{"--area", "addizioni", "--tipo", "5", "--righe", "5", "--colonne", "2", "--seme", "2",
+          "--correzione"},
+         "   1 + 6,541 = 7,541 "},
+        {{"--area", "sottrazioni", "--tipo", "5", "--righe", "10", "--colonne", "3", "--copie",
+          "30", "--seme", "7", "--correzione"},
+         "949,3 - 141,3 = 808 "},
+    };
+    for (const Esempio& esempio : esempi) {
+        const Esito esito = Lancia(esempio.argomenti);
+        ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
+        EXPECT_NE(esito.uscita.find(esempio.atteso), std::string::npos) << esempio.atteso;
+    }
+    const std::regex virgolaNuda(R"(\d,(\s|$))");
+    for (const FinestraStampa& finestra : FinestreStampa()) {
+        for (int tipo = 1; tipo <= finestra.Tipi(); ++tipo) {
+            for (const char* lato : {"--copie", "--correzione"}) {
+                std::vector<std::string> argomenti{"--area",    std::string(finestra.area),
+                                                   "--tipo",    std::to_string(tipo),
+                                                   "--righe",   "25",
+                                                   "--colonne", "6",
+                                                   "--seme",    "3"};
+                argomenti.push_back(lato);
+                if (argomenti.back() == "--copie") argomenti.push_back("4");
+                const Esito esito = Lancia(argomenti);
+                ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
+                std::smatch trovata;
+                EXPECT_FALSE(std::regex_search(esito.uscita, trovata, virgolaNuda))
+                    << finestra.area << " " << tipo << " " << lato << ": '"
+                    << esito.uscita.substr(static_cast<std::size_t>(std::max<std::ptrdiff_t>(
+                                               0, trovata.position() - 12)),
+                                           16)
+                    << "'";
+            }
+        }
+    }
+}
+
 TEST(Cli, WithoutASeedTwoRunsDiffer) {
     const std::vector<std::string> base{"--area",  "addizioni", "--tipo",    "5",
                                         "--righe", "25",        "--colonne", "6"};
     EXPECT_NE(Lancia(base).uscita, Lancia(base).uscita);
+}
+
+// A value given to the tool is echoed with its control characters shown as codes: an escape
+// sequence in it never reaches the terminal.
+TEST(Cli, ControlCharactersOfAValueAreEchoedAsCodes) {
+    struct Caso {
+        std::vector<std::string> argomenti;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {{"--area", "geo\x1b[2Jmetria", "--tipo", "1"}, "area sconosciuta: geo\\x1b[2Jmetria"},
+        {{"--area", "addizioni", "--tipo", "u\x07no"}, "numero intero: u\\x07no"},
+        {{"--colore\r", "rosso"}, "opzione sconosciuta: --colore\\x0d"},
+        {{"--area",
+          "a\xc2\x9b"
+          "31mb",
+          "--tipo", "1"},
+         "area sconosciuta: a\\u009b31mb"},
+        {{"--area", "città", "--tipo", "1"}, "area sconosciuta: città"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.atteso);
+        const Esito esito = Lancia(caso.argomenti);
+        EXPECT_EQ(esito.codice, kUscitaUsoErrato);
+        EXPECT_NE(esito.errori.find(caso.atteso), std::string::npos) << esito.errori;
+        for (const char c : esito.errori) {
+            EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << int(c);
+        }
+        EXPECT_EQ(esito.errori.find("\xc2\x9b"), std::string::npos);
+    }
 }
 
 }  // namespace

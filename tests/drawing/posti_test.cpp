@@ -84,15 +84,16 @@ TEST(Posti, IlPdfMetteOgniScrittaDoveLImpaginazioneDice) {
     }
 }
 
-// A class set long enough to be written in parts: every page holds the words of that page
-// written alone, at the same places, and in the same order.
-TEST(Posti, UnDocumentoScrittoAPartiÈOgniPaginaScrittaDaSola) {
+// A long class set is one document: each face embedded once, and every page holds the words
+// of that page written alone, at the same places, in the same order (nothing a page leaves in
+// the writer moves the next one's text).
+TEST(Posti, UnDocumentoLungoÈOgniPaginaScrittaDaSola) {
     const MisuraCairo misura;
     const Pagine pagine = ImpaginaColonna(Classe(5, 25, 6, 12), Lato::Correzione, 12, misura);
     ASSERT_GT(pagine.quante, 40);
     const QByteArray pdf = QByteArray::fromStdString(PdfDi(pagine));
-    // Written in parts indeed: each part embeds its own subsets of the two faces.
-    EXPECT_GT(test::CaratteriDi(pdf).size(), 2u);
+    // One subset of the regular face and one of the bold, for all the pages.
+    EXPECT_EQ(test::CaratteriDi(pdf).size(), 2u);
     const auto letto = test::ParoleDi(pdf);
     ASSERT_EQ(static_cast<int>(letto.size()), pagine.quante);
     for (int p = 0; p < pagine.quante; ++p) {

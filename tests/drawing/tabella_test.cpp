@@ -25,6 +25,7 @@
 namespace schede::pagine {
 namespace {
 
+using test::Cella;
 using test::ParolaStampata;
 
 constexpr double kPt = 72.0 / 25.4;  // points per mm
@@ -50,7 +51,7 @@ bool Trattini(const std::string& parola) {
 }
 
 // "12," -> "12": how the layout must write a whole number.
-std::string SenzaVirgola(std::string parola) {
+std::string SenzaVirgola(const std::string& parola) {
     static const std::regex virgola(R"((\d),$)");
     return std::regex_replace(parola, virgola, "$1");
 }
@@ -135,7 +136,7 @@ std::vector<std::vector<Trovato>> Leggi(const std::vector<Scheda>& schede, Lato 
         riga(Parole(scheda.messaggio), "instruction line");
 
         std::vector<Trovato> esercizi;
-        for (const Cella& cella : scheda.celle) {
+        for (const Cella& cella : test::CelleDi(scheda)) {
             const auto moduli = Parole(cella.scheda);
             const auto risposte = Parole(cella.correzione);
             EXPECT_EQ(moduli.size(), risposte.size()) << cella.scheda;

@@ -41,7 +41,7 @@ TEST(Dado, FacesAreEquallyLikelyWithTheProgramsSource) {
     for (int i = 0; i < lanci; ++i) ++conte[Dado(caso, 3)];
     ASSERT_EQ(conte.size(), 3u);
     for (const auto& [faccia, volte] : conte) {
-        EXPECT_NEAR(volte, lanci / 3, 500) << "faccia " << faccia;
+        EXPECT_NEAR(volte, lanci / 3.0, 500) << "faccia " << faccia;
     }
 }
 

@@ -16,6 +16,12 @@ namespace {
 
 using test::Banco;
 
+// The smallest exercise: "n = ___ " on the worksheet, "n = n" on the correction.
+Esercizio Uno(int n) {
+    return Esercizio{
+        Operazione::Somma, {{Decimale::daIntero(n)}}, {Decimale::daIntero(n), {}, true}};
+}
+
 TEST(FaiIntestazione, WritesTheSameHeaderToBothTexts) {
     Scheda testi;
     FaiIntestazione(testi, "ESEGUI LE ADDIZIONI");
@@ -28,27 +34,27 @@ TEST(Griglia, LaysOutRowsCellsSeparatorsAndRowEnds) {
     banco.stato.Righe = 2;
     banco.stato.Colonne = 3;
     int numero = 0;
-    Griglia(banco.contesto, "MSG", [&] {
-        ++numero;
-        return Cella{std::string("s").append(std::to_string(numero)),
-                     std::string("c").append(std::to_string(numero))};
-    });
-    auto testo = [](char lettera, int separatore) {
+    Griglia(banco.contesto, "MSG", [&] { return Uno(++numero); });
+    auto testo = [](bool correzione, int separatore) {
         std::string atteso = "\r\n       MSG\r\n\r\n";
         for (int riga = 0; riga < 2; ++riga) {
             atteso += "    ";
             for (int colonna = 1; colonna <= 3; ++colonna) {
-                atteso += lettera;
-                atteso += std::to_string(riga * 3 + colonna);
+                const std::string n = std::to_string(riga * 3 + colonna);
+                atteso += n + (correzione ? " = " + n : " = ___ ");
                 atteso.append(static_cast<std::size_t>(separatore), ' ');
             }
             atteso += "\r\n\r\n";
         }
         return atteso;
     };
-    EXPECT_EQ(banco.testi.scheda, testo('s', 13));
-    EXPECT_EQ(banco.testi.correzione, testo('c', 12));
+    EXPECT_EQ(banco.testi.scheda, testo(false, 13));
+    EXPECT_EQ(banco.testi.correzione, testo(true, 12));
     EXPECT_EQ(banco.stato.Messaggio, "MSG");
+    // The exercises are kept as they were drawn, row by row.
+    ASSERT_EQ(banco.testi.esercizi.size(), 6u);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(banco.testi.esercizi[static_cast<std::size_t>(i)], Uno(i + 1));
 }
 
 TEST(Griglia, WideSeparatorsAreFifteenAndFourteen) {
@@ -56,17 +62,14 @@ TEST(Griglia, WideSeparatorsAreFifteenAndFourteen) {
     banco.stato.Righe = 3;
     banco.stato.Colonne = 1;
     Griglia(
-        banco.contesto, "M",
-        [] {
-            return Cella{"x", "y"};
-        },
-        Separatori{15, 14});
+        banco.contesto, "M", [] { return Uno(7); }, Separatori{15, 14});
     const test::TestoScheda scheda = test::Scomponi(banco.testi.scheda);
     const test::TestoScheda correzione = test::Scomponi(banco.testi.correzione);
     ASSERT_EQ(scheda.righe.size(), 3u);
-    for (const std::string& riga : scheda.righe) EXPECT_EQ(riga, std::string("x").append(15, ' '));
+    for (const std::string& riga : scheda.righe)
+        EXPECT_EQ(riga, std::string("7 = ___ ").append(15, ' '));
     for (const std::string& riga : correzione.righe)
-        EXPECT_EQ(riga, std::string("y").append(14, ' '));
+        EXPECT_EQ(riga, std::string("7 = 7").append(14, ' '));
 }
 
 TEST(Griglia, SmallestAndLargestGridsShareTheLayout) {
@@ -77,14 +80,14 @@ TEST(Griglia, SmallestAndLargestGridsShareTheLayout) {
         int celle = 0;
         Griglia(banco.contesto, "ESEGUI", [&] {
             ++celle;
-            return Cella{"a", "b"};
+            return Uno(5);
         });
         EXPECT_EQ(celle, righe * colonne);
         const test::TestoScheda scheda = test::Scomponi(banco.testi.scheda);
         EXPECT_EQ(scheda.messaggio, "ESEGUI");
         ASSERT_EQ(scheda.righe.size(), static_cast<std::size_t>(righe));
         std::string attesa;
-        for (int c = 0; c < colonne; ++c) attesa.append("a").append(13, ' ');
+        for (int c = 0; c < colonne; ++c) attesa.append("5 = ___ ").append(13, ' ');
         for (const std::string& riga : scheda.righe) EXPECT_EQ(riga, attesa);
     }
 }
@@ -92,15 +95,15 @@ TEST(Griglia, SmallestAndLargestGridsShareTheLayout) {
 // Generators for the dispatch tests: each writes its own mark and makes one draw.
 void GeneratoreUno(Contesto& c) {
     c.Estrai();
-    Griglia(c, "UNO", [] { return Cella{"1", "1"}; });
+    Griglia(c, "UNO", [] { return Uno(1); });
 }
 void GeneratoreTre(Contesto& c) {
     c.Estrai();
-    Griglia(c, "TRE", [] { return Cella{"3", "3"}; });
+    Griglia(c, "TRE", [] { return Uno(3); });
 }
 void GeneratoreDue(Contesto& c) {
     c.Estrai();
-    Griglia(c, "DUE", [] { return Cella{"2", "2"}; });
+    Griglia(c, "DUE", [] { return Uno(2); });
 }
 constexpr std::array<Generatore, 3> kTabella{GeneratoreUno, GeneratoreDue, GeneratoreTre};
 

@@ -35,6 +35,49 @@ while IFS= read -r voce; do
   esac
 done < <(dpkg-deb -c "$deb" | awk '{print $6}')
 
+tipo_build=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+sanitizzato=$(sed -n 's/^SCHEDE_SANITIZE:[A-Z]*=//p' "$build/CMakeCache.txt")
+
+# Nothing installed names the folders it was built in: an installed program that loaded code
+# from there would run whatever another user put in that folder (compressed files too). A
+# sanitizer build, for tests only, keeps them: its reports name the source files.
+cartelle=("$(cd "$build" && pwd -P)" "$(cd "$sorgenti" && pwd -P)")
+[ -n "$sanitizzato" ] && cartelle=()
+for cartella in "${cartelle[@]}"; do
+  while IFS= read -r -d '' f; do
+    case "$f" in
+      *.gz) trovato=$(zcat "$f" | grep -caF "$cartella" || true) ;;
+      *) trovato=$(grep -caF "$cartella" "$f" || true) ;;
+    esac
+    [ "$trovato" = 0 ] || sbaglia "${f#"$radice"} nomina la cartella $cartella"
+  done < <(find "$radice" -type f -print0)
+done
+
+# Hardened as Debian's packages (dpkg-buildflags, hardening=+all): the programs and every
+# module. Fortify needs optimized code, so a debug build is checked without it; a sanitizer
+# build has its own checks instead, and is not checked.
+if [ -n "$sanitizzato" ]; then
+  echo "nota: build con i sanitizer ($sanitizzato): né cartelle né hardening-check"
+elif ! command -v hardening-check >/dev/null; then
+  sbaglia "manca hardening-check (scripts/dipendenze.sh test lo installa)"
+else
+  # Control-flow protection is not among the flags Debian 12 gives.
+  opzioni=(--nocfprotection)
+  case "$tipo_build" in
+    Release | RelWithDebInfo | MinSizeRel) ;;
+    *) opzioni+=(--nofortify) ;;
+  esac
+  eseguibili=()
+  while IFS= read -r -d '' f; do
+    case "$(file -b "$f")" in ELF*) eseguibili+=("$f") ;; esac
+  done < <(find "$radice/usr/bin" "$radice/usr/lib" -type f -print0)
+  [ ${#eseguibili[@]} -ge 1 ] || sbaglia "nessun programma ELF nel pacchetto"
+  if ! hardening-check "${opzioni[@]}" "${eseguibili[@]}" >"$scratch/hardening.log" 2>&1; then
+    cat "$scratch/hardening.log" >&2
+    sbaglia "hardening-check trova programmi o moduli non protetti"
+  fi
+fi
+
 [ -x "$radice/usr/bin/schede-cli" ] || sbaglia "manca usr/bin/schede-cli"
 # The packaged tool runs on its own, with the system's libraries.
 if ! "$radice/usr/bin/schede-cli" --help | grep -q '^Uso: schede-cli'; then
@@ -117,7 +160,9 @@ if [ "$gui" = 1 ]; then
       readelf -d "$file" | grep -q "NEEDED.*\[$libreria\.so" || sbaglia "$file non usa $libreria"
     done
     for f in ${offre//,/ }; do
-      nm -D --defined-only "$file" | grep -qw "$f" || sbaglia "$file non esporta $f"
+      # grep reads the whole list: with -q it would stop at the first match, and nm, cut off,
+      # would fail the pipeline.
+      nm -D --defined-only "$file" | grep -w "$f" >/dev/null || sbaglia "$file non esporta $f"
     done
   done <<'MODULI'
 libschede_cups.so libcups schede_cups_versione,schede_cups_cerca,schede_cups_stampa
@@ -127,8 +172,9 @@ MODULI
     ! readelf -d "$radice/usr/bin/$programma" | grep -q 'NEEDED.*libcups' ||
       sbaglia "usr/bin/$programma carica libcups all'avvio"
   done
-  # The command line's --pdf writes with cairo; the window program loads neither at start.
-  for libreria in libQt6PrintSupport libcairo; do
+  # Qt's printing is only the preview's; the window program loads it on the first preview.
+  # (cairo it links: its print buttons and "Salva PDF" write their pages with it.)
+  for libreria in libQt6PrintSupport; do
     ! readelf -d "$radice/usr/bin/schede" | grep -q "NEEDED.*$libreria" ||
       sbaglia "usr/bin/schede carica $libreria all'avvio"
   done

@@ -5,29 +5,37 @@
 #include <array>
 #include <string>
 
+#include "engine/core/maschere.h"
 #include "engine/core/scheda.h"
 
 namespace schede::test {
 
 namespace {
 
+constexpr Scrittura kIntero{maschera::Intera, maschera::Intera};
+
 void Somme(Contesto& c) {
     Griglia(c, "ESEGUI LE ADDIZIONI", [&] {
-        const std::int64_t a = c.Dado(1000);
-        const std::int64_t b = c.Dado(1000);
-        const std::string operazione = std::to_string(a) + " + " + std::to_string(b) + " = ";
-        return Cella{operazione + "______", operazione + std::to_string(a + b)};
+        const Decimale a = Decimale::daIntero(c.Dado(1000));
+        const Decimale b = Decimale::daIntero(c.Dado(1000));
+        return Esercizio{.operazione = Operazione::Somma,
+                         .termini = {{a, kIntero}, {b, kIntero}},
+                         .risultato = {a + b, kIntero, true},
+                         .forma = {.spazio = "______"}};
     });
 }
 
-void Lettere(Contesto& c) {
-    Griglia(c, "SCRIVI LA LETTERA", [&] {
-        const std::string lettera = c.Dado(2) == 0 ? "X" : "Y";
-        return Cella{lettera + " = ___", lettera + " = " + lettera};
+void Cifre(Contesto& c) {
+    Griglia(c, "SCRIVI LA CIFRA", [&] {
+        const Decimale cifra = Decimale::daIntero(1 + c.Dado(2));
+        return Esercizio{.operazione = Operazione::Somma,
+                         .termini = {{cifra, kIntero}},
+                         .risultato = {cifra, kIntero, true},
+                         .forma = {.spazio = "___"}};
     });
 }
 
-constexpr std::array<Generatore, 2> kGeneratori{Somme, Lettere};
+constexpr std::array<Generatore, 2> kGeneratori{Somme, Cifre};
 
 }  // namespace
 

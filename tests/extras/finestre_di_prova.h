@@ -11,8 +11,8 @@
 namespace schede::test {
 
 /// Area "prova": kind 1 writes cells "A + B = ______" / "A + B = S" with A and B whole numbers
-/// from 0 to 999; kind 2 has one cell "X" or "Y" per exercise (with 3 rows of 1 column, only
-/// eight sheets exist).
+/// from 0 to 999; kind 2 has one cell "1 = ___" or "2 = ___" per exercise (with 3 rows of 1
+/// column, only eight sheets exist).
 std::span<const FinestraStampa> FinestreDiProva();
 
 }  // namespace schede::test

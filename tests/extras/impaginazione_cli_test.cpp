@@ -65,14 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
         Rifiuto{"SizeWithoutItsValue", Sottrazioni({"--pdf", "@", "--carattere"}),
                 "manca il valore dell'opzione --carattere"},
         Rifiuto{"UnknownLayout", Sottrazioni({"--pdf", "@", "--impaginazione", "griglia"}),
-                "l'impaginazione può essere stampa, tabella o colonna, non griglia"},
+                "l'impaginazione può essere tabella, colonna o stampa, non griglia"},
         Rifiuto{"UnknownSize", Sottrazioni({"--pdf", "@", "--carattere", "14"}),
                 "il carattere può essere piccolo, medio o grande, non 14"},
         Rifiuto{"SizeInCapitals", Sottrazioni({"--pdf", "@", "--carattere", "Grande"}),
                 "il carattere può essere piccolo, medio o grande, non Grande"},
         Rifiuto{"BadLayoutBesideAGoodSize",
                 Sottrazioni({"--carattere", "piccolo", "--pdf", "@", "--impaginazione", ""}),
-                "l'impaginazione può essere stampa, tabella o colonna, non "},
+                "l'impaginazione può essere tabella, colonna o stampa, non "},
         Rifiuto{"ColumnsForAKindNotInColumns",
                 {"--area", "numeri", "--tipo", "1", "--pdf", "@", "--impaginazione", "colonna"},
                 std::string(pagine::kColonnaNonAdatta)}),
@@ -174,13 +174,16 @@ TEST_F(ImpaginazioneScritta, TheSameSeedGivesTheSameWordsInTheSamePlaces) {
     EXPECT_FALSE(StesseParole(uno.correzioni, tre.correzioni));
 }
 
-TEST_F(ImpaginazioneScritta, StampaIsTheDefaultAndTakesTheSize) {
+// The page a class can use is the default; the printer's own layout is asked for by name.
+TEST_F(ImpaginazioneScritta, TabellaIsTheDefaultAndStampaTakesTheSize) {
     const Coppia senza = Scrivi("senza.pdf", {"--seme", "3"});
+    const Coppia tabella = Scrivi("tabella.pdf", {"--seme", "3", "--impaginazione", "tabella"});
     const Coppia stampa = Scrivi("stampa.pdf", {"--seme", "3", "--impaginazione", "stampa"});
     const Coppia grande =
         Scrivi("grande.pdf", {"--seme", "3", "--impaginazione", "stampa", "--carattere", "grande"});
-    EXPECT_TRUE(StesseParole(senza.schede, stampa.schede));
-    EXPECT_TRUE(StesseParole(senza.correzioni, stampa.correzioni));
+    EXPECT_TRUE(StesseParole(senza.schede, tabella.schede));
+    EXPECT_TRUE(StesseParole(senza.correzioni, tabella.correzioni));
+    EXPECT_FALSE(StesseParole(senza.schede, stampa.schede));
     ASSERT_FALSE(stampa.schede.empty());
     ASSERT_FALSE(grande.schede.empty());
     ASSERT_FALSE(stampa.schede.front().empty());

@@ -75,7 +75,8 @@ TEST_F(PdfSerieTest, ThirtyWorksheetsAndThirtyCorrectionsMatchPairByPair) {
     const std::vector<std::string> base{"--area",    "prova", "--tipo", "1",  "--righe", "25",
                                         "--colonne", "6",     "--seme", "30", "--copie", "30"};
     auto conPdf = base;
-    conPdf.insert(conPdf.end(), {"--pdf", Percorso(m_cartella, "classe.pdf")});
+    conPdf.insert(conPdf.end(),
+                  {"--impaginazione", "stampa", "--pdf", Percorso(m_cartella, "classe.pdf")});
     const Esito esito = Lancia(conPdf);
     ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
     EXPECT_TRUE(esito.errori.empty()) << esito.errori;
@@ -141,7 +142,8 @@ TEST_F(PdfSerieTest, ASingleSheetWritesBothFilesWithoutAHeading) {
     const std::vector<std::string> base{"--area", "prova",     "--tipo", "1",      "--righe",
                                         "10",     "--colonne", "5",      "--seme", "12"};
     auto conPdf = base;
-    conPdf.insert(conPdf.end(), {"--pdf", Percorso(m_cartella, "Scheda.PDF")});
+    conPdf.insert(conPdf.end(),
+                  {"--impaginazione", "stampa", "--pdf", Percorso(m_cartella, "Scheda.PDF")});
     const Esito esito = Lancia(conPdf);
     ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
     auto conCorrezione = base;
@@ -280,7 +282,8 @@ TEST_F(PdfSerieTest, EveryKindIsPrintedToPdfAsItsText) {
                                                 "--seme",    "99",
                                                 "--copie",   "2"};
             auto conPdf = base;
-            conPdf.insert(conPdf.end(), {"--pdf", Percorso(m_cartella, nome.c_str())});
+            conPdf.insert(conPdf.end(), {"--impaginazione", "stampa", "--pdf",
+                                         Percorso(m_cartella, nome.c_str())});
             const Esito esito = Lancia(conPdf, FinestreStampa());
             ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
             auto conCorrezione = base;

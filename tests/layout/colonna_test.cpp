@@ -13,9 +13,9 @@
 #include <tuple>
 
 #include "engine/core/maschere.h"
+#include "engine/core/scrivi_esercizio.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/layout/colonna.h"
-#include "engine/layout/esercizio.h"
 #include "engine/layout/impaginazioni.h"
 #include "engine/layout/intestazione.h"
 #include "exercises/finestre.h"
@@ -33,40 +33,9 @@ bool InColonnaPerArea(std::string_view area, int tipo) {
     return (area == "addizioni" || area == "sottrazioni") && tipo <= 8;
 }
 
-// ------------------------------------------------------------ reading the numbers
+// ------------------------------------------------------------ the numbers from the values
 
-TEST(LeggiNumero, NumeriItalianiEsatti) {
-    struct Caso {
-        const char* testo;
-        std::int64_t millesimi;
-        const char* intere;
-        const char* decimali;
-    };
-    const Caso buoni[] = {
-        {"1.234,56", 1234560, "1234", "56"},
-        {"12,", 12000, "12", ""},
-        {"0,07", 70, "0", "07"},
-        {"1234,5", 1234500, "1234", "5"},
-        {"1.000", 1000000, "1000", ""},
-        {"7", 7000, "7", ""},
-        {"8.307", 8307000, "8307", ""},
-        {"0,001", 1, "0", "001"},
-        {"12.345.678,9", 12345678900, "12345678", "9"},
-    };
-    for (const Caso& caso : buoni) {
-        const std::optional<Numero> n = LeggiNumero(caso.testo);
-        ASSERT_TRUE(n.has_value()) << caso.testo;
-        EXPECT_EQ(n->valore.millesimi(), caso.millesimi) << caso.testo;
-        EXPECT_EQ(n->intere, caso.intere) << caso.testo;
-        EXPECT_EQ(n->decimali, caso.decimali) << caso.testo;
-    }
-    for (const char* cattivo : {"", ",5", "1,2345", "1.23", "1234.567", "12.3456", "1,2,3", "-5",
-                                "+", "1.", ".123", "1..000", "12a", "0,0x"}) {
-        EXPECT_FALSE(LeggiNumero(cattivo).has_value()) << cattivo;
-    }
-}
-
-TEST(LeggiNumero, CifreDiUnValore) {
+TEST(NumeroDi, CifreDiUnValore) {
     const std::tuple<std::int64_t, const char*, const char*> casi[] = {
         {93100, "93", "1"},     {608000, "608", ""},      {0, "0", ""},    {168, "0", "168"},
         {8876900, "8876", "9"}, {5956497, "5956", "497"}, {10, "0", "01"},
@@ -79,45 +48,59 @@ TEST(LeggiNumero, CifreDiUnValore) {
     }
 }
 
-TEST(LeggiOperazione, SommeEDifferenzeDiNumeriDati) {
+Decimale M(std::int64_t millesimi) { return Decimale::daMillesimi(millesimi); }
+
+Esercizio Conto(schede::Operazione operazione, std::vector<std::int64_t> termini,
+                std::int64_t risultato) {
+    Esercizio e{operazione, {}, {M(risultato), {}, true}};
+    for (const std::int64_t t : termini) e.termini.push_back(Termine{M(t)});
+    return e;
+}
+
+TEST(InColonna, SommeEDifferenzeDiNumeriDati) {
+    using enum schede::Operazione;
     struct Caso {
         const char* nome;
-        Cella cella;
+        Esercizio esercizio;
         bool accettata;
-        std::int64_t risultato = 0;  // thousandths
     };
+    Esercizio confronto = Conto(Confronto, {500, 450}, 0);
+    confronto.relazioneDaRiempire = true;
+    confronto.risultato.daRiempire = false;
+    Esercizio addendoDaTrovare = Conto(Somma, {40, 960}, 1000);
+    addendoDaTrovare.termini[1].daRiempire = true;
+    addendoDaTrovare.risultato.daRiempire = false;
+    Esercizio risultatoDato = Conto(Somma, {1000, 1000}, 2000);
+    risultatoDato.risultato.daRiempire = false;
     const Caso casi[] = {
-        {"addizione", {"38,5 + 90,4 = ___ ", "38,5 + 90,4 = 128,9"}, true, 128900},
-        {"tre addendi",
-         {" 559 + 10,9 + 8.307 = ___ ", " 559 + 10,9 + 8.307 = 8.876,9"},
-         true,
-         8876900},
-        {"risultato intero", {"  49 +  559 = ___ ", "  49 +  559 = 608,"}, true, 608000},
-        {"sottrazione", {"  30 - 9,669 = ___ ", "  30 - 9,669 = 20,331"}, true, 20331},
-        {"differenza nulla", {"   0 -    0 = ___ ", "   0 -    0 = 0"}, true, 0},
-        {"differenza negativa", {"   5,2 -  12, = ___ ", "   5,2 -  12, = -6,8"}, false},
-        {"due sottraendi", {"9 - 1 - 2 = ___", "9 - 1 - 2 = 6"}, false},
-        {"segni diversi", {"9 + 1 - 2 = ___", "9 + 1 - 2 = 8"}, false},
-        {"moltiplicazione", {"1,2 x 10 = ________", "1,2 x 10 = 12,"}, false},
-        {"divisione", {"12 : 10 = ________", "12 : 10 = 1,2"}, false},
-        {"spazio prima dell'uguale", {"0,04 + ________ = 1", "0,04 + 0,96 = 1"}, false},
-        {"confronto", {"0,5 ____ 0,45", "0,5 > 0,45"}, false},
-        {"numero scomposto", {"da 7 u 1 = ________", "da 7 u 1 = 71"}, false},
-        {"un solo numero", {"5 = ___", "5 = 5"}, false},
-        {"risposta non numerica", {"1 + 1 = ___", "1 + 1 = due"}, false},
-        {"quattro decimali", {"0,1234 + 1 = ___", "0,1234 + 1 = 1,1234"}, false},
+        {"addizione", Conto(Somma, {38500, 90400}, 128900), true},
+        {"tre addendi", Conto(Somma, {559000, 10900, 8307000}, 8876900), true},
+        {"sottrazione", Conto(Differenza, {30000, 9669}, 20331), true},
+        {"differenza nulla", Conto(Differenza, {0, 0}, 0), true},
+        {"differenza negativa", Conto(Differenza, {5200, 12000}, -6800), false},
+        {"due sottraendi", Conto(Differenza, {9000, 1000, 2000}, 6000), false},
+        {"un solo numero", Conto(Somma, {5000}, 5000), false},
+        {"moltiplicazione", Conto(Prodotto, {1200, 10000}, 12000), false},
+        {"divisione", Conto(Quoziente, {12000, 10000}, 1200), false},
+        {"addendo da trovare", addendoDaTrovare, false},
+        {"risultato già scritto", risultatoDato, false},
+        {"confronto", confronto, false},
+        {"numero scomposto", Conto(Composizione, {7000, 1000}, 71000), false},
     };
     for (const Caso& caso : casi) {
-        const std::optional<Operazione> o = LeggiOperazione(caso.cella);
+        const std::optional<Operazione> o = InColonna(caso.esercizio);
         ASSERT_EQ(o.has_value(), caso.accettata) << caso.nome;
-        if (o) {
-            EXPECT_EQ(o->risultato.valore.millesimi(), caso.risultato) << caso.nome;
-        }
+        if (!o) continue;
+        EXPECT_EQ(o->risultato, NumeroDi(caso.esercizio.risultato.valore)) << caso.nome;
+        ASSERT_EQ(o->operandi.size(), caso.esercizio.termini.size()) << caso.nome;
+        for (std::size_t i = 0; i < o->operandi.size(); ++i)
+            EXPECT_EQ(o->operandi[i], NumeroDi(caso.esercizio.termini[i].valore)) << caso.nome;
+        EXPECT_EQ(o->segno, caso.esercizio.operazione == Somma ? '+' : '-') << caso.nome;
     }
 }
 
 // On many sheets of every kind: exactly the sums and differences of given numbers are
-// accepted, every number is read exactly and the computed result is the correction's answer.
+// accepted, and the digits the squares show are the numbers of the correction's text.
 TEST(AdattaAllaColonna, EsattamenteAddizioniESottrazioniDaUnoAOtto) {
     const std::uint64_t semi[] = {1, 20261231, SemeDallOrologio()};
     for (const std::uint64_t seme : semi) {
@@ -130,12 +113,12 @@ TEST(AdattaAllaColonna, EsattamenteAddizioniESottrazioniDaUnoAOtto) {
                     const Scheda scheda = test::SchedaDa(finestra.generatori, caso, tipo, 25, 6);
                     ASSERT_EQ(AdattaAllaColonna(scheda), InColonnaPerArea(finestra.area, tipo));
                     if (!AdattaAllaColonna(scheda)) continue;
-                    for (const Cella& cella : scheda.celle) {
-                        const Operazione o = *LeggiOperazione(cella);
-                        const std::vector<Parte> parti = Scomponi(cella);
+                    for (const Esercizio& e : scheda.esercizi) {
+                        const Operazione o = *InColonna(e);
+                        const std::vector<Parte> parti = Parti(e);
+                        const test::Cella cella{TestoScheda(e), TestoCorrezione(e)};
                         ASSERT_EQ(o.risultato.valore, test::LeggiNumero(parti[1].testo))
                             << cella.correzione;
-                        ASSERT_EQ(o.risposta, o.risultato.valore) << cella.correzione;
                         // The result's digits are the answer's, without points.
                         std::string senzaPunti = parti[1].testo;
                         std::erase(senzaPunti, '.');
@@ -168,6 +151,7 @@ class MisuraFissa : public MisuraTesto {
     double Larghezza(std::string_view testo, double punti) const override {
         return static_cast<double>(testo.size()) * 0.55 * punti * kMmPerPunto;
     }
+    AltezzeRiga Altezze() const override { return {0.9, 0.2, 0.05}; }
 };
 
 bool UnGlifo(const Scritta& s) {
@@ -189,7 +173,7 @@ std::vector<test::Glifo> Glifi(const Pagine& pagine, const MisuraTesto& misura) 
 // the sign's square included, and after it.
 int LarghezzaInQuadretti(const Scheda& scheda) {
     int sinistra = 0, destra = 0;
-    for (const Cella& cella : scheda.celle) {
+    for (const test::Cella& cella : test::CelleDi(scheda)) {
         std::istringstream in(cella.correzione);
         std::vector<std::string> parole;
         for (std::string p; in >> p;) parole.push_back(p);
@@ -242,13 +226,14 @@ TEST_P(Colonna, OgniTipoSuiQuadretti) {
             std::size_t n = 0;
             int ultimaPagina = -1;
             for (const Scheda& scheda : serie) {
-                ASSERT_LE(n + scheda.celle.size(), letti.size());
-                ASSERT_LE(n + scheda.celle.size(), corretti.size());
+                const std::vector<test::Cella> celle = test::CelleDi(scheda);
+                ASSERT_LE(n + celle.size(), letti.size());
+                ASSERT_LE(n + celle.size(), corretti.size());
                 EXPECT_GT(letti[n].pagina, ultimaPagina);
                 const int larghezza = LarghezzaInQuadretti(scheda);
                 const int perRiga = std::min(g.colonne, 37 / (larghezza + 1));
-                for (std::size_t i = 0; i < scheda.celle.size(); ++i, ++n) {
-                    const Cella& cella = scheda.celle[i];
+                for (std::size_t i = 0; i < celle.size(); ++i, ++n) {
+                    const test::Cella& cella = celle[i];
                     ASSERT_EQ(test::Confronta(letti[n], cella, false, 1e-6), "");
                     ASSERT_EQ(test::Confronta(corretti[n], cella, true, 1e-6), "");
                     // The chosen number per row, or as many as fit; the same columns on

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/scheda.h"
+#include "tests/support/banco.h"
 
 namespace schede::test {
 

@@ -16,6 +16,7 @@
 namespace schede {
 namespace {
 
+using test::Cella;
 using test::Faccia;
 using test::Spazi;
 

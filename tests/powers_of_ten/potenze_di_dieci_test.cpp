@@ -49,8 +49,8 @@ TEST(Moltiplicazioni, ExampleRow) {
                                       " x 100 = " + " ________" + Spazi(13) + "  47" +
                                       " x 10 = " + " ________" + Spazi(13) + "\r\n\r\n");
     EXPECT_EQ(banco.testi.correzione, Intestazione("x 10    x100    x 1.000") + "    " + " 0,7" +
-                                          " x 100 = " + "70," + Spazi(12) + "  47" +
-                                          " x 10 = " + "470," + Spazi(12) + "\r\n\r\n");
+                                          " x 100 = " + "70" + Spazi(12) + "  47" +
+                                          " x 10 = " + "470" + Spazi(12) + "\r\n\r\n");
 }
 
 TEST(Divisioni, ExampleRow) {
@@ -79,35 +79,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoCella{"smallest_times_10", 1, Unisci({Una(3, 1), {Per(10)}}),
                                 "0,001 x 10 =  ________", "0,001 x 10 = 0,01"},
                       CasoCella{"smallest_times_1000", 1, Unisci({Una(3, 1), {Per(1000)}}),
-                                "0,001 x 1.000 =  ________", "0,001 x 1.000 = 1,"},
+                                "0,001 x 1.000 =  ________", "0,001 x 1.000 = 1"},
                       CasoCella{"largest_times_1000", 1, Unisci({Tre(8, 9, 9, 8), {Per(1000)}}),
-                                "99,8 x 1.000 =  ________", "99,8 x 1.000 = 99.800,"},
+                                "99,8 x 1.000 =  ________", "99,8 x 1.000 = 99.800"},
                       CasoCella{"largest_times_10", 1, Unisci({Tre(8, 9, 9, 8), {Per(10)}}),
-                                "99,8 x 10 =  ________", "99,8 x 10 = 998,"},
+                                "99,8 x 10 =  ________", "99,8 x 10 = 998"},
                       CasoCella{"one_digit_whole_padded", 1, Unisci({Una(0, 7), {Per(10)}}),
-                                "   7 x 10 =  ________", "   7 x 10 = 70,"},
+                                "   7 x 10 =  ________", "   7 x 10 = 70"},
                       CasoCella{"two_digit_whole_times_1000", 1,
                                 Unisci({Due(4, 9, 8), {Per(1000)}}), "  98 x 1.000 =  ________",
-                                "  98 x 1.000 = 98.000,"},
+                                "  98 x 1.000 = 98.000"},
                       CasoCella{"form5_units0_whole_mask", 1, Unisci({Due(5, 6, 0), {Per(100)}}),
-                                "   6 x 100 =  ________", "   6 x 100 = 600,"},
+                                "   6 x 100 =  ________", "   6 x 100 = 600"},
                       CasoCella{"form8_units0_whole_mask", 1, Unisci({Tre(8, 4, 7, 0), {Per(10)}}),
-                                "  47 x 10 =  ________", "  47 x 10 = 470,"},
+                                "  47 x 10 =  ________", "  47 x 10 = 470"},
                       CasoCella{"form8_largest_whole", 1, Unisci({Tre(8, 9, 9, 0), {Per(1000)}}),
-                                "  99 x 1.000 =  ________", "  99 x 1.000 = 99.000,"},
+                                "  99 x 1.000 =  ________", "  99 x 1.000 = 99.000"},
                       CasoCella{"below_1000_no_point", 1, Unisci({Una(1, 9), {Per(1000)}}),
-                                " 0,9 x 1.000 =  ________", " 0,9 x 1.000 = 900,"},
+                                " 0,9 x 1.000 =  ________", " 0,9 x 1.000 = 900"},
                       CasoCella{"decimal_product_no_trailing_zero", 1,
                                 Unisci({Due(7, 3, 5), {Per(100)}}), "0,035 x 100 =  ________",
                                 "0,035 x 100 = 3,5"},
                       CasoCella{"hundredths_to_whole", 1, Unisci({Una(2, 7), {Per(100)}}),
-                                "0,07 x 100 =  ________", "0,07 x 100 = 7,"},
+                                "0,07 x 100 =  ________", "0,07 x 100 = 7"},
                       CasoCella{"form9_k990", 1, Unisci({Tre(9, 9, 9, 0), {Per(10)}}),
-                                " 9,9 x 10 =  ________", " 9,9 x 10 = 99,"},
+                                " 9,9 x 10 =  ________", " 9,9 x 10 = 99"},
                       CasoCella{"form9_k190", 1, Unisci({Tre(9, 1, 9, 0), {Per(100)}}),
-                                " 1,9 x 100 =  ________", " 1,9 x 100 = 190,"},
+                                " 1,9 x 100 =  ________", " 1,9 x 100 = 190"},
                       CasoCella{"form10_largest", 1, Unisci({Tre(10, 9, 9, 8), {Per(1000)}}),
-                                "0,998 x 1.000 =  ________", "0,998 x 1.000 = 998,"},
+                                "0,998 x 1.000 =  ________", "0,998 x 1.000 = 998"},
                       CasoCella{"form6_decimal_product", 1, Unisci({Due(6, 9, 8), {Per(10)}}),
                                 "0,98 x 10 =  ________", "0,98 x 10 = 9,8"}),
     test::NomeCaso);
@@ -138,14 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 "0,35 : 10 =  ________", "0,35 : 10 = 0,035"},
                       CasoCella{"decimal_dividend_padded", 1, Unisci({Due(7, 3, 5), {Per(100)}}),
                                 " 3,5 : 100 =  ________", " 3,5 : 100 = 0,035"},
-                      CasoCella{"whole_quotient_keeps_comma", 1, Unisci({Una(0, 7), {Per(1000)}}),
-                                "7.000 : 1.000 =  ________", "7.000 : 1.000 = 7,"},
+                      CasoCella{"whole_quotient_without_comma", 1, Unisci({Una(0, 7), {Per(1000)}}),
+                                "7.000 : 1.000 =  ________", "7.000 : 1.000 = 7"},
                       CasoCella{"two_digit_whole_quotient", 1, Unisci({Due(4, 9, 8), {Per(10)}}),
-                                " 980 : 10 =  ________", " 980 : 10 = 98,"},
+                                " 980 : 10 =  ________", " 980 : 10 = 98"},
                       CasoCella{"form5_units0_quotient", 1, Unisci({Due(5, 6, 0), {Per(10)}}),
-                                "  60 : 10 =  ________", "  60 : 10 = 6,"},
+                                "  60 : 10 =  ________", "  60 : 10 = 6"},
                       CasoCella{"form8_units0_quotient", 1, Unisci({Tre(8, 4, 7, 0), {Per(100)}}),
-                                "4.700 : 100 =  ________", "4.700 : 100 = 47,"},
+                                "4.700 : 100 =  ________", "4.700 : 100 = 47"},
                       CasoCella{"form10_quotient", 1, Unisci({Tre(10, 9, 9, 8), {Per(100)}}),
                                 "99,8 : 100 =  ________", "99,8 : 100 = 0,998"}),
     test::NomeCaso);
@@ -167,7 +167,7 @@ TEST(PotenzeDiDieci, DrawsPerExerciseFollowTheForm) {
     }
 }
 
-TEST(PotenzeDiDieci, WindowsDispatchTheirOneKind) {
+TEST(PotenzeDiDieci, WindowsDispatchKindOneToThePowersOfTen) {
     struct Caso {
         const char* area;
         Generatore generatore;
@@ -179,14 +179,15 @@ TEST(PotenzeDiDieci, WindowsDispatchTheirOneKind) {
         SCOPED_TRACE(caso.area);
         const FinestraStampa* finestra = TrovaFinestra(caso.area);
         ASSERT_NE(finestra, nullptr);
-        ASSERT_EQ(finestra->generatori.size(), 1u);
+        ASSERT_FALSE(finestra->generatori.empty());
         EXPECT_EQ(finestra->generatori[0], caso.generatore);
 
         test::SorgenteContata caso_(1);
         const Scheda testi = test::SchedaDa(finestra->generatori, caso_, 1, 3, 1);
         EXPECT_EQ(test::Scomponi(testi.scheda).messaggio, caso.messaggio);
         EXPECT_EQ(test::Scomponi(testi.correzione).righe.size(), 3u);
-        const Scheda nessuna = test::SchedaDa(finestra->generatori, caso_, 2, 3, 1);
+        const Scheda nessuna =
+            test::SchedaDa(finestra->generatori, caso_, finestra->Tipi() + 1, 3, 1);
         EXPECT_EQ(nessuna.scheda, "");
         EXPECT_EQ(nessuna.correzione, "");
     }
@@ -199,16 +200,15 @@ std::int64_t Fattore(const std::string& letterale) {
 TEST(Moltiplicazioni, ManyClockSeededSheetsAreCorrect) {
     const std::regex scheda(R"(( *)([0-9.,]+) x (10|100|1\.000) =  ________ {13})");
     const std::regex correzione(R"(( *)([0-9.,]+) x (10|100|1\.000) = ([0-9.,]+) {12})");
-    test::SuMolteSchede(
-        kMoltiplicazioni, 1, "x 10    x100    x 1.000", 80, scheda, correzione,
-        [](const auto& s, const auto& c) {
-            ASSERT_EQ(s[0] + s[1] + s[2], c[0] + c[1] + c[2]);
-            const Decimale x = test::LeggiNumero(s[1]);
-            EXPECT_TRUE(test::FattorePossibile(x)) << s[1];
-            EXPECT_TRUE(test::ScrittoBene(s[1], x));
-            EXPECT_TRUE(test::AllineatoA4(s[0], s[1]));
-            EXPECT_TRUE(test::ScrittoBene(c[3], x * Fattore(s[2]), {.virgola = true}));
-        });
+    test::SuMolteSchede(kMoltiplicazioni, 1, "x 10    x100    x 1.000", 80, scheda, correzione,
+                        [](const auto& s, const auto& c) {
+                            ASSERT_EQ(s[0] + s[1] + s[2], c[0] + c[1] + c[2]);
+                            const Decimale x = test::LeggiNumero(s[1]);
+                            EXPECT_TRUE(test::FattorePossibile(x)) << s[1];
+                            EXPECT_TRUE(test::ScrittoBene(s[1], x));
+                            EXPECT_TRUE(test::AllineatoA4(s[0], s[1]));
+                            EXPECT_TRUE(test::ScrittoBene(c[3], x * Fattore(s[2])));
+                        });
 }
 
 TEST(Divisioni, ManyClockSeededSheetsAreCorrect) {
@@ -221,7 +221,7 @@ TEST(Divisioni, ManyClockSeededSheetsAreCorrect) {
                             EXPECT_TRUE(test::ScrittoBene(s[1], dividendo));
                             EXPECT_TRUE(test::AllineatoA4(s[0], s[1]));
                             const Decimale q = test::LeggiNumero(c[3]);
-                            EXPECT_TRUE(test::ScrittoBene(c[3], q, {.virgola = true}));
+                            EXPECT_TRUE(test::ScrittoBene(c[3], q));
                             EXPECT_EQ(q * Fattore(s[2]), dividendo) << c[3] << " : " << s[1];
                             EXPECT_TRUE(test::FattorePossibile(q)) << c[3];
                         });

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -24,7 +23,8 @@
 #include <set>
 
 #include "engine/core/spezza_righe.h"
-#include "engine/printing/impaginazione.h"
+#include "engine/drawing/pdf_stampa.h"
+#include "engine/preview/vista_pagine.h"
 #include "engine/qt/messaggi.h"
 #include "tests/preview/banco_anteprima.h"
 
@@ -35,7 +35,7 @@ using ::testing::HasSubstr;
 
 class Anteprima : public BancoAnteprima {
   protected:
-    int PagineMostrate() const { return In<QPrintPreviewWidget>("Pagine")->pageCount(); }
+    int PagineMostrate() const { return In<VistaPagine>("Pagine")->Quante(); }
     QString Esito() const { return In<QLabel>("Esito")->text(); }
     bool Scelto(const char* nome) const { return In<QRadioButton>(nome)->isChecked(); }
 };
@@ -95,6 +95,10 @@ TEST_F(Anteprima, UnaFinestraDelDesktopSopraLaSchedaConISuoiComandi) {
         {"BottoneStampaCorrezioni", "Stampa correzioni"},
         {"BottoneSalvaPdf", "Salva PDF"},
         {"BottoneChiudi", "Chiudi"},
+        {"BottoneRiduci", "Riduci"},
+        {"BottoneIngrandisci", "Ingrandisci"},
+        {"BottoneAdattaLarghezza", "Adatta alla larghezza"},
+        {"BottonePaginaIntera", "Pagina intera"},
     };
     for (const auto& [nome, didascalia] : didascalie) {
         auto* bottone = In<QAbstractButton>(nome);
@@ -127,7 +131,6 @@ TEST_F(Anteprima, UnaFinestraDelDesktopSopraLaSchedaConISuoiComandi) {
     for (QWidget* figlio : anteprima->findChildren<QWidget*>()) {
         if (qobject_cast<QAbstractButton*>(figlio) || qobject_cast<QLabel*>(figlio) ||
             qobject_cast<QGroupBox*>(figlio) || qobject_cast<QAbstractSpinBox*>(figlio)) {
-            if (figlio->parentWidget() == In<QPrintPreviewWidget>("Pagine")) continue;
             EXPECT_FALSE(figlio->objectName().isEmpty()) << figlio->metaObject()->className();
         }
     }
@@ -191,7 +194,7 @@ TEST_F(Anteprima, LeSchedeDiUnInsiemeRestanoQuandoSonoDiMenoEPoiDiPiu) {
         // The same kind, rows and columns.
         EXPECT_EQ(scheda.messaggio, propria.messaggio);
         EXPECT_EQ(scheda.colonne, 3);
-        EXPECT_EQ(scheda.celle.size(), 15u * 3u);
+        EXPECT_EQ(scheda.esercizi.size(), 15u * 3u);
     }
     EXPECT_EQ(diverse.size(), 3u) << "tre schede diverse";
 
@@ -220,11 +223,13 @@ TEST_F(Anteprima, MostraEImpaginazioneCambianoLePagine) {
     ApriAnteprima();
 
     int stampaScheda = 0;
-    ASSERT_TRUE(PdfDi({SpezzaRighe(propria.scheda, kLarghezzaScheda)}, 14, &stampaScheda).size());
-    int stampaCorrezione = 0;
     ASSERT_TRUE(
-        PdfDi({SpezzaRighe(propria.correzione, kLarghezzaCorrezione)}, 14, &stampaCorrezione)
+        pagine::PdfDellaStampa({SpezzaRighe(propria.scheda, kLarghezzaScheda)}, 14, &stampaScheda)
             .size());
+    int stampaCorrezione = 0;
+    ASSERT_TRUE(pagine::PdfDellaStampa({SpezzaRighe(propria.correzione, kLarghezzaCorrezione)}, 14,
+                                       &stampaCorrezione)
+                    .size());
     ASSERT_NE(stampaScheda, stampaCorrezione);
 
     const int tabella = PagineMostrate();
@@ -236,6 +241,58 @@ TEST_F(Anteprima, MostraEImpaginazioneCambianoLePagine) {
     EXPECT_EQ(PagineMostrate(), stampaScheda);
     SchedeDiverse(2);
     EXPECT_GT(PagineMostrate(), stampaScheda);
+}
+
+TEST_F(Anteprima, UnLatoSImpaginaUnaVoltaESiDisegnanoSoloLePagineInVista) {
+    ApriFinestra("FormMenuAddizioni", 5);
+    ASSERT_TRUE(PremiIn(m_finestra, "OptionRighe5"));    // 25 rows
+    ASSERT_TRUE(PremiIn(m_finestra, "OptionColonne5"));  // 6 columns
+    ApriAnteprima();
+    m_anteprima->resize(1400, 700);  // wider than tall
+    SchedeDiverse(40);
+    auto* vista = In<VistaPagine>("Pagine");
+    ASSERT_NE(vista, nullptr);
+    const auto mostra = [&] {
+        Smaltisci();
+        vista->viewport()->grab();
+        return vista->Mostrate();
+    };
+    const pagine::Pagine* tabella = mostra();
+    ASSERT_NE(tabella, nullptr);
+    EXPECT_GE(vista->Quante(), 40);
+    ASSERT_TRUE(Premi("OpzioneColonna"));
+    const pagine::Pagine* colonna = mostra();
+    EXPECT_NE(colonna, tabella);
+    ASSERT_TRUE(Premi("OpzioneCorrezioni"));
+    EXPECT_NE(mostra(), colonna);
+    ASSERT_TRUE(Premi("OpzioneSchede"));
+    EXPECT_EQ(mostra(), colonna) << "il lato già visto non si impagina di nuovo";
+    ASSERT_TRUE(Premi("OpzioneTabella"));
+    EXPECT_EQ(mostra(), tabella);
+    // Six showings, five of sets of 40 pages and more, each a page in view (and at most a
+    // strip of the next).
+    EXPECT_LE(vista->Disegnate(), 6 * 2);
+
+    // The zoom's buttons, and the zoom kept from one layout to another.
+    auto* ingrandimento = In<QLabel>("Ingrandimento");
+    ASSERT_NE(ingrandimento, nullptr);
+    EXPECT_EQ(ingrandimento->text(), QStringLiteral("%1%").arg(vista->Percento()));
+    const int intera = vista->Percento();
+    ASSERT_TRUE(Premi("BottoneIngrandisci"));
+    EXPECT_GT(vista->Percento(), intera);
+    EXPECT_EQ(ingrandimento->text(), QStringLiteral("%1%").arg(vista->Percento()));
+    const int ingrandita = vista->Percento();
+    ASSERT_TRUE(Premi("OpzioneCorrezioni"));
+    EXPECT_EQ(vista->Percento(), ingrandita);
+    ASSERT_TRUE(Premi("BottoneRiduci"));
+    ASSERT_TRUE(Premi("BottoneRiduci"));
+    EXPECT_LT(vista->Percento(), intera);
+    ASSERT_TRUE(Premi("BottoneAdattaLarghezza"));
+    EXPECT_EQ(vista->Modo(), VistaPagine::Adatta::Larghezza);
+    EXPECT_GT(vista->Percento(), intera);
+    ASSERT_TRUE(Premi("BottonePaginaIntera"));
+    EXPECT_EQ(vista->Modo(), VistaPagine::Adatta::Pagina);
+    EXPECT_EQ(vista->Percento(), intera);
 }
 
 TEST_F(Anteprima, LeModificheDellaMaestraSiVedonoSoloComeLaStampa) {

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/scrivi_esercizio.h"
 #include "engine/core/sorgente_casuale.h"
-#include "engine/layout/esercizio.h"
 #include "engine/preview/form_anteprima.h"
 #include "engine/preview/scelta_stampante.h"
 #include "engine/printing/salva_pdf.h"
@@ -95,10 +95,11 @@ inline std::vector<std::vector<std::string>> ParolePerPagina(const QByteArray& p
 /// text) or, for a correction, with its answers; otherwise the first one missing.
 inline std::string EserciziMancanti(const std::vector<std::string>& parole, const Scheda& scheda,
                                     bool correzione) {
-    for (const Cella& cella : scheda.celle) {
-        for (const pagine::Parte& parte : pagine::Scomponi(cella)) {
+    for (const Esercizio& e : scheda.esercizi) {
+        for (const Parte& parte : Parti(e)) {
             if (parte.daRiempire && !correzione) continue;
-            if (!HaLeParole(parole, parte.testo)) return parte.testo + " (" + cella.scheda + ")";
+            if (!HaLeParole(parole, parte.testo))
+                return parte.testo + " (" + schede::TestoScheda(e) + ")";
         }
     }
     return {};
@@ -142,7 +143,7 @@ class BancoAnteprima : public ::testing::Test {
         Smaltisci();
         finestra = m_finestra.data();
         ASSERT_NE(finestra, nullptr) << "la finestra si è chiusa da sola";
-        ASSERT_FALSE(finestra->Testi().celle.empty()) << "la finestra non ha fatto la scheda";
+        ASSERT_FALSE(finestra->Testi().esercizi.empty()) << "la finestra non ha fatto la scheda";
     }
 
     // Its preview, opened with its "Anteprima" button.

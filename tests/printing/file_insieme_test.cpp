@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -41,13 +43,17 @@ bool Scrivi(const QString& percorso, const QByteArray& contenuto) {
 }
 
 QStringList Voci(const QString& cartella) {
-    return QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                    QDir::Name);
+    return QDir(cartella).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 class FileInsiemeTest : public testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(m_cartella.isValid()); }
+    void SetUp() override {
+        ASSERT_TRUE(m_cartella.isValid());
+        // The record of saves in progress, here and in the tools started, kept apart.
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_stato.path()));
+    }
     void TearDown() override { ImpostaGuastoDiProva(nullptr); }
 
     QString In(const QString& nome) const { return QDir(m_cartella.path()).filePath(nome); }
@@ -75,7 +81,7 @@ class FileInsiemeTest : public testing::Test {
                                                         QStringLiteral("classe.pdf")}));
     }
 
-    QTemporaryDir m_cartella;
+    QTemporaryDir m_cartella, m_stato;
 };
 
 struct Fase {
@@ -182,9 +188,9 @@ TEST_F(FileInsiemeTest, ANameTooLongForTheDiskLeavesTheOldWorksheet) {
 }
 
 // A writer killed at each of its steps (in a child process). Right after it, the pair is whole
-// unless the writer had begun its renames; either way the next writer of the pair (here one
-// that itself fails) leaves it whole, with the killed writer's files if it had got that far,
-// and no temporary.
+// unless the writer had begun its renames; either way the next writer in the folder (of the
+// pair, or of other files; here one that itself fails) leaves it whole, with the killed
+// writer's files if it had got that far, and no temporary.
 TEST_F(FileInsiemeTest, AWriterKilledAtAnyStepLeavesAWholePair) {
     const QByteArray nuovaScheda(50000, 'S'), nuovaCorrezione(30000, 'C');
     for (const Fase& fase : kFasi) {
@@ -212,13 +218,85 @@ TEST_F(FileInsiemeTest, AWriterKilledAtAnyStepLeavesAWholePair) {
             ImpostaGuastoDiProva([](PassoScrittura p, std::size_t) {
                 return p == PassoScrittura::Crea ? ENOSPC : 0;
             });
-            EXPECT_FALSE(ScriviCoppia("altra", "altra").motivo.isEmpty());
+            if (passo == fase.passo) {
+                EXPECT_FALSE(ScriviCoppia("altra", "altra").motivo.isEmpty());
+            } else {
+                // A save of other files in the folder deals with what the killed one left.
+                EXPECT_FALSE(ScriviInsieme({{In("altra.pdf"), "altra"},
+                                            {In("altra-correzione.pdf"), "altra"}})
+                                 .motivo.isEmpty());
+            }
             ImpostaGuastoDiProva(nullptr);
             AttendiCoppiaIntera(nuovaScheda, nuovaCorrezione);
             if (passo == PassoScrittura::Rinominato) {
                 EXPECT_EQ(Leggi(Scheda()), nuovaScheda) << "a rename begun is finished";
             }
             AttendiSoloLaCoppia();
+        }
+    }
+}
+
+// An old file's permissions stay, but never the set-user, set-group or sticky bits.
+TEST_F(FileInsiemeTest, TheOldModeIsKeptWithoutSpecialBits) {
+    for (const mode_t modo : {mode_t(04755), mode_t(02640), mode_t(01604), mode_t(0600)}) {
+        SCOPED_TRACE(modo);
+        MettiCoppiaVecchia();
+        ASSERT_EQ(::chmod(QFile::encodeName(Scheda()).constData(), modo), 0);
+        ASSERT_TRUE(ScriviCoppia("nuova scheda", "nuova correzione").motivo.isEmpty());
+        struct stat info;
+        ASSERT_EQ(::stat(QFile::encodeName(Scheda()).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, modo & 0777);
+    }
+}
+
+// A link at the worksheet's name: the teacher's own is followed, its target replaced in its
+// folder and the link kept; one that leads nowhere, or that another user made, is refused
+// with a reason and nothing changes.
+TEST_F(FileInsiemeTest, ALinkAtTheNameIsFollowedOnlyIfItIsTheUsersAndLeadsToAFile) {
+    struct Caso {
+        const char* nome;
+        bool bersaglioEsiste;
+        uid_t padrone;
+        const char* motivo;  // "" when the save is made
+    };
+    const Caso casi[] = {
+        {"the user's link to a file", true, ::geteuid(), ""},
+        {"a link that leads nowhere", false, ::geteuid(),
+         "è un collegamento a un file che non c'è"},
+        {"another user's link", true, 65534, "è un collegamento di un altro utente"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QTemporaryDir altrove;
+        const QString bersaglio = altrove.filePath("vera.pdf");
+        if (caso.bersaglioEsiste) {
+            ASSERT_TRUE(Scrivi(bersaglio, kVecchiaScheda));
+        }
+        for (const QString& voce : Voci(m_cartella.path())) QFile::remove(In(voce));
+        ASSERT_TRUE(Scrivi(Correzione(), kVecchiaCorrezione));
+        ASSERT_EQ(::symlink(QFile::encodeName(bersaglio).constData(),
+                            QFile::encodeName(Scheda()).constData()),
+                  0);
+        ASSERT_EQ(::lchown(QFile::encodeName(Scheda()).constData(), caso.padrone, gid_t(-1)), 0);
+
+        const FileNonScritto mancato = ScriviCoppia("nuova scheda", "nuova correzione");
+        EXPECT_TRUE(QFileInfo(Scheda()).isSymLink()) << "the link is kept";
+        EXPECT_EQ(QFileInfo(Scheda()).symLinkTarget(), bersaglio);
+        EXPECT_EQ(Voci(altrove.path()),
+                  caso.bersaglioEsiste ? QStringList{"vera.pdf"} : QStringList{});
+        AttendiSoloLaCoppia();
+        if (*caso.motivo == '\0') {
+            EXPECT_TRUE(mancato.motivo.isEmpty()) << mancato.motivo.toStdString();
+            EXPECT_EQ(Leggi(bersaglio), QByteArray("nuova scheda"));
+            EXPECT_EQ(Leggi(Correzione()), QByteArray("nuova correzione"));
+        } else {
+            EXPECT_TRUE(mancato.motivo.startsWith(QString::fromUtf8(caso.motivo)))
+                << mancato.motivo.toStdString();
+            EXPECT_EQ(mancato.indice, 0u);
+            EXPECT_EQ(Leggi(Correzione()), kVecchiaCorrezione);
+            if (caso.bersaglioEsiste) {
+                EXPECT_EQ(Leggi(bersaglio), kVecchiaScheda);
+            }
         }
     }
 }
@@ -275,7 +353,7 @@ class DiscoPiccolo {
 // The reproducer and its neighbours: the disk full with 0 to 48 KiB left, so that the
 // worksheet, its correction or the old file kept aside is the one that does not fit.
 TEST(FileInsiemeSuDisco, AFullDiskGivesExitOneAMessageAndTheOldPair) {
-    for (qint64 liberi = 0; liberi <= 48 * 1024; liberi += 4096) {
+    for (qint64 liberi = 0; liberi <= qint64{48} * 1024; liberi += 4096) {
         SCOPED_TRACE(liberi);
         DiscoPiccolo disco;
         if (!disco.Montato()) GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.Perche();
@@ -306,15 +384,18 @@ TEST(FileInsiemeSuDisco, AFullDiskGivesExitOneAMessageAndTheOldPair) {
     }
 }
 
-// kill -9 at moments spread over a 40-sheet write. Right after, the pair is the old one or
-// the new one, unless the kill fell between the two renames; then the writer's mark says so,
-// and the next run of the pair completes it.
-TEST_F(FileInsiemeTest, AToolKilledAtAnyMomentLeavesAWholePair) {
+// A signal at moments spread over a 12-sheet write, 40 runs in all (bounded by work: each
+// run is one write). SIGTERM, SIGINT and SIGHUP leave the old pair or the new one and nothing
+// of the writer's, at once. After kill -9 the pair is the old one or the new one, unless the
+// kill fell between the two renames; then the writer's mark says so, and the next save in the
+// folder completes it, or the next start of the tool does.
+TEST_F(FileInsiemeTest, AToolSignalledAtAnyMomentLeavesAWholePair) {
+    constexpr int kCopie = 12;
     const QString nome = Scheda();
     ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(nome, 1, 1)).codice, 0);
     const QByteArray vecchiaScheda = Leggi(Scheda()), vecchiaCorrezione = Leggi(Correzione());
     const auto inizio = std::chrono::steady_clock::now();
-    ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(nome, 5, 40)).codice, 0);
+    ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(nome, 5, kCopie)).codice, 0);
     const auto durata = std::chrono::steady_clock::now() - inizio;
     const QByteArray nuovaScheda = Leggi(Scheda()), nuovaCorrezione = Leggi(Correzione());
     ASSERT_NE(nuovaScheda, vecchiaScheda);
@@ -325,33 +406,57 @@ TEST_F(FileInsiemeTest, AToolKilledAtAnyMomentLeavesAWholePair) {
         if (s.size() == nuovaScheda.size() && c.size() == nuovaCorrezione.size()) return 'N';
         return '?';
     };
+    struct Segnale {
+        int numero;
+        const char* nome;
+    };
+    constexpr Segnale kSegnali[] = {
+        {SIGKILL, "SIGKILL"}, {SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
     std::mt19937 caso(14);
-    int uccisi = 0;
-    for (int prova = 0; prova < 60; ++prova) {
+    int colpiti = 0;
+    for (int prova = 0; prova < 40; ++prova) {
+        const Segnale& segnale = kSegnali[prova % 4];
+        SCOPED_TRACE(std::string(segnale.nome) + ", prova " + std::to_string(prova));
         ASSERT_TRUE(Scrivi(Scheda(), vecchiaScheda));
         ASSERT_TRUE(Scrivi(Correzione(), vecchiaCorrezione));
+        const QStringList registri = Voci(m_stato.path() + "/schede");  // of earlier kills
         QProcess processo;
-        processo.start(Cli(), ArgomentiCli(nome, 5, 40));
+        processo.start(Cli(), ArgomentiCli(nome, 5, kCopie));
         ASSERT_TRUE(processo.waitForStarted());
         std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(
             durata * std::uniform_real_distribution<>(0.3, 1.1)(caso)));
-        processo.kill();
-        processo.waitForFinished();
-        if (processo.exitStatus() == QProcess::CrashExit) ++uccisi;
+        ::kill(pid_t(processo.processId()), segnale.numero);
+        ASSERT_TRUE(processo.waitForFinished(30000));
+        if (processo.exitStatus() == QProcess::CrashExit) ++colpiti;
         const char subito = tipo(Leggi(Scheda()), Leggi(Correzione()));
+        if (segnale.numero != SIGKILL) {
+            EXPECT_NE(subito, '?');
+            AttendiSoloLaCoppia();
+            for (const QString& voce : Voci(m_stato.path() + "/schede")) {
+                EXPECT_TRUE(registri.contains(voce)) << "the save's record stays";
+            }
+            continue;
+        }
         const bool segnato = !QDir(m_cartella.path())
                                   .entryList({QStringLiteral("*.pronti")}, QDir::Hidden)
                                   .isEmpty();
-        EXPECT_TRUE(subito != '?' || segnato) << "prova " << prova;
-        // The next run of the pair, on a disk that will take nothing.
-        ImpostaGuastoDiProva(
-            [](PassoScrittura p, std::size_t) { return p == PassoScrittura::Crea ? ENOSPC : 0; });
-        ScriviCoppia("altra", "altra");
-        ImpostaGuastoDiProva(nullptr);
-        EXPECT_NE(tipo(Leggi(Scheda()), Leggi(Correzione())), '?') << "prova " << prova;
+        EXPECT_TRUE(subito != '?' || segnato);
+        if (prova % 8 == 0) {
+            // The next start of the tool, writing elsewhere.
+            QTemporaryDir altrove;
+            ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(altrove.filePath("a.pdf"), 1, 1)).codice, 0);
+        } else {
+            // The next save in the folder, on a disk that will take nothing.
+            ImpostaGuastoDiProva([](PassoScrittura p, std::size_t) {
+                return p == PassoScrittura::Crea ? ENOSPC : 0;
+            });
+            ScriviCoppia("altra", "altra");
+            ImpostaGuastoDiProva(nullptr);
+        }
+        EXPECT_NE(tipo(Leggi(Scheda()), Leggi(Correzione())), '?');
         AttendiSoloLaCoppia();
     }
-    EXPECT_GE(uccisi, 30) << "most runs are killed before they end";
+    EXPECT_GE(colpiti, 20) << "most runs are hit before they end";
 }
 
 // Two runs of the tool at once on the same name, with different seeds: both succeed, and the
@@ -369,8 +474,21 @@ TEST_F(FileInsiemeTest, TwoToolsAtOnceLeaveThePairOfOne) {
         a.start(Cli(), ArgomentiCli(nome, 7, 3));
         b.start(Cli(), ArgomentiCli(nome, 8, 3));
         ASSERT_TRUE(a.waitForFinished() && b.waitForFinished());
-        EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
-        EXPECT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
+        // On a loaded disk one may wait out the bounded wait for the other: then it says so
+        // and writes nothing, and the pair is the other's.
+        int riusciti = 0;
+        for (QProcess* p : {&a, &b}) {
+            const std::string errore = p->readAllStandardError().toStdString();
+            if (p->exitCode() == 0) {
+                ++riusciti;
+            } else {
+                EXPECT_EQ(p->exitCode(), 1) << errore;
+                EXPECT_NE(errore.find("un altro salvataggio in quella cartella è in corso"),
+                          std::string::npos)
+                    << errore;
+            }
+        }
+        EXPECT_GE(riusciti, 1) << "prova " << prova;
         const std::vector<std::string> trovate{test::TestoDelPdf(Scheda()),
                                                test::TestoDelPdf(Correzione())};
         EXPECT_TRUE(trovate == attese[0] || trovate == attese[1]) << "prova " << prova;

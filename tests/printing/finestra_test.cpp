@@ -9,13 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
@@ -155,6 +159,7 @@ struct CasoGuastoFinestra {
     std::function<Guasto()> guasto;
     const char* pulsante;
     const char* messaggio;  // the whole message, as the teacher reads it
+    bool lungo = false;     // the print server keeps the window waiting for seconds
 };
 
 void PrintTo(const CasoGuastoFinestra& caso, std::ostream* os) { *os << caso.nome; }
@@ -166,9 +171,11 @@ const CasoGuastoFinestra kGuasti[] = {
      "Command1",
      "La stampante «schede-prova» ha rifiutato il lavoro: la scheda non è stata stampata."},
     {"scheda_server_che_non_risponde", ServerMuto, "btnCD",
-     "Il servizio di stampa non risponde: la scheda non è stata stampata."},
+     "Il servizio di stampa non risponde: la scheda non è stata stampata.", true},
     {"correzione_server_che_si_ferma_sul_lavoro", ServerCheSiFermaAllaStampa, "Command1",
-     "Il servizio di stampa non risponde: la scheda non è stata stampata."},
+     "Il servizio di stampa non risponde: la scheda non è stata stampata.", true},
+    {"scheda_server_che_gocciola", ServerCheGocciola, "btnCD",
+     "Il servizio di stampa non risponde: la scheda non è stata stampata.", true},
 };
 
 class GuastoDallaFinestra : public FinestraDiStampa,
@@ -181,10 +188,28 @@ TEST_P(GuastoDallaFinestra, LoDiceSopraLaFinestraCheRestaComEra) {
     const std::string correzione = Casella("TextCor")->TestoScheda();
     {
         const Guasto guasto = GetParam().guasto();
+        // While it waits the window goes on painting, under a busy cursor.
+        int battiti = 0, occupati = 0;
+        QTimer battito;
+        QObject::connect(&battito, &QTimer::timeout, [&] {
+            ++battiti;
+            const QCursor* cursore = QApplication::overrideCursor();
+            if (cursore && cursore->shape() == Qt::BusyCursor) ++occupati;
+        });
+        battito.start(100);
         const auto inizio = std::chrono::steady_clock::now();
         Premi(GetParam().pulsante);
+        const auto attesa = std::chrono::steady_clock::now() - inizio;
+        battito.stop();
         // Whatever the print server does, the window is its own again within a few seconds.
-        EXPECT_LT(std::chrono::steady_clock::now() - inizio, kAttesaMassima);
+        EXPECT_LT(attesa, std::string_view(GetParam().nome).ends_with("gocciola")
+                              ? kAttesaMassimaGoccia
+                              : kAttesaMassima);
+        if (GetParam().lungo) {
+            EXPECT_GE(battiti, 10) << "the window froze while it waited";
+            EXPECT_GE(occupati, battiti - 1) << "no busy cursor while it waited";
+        }
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         ASSERT_EQ(m_messaggi.richieste.size(), 1u) << "il guasto non è stato detto";
         const auto& messaggio = m_messaggi.richieste[0];
         EXPECT_EQ(messaggio.padre, m_form.get());

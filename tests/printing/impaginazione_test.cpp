@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page layout read back from its PDF: the printed lines are the wrapped text, one line
-// spacing apart from the top of the page, in the pinned font at the asked size, going on to
-// new pages; each text starts a page of its own.
-
-#include "engine/printing/impaginazione.h"
+// The direct print's PDF read back: the printed lines are the wrapped text, one line spacing
+// apart from the top of the page, in the pinned font at the asked size, going on to new
+// pages; each text starts a page of its own.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,6 +15,7 @@
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
+#include "engine/drawing/pdf_stampa.h"
 #include "engine/qt/caratteri.h"
 #include "exercises/finestre.h"
 #include "tests/support/banco.h"
@@ -31,6 +30,10 @@ using ::testing::ElementsAre;
 
 constexpr double kMargineAlto = 15 / 25.4 * 72;  // points
 constexpr double kAltezzaA4 = 842;
+
+QByteArray PdfDi(const std::vector<std::string>& testi, int punti) {
+    return QByteArray::fromStdString(pagine::PdfDellaStampa(testi, punti));
+}
 
 // The pinned substitute as a PDF names it.
 std::string CarattereAtteso() { return SostitutoDi(kMsSansSerif).remove(' ').toStdString(); }
@@ -251,7 +254,8 @@ TEST_F(Impaginazione, PagineA4) {
     file.flush();
     const Uscita info = Esegui("pdfinfo", {file.fileName()});
     ASSERT_EQ(info.codice, 0) << info.errori;
-    EXPECT_THAT(info.testo, ::testing::ContainsRegex("Page size: +595(\\.[0-9]+)? x 842"));
+    EXPECT_THAT(info.testo, ::testing::ContainsRegex(
+                                "Page size: +595(\\.[0-9]+)? x 84(2|1\\.[0-9]+) pts \\(A4\\)"));
     EXPECT_THAT(info.testo, ::testing::ContainsRegex("Pages: +1\n"));
 }
 

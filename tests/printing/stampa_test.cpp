@@ -18,7 +18,7 @@
 #include <string>
 
 #include "engine/core/spezza_righe.h"
-#include "engine/printing/impaginazione.h"
+#include "engine/drawing/pdf_stampa.h"
 #include "engine/printing/stampante_di_sistema.h"
 #include "engine/qt/caratteri.h"
 #include "tests/support/banco.h"
@@ -205,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Guasti, GuastoDiStampa, ::testing::ValuesIn(kGuasti),
 class FilePdf {
   public:
     explicit FilePdf(const std::string& testo) : m_file(QDir::tempPath() + "/prova-XXXXXX.pdf") {
-        const QByteArray pdf = PdfDi({SpezzaRighe(testo, 100)}, 12);
+        const QByteArray pdf =
+            QByteArray::fromStdString(pagine::PdfDellaStampa({SpezzaRighe(testo, 100)}, 12));
         if (pdf.isEmpty() || !m_file.open() || m_file.write(pdf) != pdf.size() || !m_file.flush()) {
             throw std::runtime_error("impossibile scrivere il PDF di prova");
         }
@@ -301,6 +302,10 @@ const CasoPdfGuasto kPdfGuasti[] = {
      EsitoStampa::ServizioIrraggiungibile, kNonRisponde},
     {"server_che_si_ferma_sul_lavoro_predefinita", ServerCheSiFermaAllaStampa, "", false,
      EsitoStampa::ServizioIrraggiungibile, kNonRisponde},
+    {"server_che_gocciola_per_nome", ServerCheGocciola, kCodaDiProva, false,
+     EsitoStampa::ServizioIrraggiungibile, kNonRisponde},
+    {"server_che_gocciola_predefinita", ServerCheGocciola, "", false,
+     EsitoStampa::ServizioIrraggiungibile, kNonRisponde},
     {"nessuna_stampante_predefinita", NessunaStampante, "", false, EsitoStampa::NessunaStampante,
      "Non c'è una stampante predefinita: la scheda non è stata stampata."},
     {"file_che_non_c_e", [] { return Guasto(); }, kCodaDiProva, true, EsitoStampa::NonPreparata,
@@ -320,7 +325,14 @@ TEST_P(PdfNonStampato, DiceCheCosaNonVaEInTempo) {
         const auto inizio = std::chrono::steady_clock::now();
         const auto risultato =
             StampanteDiSistema::InviaFilePdf(percorso, QString::fromUtf8(caso.stampante), 2);
-        EXPECT_LT(std::chrono::steady_clock::now() - inizio, kAttesaMassima);
+        const auto attesa = std::chrono::steady_clock::now() - inizio;
+        const bool goccia = std::string_view(caso.nome).starts_with("server_che_gocciola");
+        EXPECT_LT(attesa, goccia ? kAttesaMassimaGoccia : kAttesaMassima);
+        if (goccia) {
+            std::printf("attesa sul server che gocciola: %lld ms\n",
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::milliseconds>(attesa).count()));
+        }
         EXPECT_EQ(risultato.esito, caso.esito);
         EXPECT_EQ(MessaggioDiStampa(risultato.esito, risultato.stampante).toStdString(),
                   caso.messaggio);

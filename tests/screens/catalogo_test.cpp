@@ -106,6 +106,28 @@ class CatalogoTest : public QObject {
              {2520, 1560, 3375, 615}, 12, 1, "formStampaMoltiplicazioni");
         riga("Command6", "FormMenuDivisioni", "Command12", ":10  :100   :1.000",
              {2520, 1560, 3375, 615}, 12, 1, "formStampaDivisioni");
+        // The kinds beside the powers of ten: one column of buttons under the first.
+        const char* mol = "formStampaMoltiplicazioni";
+        const char* div = "formStampaDivisioni";
+        struct Nuovo {
+            const char* bottone;
+            const char* moltiplicazione;
+            const char* divisione;
+            int alto;
+        };
+        const Nuovo nuovi[] = {
+            {"Command13", "decimale x una cifra", "decimale : una cifra", 2400},
+            {"Command14", "decimale x due cifre", "intero : una cifra, quoziente decimale", 3240},
+            {"Command15", "intero x decimale", "decimale : due cifre", 4080},
+            {"Command16", "decimale x decimale", "divisore decimale", 4920},
+        };
+        for (int i = 0; i < 4; ++i) {
+            const Nuovo& n = nuovi[i];
+            riga("Command5", "FormMenuMoltiplicazioni", n.bottone, n.moltiplicazione,
+                 {2520, n.alto, 3375, 615}, 12, i + 2, mol);
+            riga("Command6", "FormMenuDivisioni", n.bottone, n.divisione, {2520, n.alto, 3375, 615},
+                 12, i + 2, div);
+        }
         const char* num = "formStampaNumeri";
         riga("Command8", "FormMenuNumeri", "Command7", "comporre il numero", {240, 1800, 2895, 495},
              9.75, 1, num);
@@ -205,8 +227,8 @@ class CatalogoTest : public QObject {
         QTest::addColumn<int>("esercizi");
         QTest::newRow("addizioni") << "FormMenuAddizioni" << 8;
         QTest::newRow("sottrazioni") << "FormMenuSottrazioni" << 10;
-        QTest::newRow("moltiplicazioni") << "FormMenuMoltiplicazioni" << 1;
-        QTest::newRow("divisioni") << "FormMenuDivisioni" << 1;
+        QTest::newRow("moltiplicazioni") << "FormMenuMoltiplicazioni" << 5;
+        QTest::newRow("divisioni") << "FormMenuDivisioni" << 5;
         QTest::newRow("numeri") << "FormMenuNumeri" << 3;
     }
     void quantiBottoniPerMenu() {

@@ -35,12 +35,18 @@ namespace {
 // 1 writes another sheet, so a window that ignored Tipo would show it.
 void GeneratoreProva(Contesto& c) {
     Griglia(c, "ESEGUI LE PROVE", [&] {
-        const std::string n = std::to_string(c.Dado(1000));
-        return Cella{n + " + 1 = ___", n + " + 1 = " + n + "+1"};
+        const Decimale n = Decimale::daIntero(c.Dado(1000));
+        const Decimale uno = Decimale::daIntero(1);
+        return Esercizio{.operazione = Operazione::Somma,
+                         .termini = {{n}, {uno}},
+                         .risultato = {n + uno, {}, true},
+                         .forma = {.spazio = "___"}};
     });
 }
 void AltroGeneratore(Contesto& c) {
-    Griglia(c, "NON QUESTA", [] { return Cella{"?", "?"}; });
+    Griglia(c, "NON QUESTA", [] {
+        return Esercizio{Operazione::Somma, {{Decimale{}}}, {Decimale{}, {}, true}};
+    });
 }
 const Generatore kTabellaProva[] = {AltroGeneratore, GeneratoreProva};
 const ConfigurazioneStampa kProva{QStringLiteral("formStampaProva"), QColor(10, 20, 30),

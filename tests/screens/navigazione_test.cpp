@@ -153,6 +153,8 @@ class NavigazioneTest : public QObject {
         QFETCH(QString, inizio);
         QFETCH(QStringList, passi);
         Schermo* primo = CreaSchermo(inizio);
+        // A screen deletes itself when closed.
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
         QVERIFY(primo);
         primo->Mostra();
         Smaltisci();
@@ -316,6 +318,8 @@ class NavigazioneTest : public QObject {
         QFETCH(bool, grassetto);
         QFETCH(bool, corsivo);
         Schermo* s = CreaSchermo(schermo);
+        // A screen deletes itself when closed.
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
         QVERIFY(s);
         s->Mostra();
         Smaltisci();
@@ -355,6 +359,8 @@ class NavigazioneTest : public QObject {
         QFETCH(QString, schermo);
         QFETCH(QColor, sfondo);
         Schermo* s = CreaSchermo(schermo);
+        // A screen deletes itself when closed.
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
         QVERIFY(s);
         s->Mostra();
         Smaltisci();

@@ -85,7 +85,7 @@ TEST(FogliCasuali, Kind2_DifferenceIsExact) { VerificaCostante(2, "TOGLI SEMPRE 
 TEST(FogliCasuali, Kind3_DifferenceIsExact) { VerificaCostante(3, "TOGLI SEMPRE UN CENTESIMO"); }
 TEST(FogliCasuali, Kind4_DifferenceIsExact) { VerificaCostante(4, "ESEGUI LE SOTTRAZIONI"); }
 
-// Kinds 5 to 8: minuend, subtrahend, difference written with the comma even when whole.
+// Kinds 5 to 8: minuend, subtrahend and difference; a whole one never ends with a comma.
 const Regole kRegoleDueNumeri{
     std::regex(R"(( *[0-9.,]+) - ( *[0-9.,]+) = ___ {14})"),
     std::regex(R"(( *[0-9.,]+) - ( *[0-9.,]+) = ([0-9.,]+) {12})"),
@@ -108,16 +108,16 @@ void VerificaDueNumeri(int tipo, const std::function<void(const Operazione&)>& r
                      EXPECT_EQ(d, op.m - op.s) << c[0] << " - " << c[1] << " = " << c[2];
                      EXPECT_GE(d, kZero) << c[0] << " - " << c[1];
                      EXPECT_GE(op.s, kZero);
-                     EXPECT_TRUE(FiniscePerVirgola(c[2]) == d.eIntero()) << c[2];
+                     EXPECT_FALSE(FiniscePerVirgola(c[2])) << c[2];
                      regoleDelTipo(op);
                  });
 }
 
 TEST(FogliCasuali, Kind5_DifferenceIsExact) {
     VerificaDueNumeri(5, [](const Operazione& op) {
-        // The decimal mask on both: a whole operand keeps its comma.
-        EXPECT_TRUE(FiniscePerVirgola(op.testoM) == op.m.eIntero()) << op.testoM;
-        EXPECT_TRUE(FiniscePerVirgola(op.testoS) == op.s.eIntero()) << op.testoS;
+        // The decimal mask on both: a whole operand is written without its comma.
+        EXPECT_FALSE(FiniscePerVirgola(op.testoM)) << op.testoM;
+        EXPECT_FALSE(FiniscePerVirgola(op.testoS)) << op.testoS;
         EXPECT_LE(op.m, Decimale::daMillesimi(999900));
         EXPECT_GE(op.s, Decimale::daMillesimi(1));
     });

@@ -2,6 +2,8 @@
 
 #include "tests/support/banco.h"
 
+#include "engine/core/scrivi_esercizio.h"
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -34,6 +36,13 @@ Scheda SchedaDa(TabellaGeneratori tabella, SorgenteCasuale& caso, int tipo, int 
     Scheda testi{"rimasuglio", "rimasuglio"};
     GeneraScheda(testi, tabella, caso, {tipo, righe, colonne});
     return testi;
+}
+
+std::vector<Cella> CelleDi(const Scheda& scheda) {
+    std::vector<Cella> celle;
+    for (const Esercizio& e : scheda.esercizi)
+        celle.push_back(Cella{schede::TestoScheda(e), TestoCorrezione(e)});
+    return celle;
 }
 
 Cella UnaCella(TabellaGeneratori tabella, int tipo, Estrazioni estrazioni, Separatori separatori,
@@ -80,13 +89,7 @@ void VerificaCella(TabellaGeneratori tabella, const CasoCella& caso) {
     static const std::regex decimaleRaggruppato(R"((0|[1-9]\d{0,2}(\.\d{3})*),\d{0,2}[1-9])");
     static const std::regex intero(R"((0|[1-9]\d*))");
     static const std::regex decimale(R"((0|[1-9]\d*),\d{0,2}[1-9])");
-    std::string forma = testo;
-    if (valore.eIntero() && come.virgola) {
-        if (!forma.ends_with(',')) {
-            return ::testing::AssertionFailure() << "whole without its comma: '" << testo << "'";
-        }
-        forma.pop_back();
-    }
+    const std::string& forma = testo;
     const std::regex& atteso = valore.eIntero() ? (come.raggruppa ? interoRaggruppato : intero)
                                                 : (come.raggruppa ? decimaleRaggruppato : decimale);
     if (!std::regex_match(forma, atteso)) {

@@ -62,6 +62,15 @@ struct Banco {
 /// through NuovaScheda as the window builds it, over texts that still hold an older sheet.
 Scheda SchedaDa(TabellaGeneratori tabella, SorgenteCasuale& caso, int tipo, int righe, int colonne);
 
+/// One exercise as the grid wrote it: its worksheet form and its correction form.
+struct Cella {
+    std::string scheda;
+    std::string correzione;
+};
+
+/// The sheet's exercises as the writer writes them, in order.
+std::vector<Cella> CelleDi(const Scheda& scheda);
+
 /// Runs a 1 x 1 sheet of `tipo` on exactly `estrazioni` and returns its one cell without the
 /// separators, which it checks. Fails the test when a draw is left over, and returns an empty
 /// cell when the sheet has not one row or a cell lacks its separator. `statoFinale`, when
@@ -93,15 +102,13 @@ void VerificaCella(TabellaGeneratori tabella, const CasoCella& caso);
 /// A number padded in front to width 4 by Allinea: `spazi` is the padding, `numero` the rest.
 ::testing::AssertionResult AllineatoA4(const std::string& spazi, const std::string& numero);
 
-/// How a text written by the masks should look: `raggruppa`, points between thousands;
-/// `virgola`, a whole value ends with the comma.
+/// How a text written by the masks should look: `raggruppa`, points between thousands.
 struct Scrittura {
     bool raggruppa = true;
-    bool virgola = false;
 };
 
 /// An Italian number as the masks write it: no leading zeros, decimals without trailing zeros,
-/// thousands and the whole value's comma as `come` says; and it reads back as `valore`.
+/// a whole value without a comma, thousands as `come` says; and it reads back as `valore`.
 ::testing::AssertionResult ScrittoBene(const std::string& testo, Decimale valore,
                                        Scrittura come = {});
 

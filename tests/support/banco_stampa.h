@@ -91,4 +91,15 @@ inline Guasto ServerMuto() { return ServerAppeso(0); }
 /// The server says where the printer is, then hangs on the job itself.
 inline Guasto ServerCheSiFermaAllaStampa() { return ServerAppeso(1); }
 
+/// The server answers a byte every 1.5 s, for ever.
+inline Guasto ServerCheGocciola() {
+    struct Insieme : ServerGocciolante {
+        ServerAltrove altrove{Indirizzo()};
+    };
+    return std::make_shared<Insieme>();
+}
+
+/// The longest a whole print may take on a server that trickles (its deadline is 8 s).
+inline constexpr std::chrono::milliseconds kAttesaMassimaGoccia{10000};
+
 }  // namespace schede::test

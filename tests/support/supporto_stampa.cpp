@@ -19,6 +19,7 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <mutex>
@@ -389,6 +390,65 @@ std::string ServerCheTace::Trattenuto() const {
     const std::lock_guard<std::mutex> chiave(m_stato->guardia);
     return m_stato->trattenuto;
 }
+
+ServerGocciolante::ServerGocciolante() {
+    m_ascolto = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in indirizzo{};
+    indirizzo.sin_family = AF_INET;
+    indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t lunghezza = sizeof indirizzo;
+    if (m_ascolto < 0 ||
+        ::bind(m_ascolto, reinterpret_cast<sockaddr*>(&indirizzo), sizeof indirizzo) != 0 ||
+        ::getsockname(m_ascolto, reinterpret_cast<sockaddr*>(&indirizzo), &lunghezza) != 0 ||
+        ::listen(m_ascolto, 16) != 0 || ::pipe2(m_sveglia, O_CLOEXEC) != 0) {
+        throw std::runtime_error("impossibile aprire un server che gocciola");
+    }
+    m_porta = ntohs(indirizzo.sin_port);
+    m_filo = std::thread([this] {
+        // An answer with no end: a header line that goes on for ever.
+        static constexpr std::string_view kRisposta = "HTTP/1.1 200 OK\r\nX-Goccia: ";
+        struct Cliente {
+            int fd;
+            std::size_t mandati;
+        };
+        std::vector<Cliente> clienti;
+        char scarto[65536];
+        auto prossima = std::chrono::steady_clock::now();
+        for (;;) {
+            std::vector<pollfd> attese = {{m_ascolto, POLLIN, 0}, {m_sveglia[0], POLLIN, 0}};
+            for (const Cliente& c : clienti) attese.push_back({c.fd, POLLIN, 0});
+            const auto resto = std::chrono::duration_cast<std::chrono::milliseconds>(
+                prossima - std::chrono::steady_clock::now());
+            ::poll(attese.data(), attese.size(), int(std::max<long long>(0, resto.count())));
+            if (attese[1].revents) break;
+            if (attese[0].revents) {
+                const int fd = ::accept4(m_ascolto, nullptr, nullptr, SOCK_CLOEXEC);
+                if (fd >= 0) clienti.push_back({fd, 0});
+            }
+            for (std::size_t i = 0; i + 2 < attese.size(); ++i) {
+                if (attese[i + 2].revents & POLLIN) {
+                    (void)!::read(clienti[i].fd, scarto, sizeof scarto);
+                }
+            }
+            if (std::chrono::steady_clock::now() < prossima) continue;
+            prossima += std::chrono::milliseconds(1500);
+            for (Cliente& c : clienti) {
+                const char goccia = c.mandati < kRisposta.size() ? kRisposta[c.mandati] : 'x';
+                if (::send(c.fd, &goccia, 1, MSG_NOSIGNAL) == 1) ++c.mandati;
+            }
+        }
+        for (const Cliente& c : clienti) ::close(c.fd);
+    });
+}
+
+ServerGocciolante::~ServerGocciolante() {
+    const char fine = 0;
+    if (::write(m_sveglia[1], &fine, 1) != 1) std::terminate();
+    m_filo.join();
+    for (const int fd : {m_ascolto, m_sveglia[0], m_sveglia[1]}) ::close(fd);
+}
+
+std::string ServerGocciolante::Indirizzo() const { return "127.0.0.1:" + std::to_string(m_porta); }
 
 AttributiLavoro AttributiDelLavoro(int lavoro) {
     ipp_t* domanda = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);

@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/leggi_pdf.h"
@@ -126,6 +127,23 @@ class ServerCheTace {
   private:
     struct Stato;
     std::unique_ptr<Stato> m_stato;
+};
+
+/// A loopback address ("127.0.0.1:port") where a print server answers every connection one
+/// byte every 1.5 s, an answer that never ends: no single wait on it ever runs out.
+class ServerGocciolante {
+  public:
+    ServerGocciolante();
+    ~ServerGocciolante();
+    ServerGocciolante(const ServerGocciolante&) = delete;
+    ServerGocciolante& operator=(const ServerGocciolante&) = delete;
+    std::string Indirizzo() const;
+
+  private:
+    int m_ascolto = -1;
+    int m_sveglia[2] = {-1, -1};
+    int m_porta = 0;
+    std::thread m_filo;
 };
 
 /// What the print server recorded of job `lavoro`: its copies and its name (0 and empty when

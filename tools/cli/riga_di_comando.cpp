@@ -18,23 +18,27 @@
 #include "engine/core/serie_di_schede.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
-#include "engine/layout/colonna.h"
-#include "engine/layout/impaginazioni.h"
+#include "engine/layout/elenco_impaginazioni.h"
 #include "tools/cli/pdf.h"
+#include "tools/cli/visibile.h"
 
 namespace schede::cli {
 
 namespace {
 
+// The help's first lines; the options follow, one paragraph per row of the option table.
 constexpr std::string_view kUsoInizio =
-    "Uso: schede-cli --area AREA --tipo N [--righe R] [--colonne C] [--seme S] [--correzione]\n"
-    "                [--copie N] [--pdf NOME.pdf [--impaginazione I] [--carattere C]]\n"
-    "                [--salva FILE.scheda]\n"
-    "       schede-cli --apri FILE.scheda [--correzione | --pdf NOME.pdf]\n"
+    "Uso: schede-cli --area AREA --tipo N [OPZIONI]\n"
+    "  o: schede-cli --apri FILE.scheda [--correzione | --pdf NOME.pdf]\n"
+    "  o: schede-cli --tipi | --help | --version\n"
     "\n"
     "Scrive una scheda di esercizi sui numeri decimali sullo standard output,\n"
     "con le righe separate da CR LF, come la mostra il programma.\n"
     "\n";
+
+// In the help texts a no-break space (U+00A0) holds two words on one line; it is written as a
+// plain space.
+constexpr std::string_view kUnito = "\u00a0";
 
 // "3, 5, 10, 15, 20 o 25".
 std::string Elenco(std::span<const std::string> voci) {
@@ -54,93 +58,108 @@ std::string ElencoRighe() {
 
 std::string DaUnoA(int massimo) { return "da 1 a " + std::to_string(massimo); }
 
-// `testa`, then each of `voci` after a space, wrapped with the help's indent where the help's
-// widest line would be passed; a voce is never broken.
-std::string Avvolgi(std::string testa, std::span<const std::string> voci) {
-    constexpr std::size_t kLarghezza = 88;
-    const std::string rientro(17, ' ');
-    std::size_t inizioRiga = 0;
-    for (const std::string& voce : voci) {
-        if (testa.size() - inizioRiga + 1 + voce.size() > kLarghezza) {
-            testa += "\n";
-            inizioRiga = testa.size();
-            testa += rientro;
-        } else {
-            testa += " ";
-        }
-        testa += voce;
-    }
-    return testa + "\n";
+// Characters, not bytes, of a UTF-8 text.
+std::size_t Caratteri(std::string_view testo) {
+    return static_cast<std::size_t>(std::count_if(testo.begin(), testo.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
 }
 
-// The help's lines on --area and --tipo, read off the areas: their words, and each one's
+// One option's paragraph of the help: its name and value, then `testo` from the help's column,
+// wrapped where the help's widest line would be passed; words held by kUnito stay together.
+std::string Paragrafo(std::string_view nome, std::string_view valore, std::string_view testo) {
+    constexpr std::size_t kLarghezza = 88;
+    constexpr std::size_t kColonna = 17;
+    std::string riga = "  " + std::string(nome);
+    if (!valore.empty()) riga.append(" ").append(valore);
+    riga += Caratteri(riga) + 2 <= kColonna ? std::string(kColonna - Caratteri(riga), ' ') : "  ";
+    std::string paragrafo;
+    bool primaParola = true;
+    std::size_t inizio = 0;
+    while (inizio < testo.size()) {
+        const std::size_t fine = std::min(testo.find(' ', inizio), testo.size());
+        std::string parola(testo.substr(inizio, fine - inizio));
+        inizio = fine + 1;
+        if (parola.empty()) continue;
+        for (std::size_t u = parola.find(kUnito); u != parola.npos; u = parola.find(kUnito, u)) {
+            parola.replace(u, kUnito.size(), " ");
+        }
+        if (!primaParola && Caratteri(riga) + 1 + Caratteri(parola) > kLarghezza) {
+            paragrafo += riga + "\n";
+            riga = std::string(kColonna, ' ');
+        } else if (!primaParola) {
+            riga += " ";
+        }
+        riga += parola;
+        primaParola = false;
+    }
+    return paragrafo + riga + "\n";
+}
+
+// The help's texts on --area and --tipo, read off the areas: their words, and each one's
 // kinds ("addizioni 1-8").
-std::string UsoDelleAree(std::span<const FinestraStampa> finestre) {
+std::string AiutoArea(std::span<const FinestraStampa> finestre) {
     std::vector<std::string> parole;
-    std::vector<std::string> tipi;
+    for (const FinestraStampa& f : finestre) parole.emplace_back(f.area);
+    return Elenco(parole);
+}
+
+std::string AiutoTipo(std::span<const FinestraStampa> finestre) {
+    std::string testo = "il tipo di esercizio dell'area";
     for (std::size_t i = 0; i < finestre.size(); ++i) {
         const FinestraStampa& f = finestre[i];
-        parole.emplace_back(f.area);
-        // Appends only: GCC 12 at -O3 warns falsely (-Wrestrict) on a short literal + string.
-        std::string voce(i == 0 ? "(" : "");
-        voce.append(f.area).append(" 1");
-        if (f.Tipi() > 1) voce.append("-").append(std::to_string(f.Tipi()));
-        voce += i + 1 == finestre.size() ? ")" : ",";
-        tipi.push_back(std::move(voce));
+        testo.append(i == 0 ? " (" : ", ").append(f.area).append(kUnito).append("1");
+        if (f.Tipi() > 1) testo.append("-").append(std::to_string(f.Tipi()));
     }
-    return "  --area AREA    " + Elenco(parole) + "\n" +
-           Avvolgi("  --tipo N       il tipo di esercizio dell'area", tipi);
+    return testo + "); i loro nomi: --tipi";
 }
 
-// The help's lines on --carattere, read off the sizes on offer: "piccolo (10 punti), medio
-// (12 punti, predefinito) o grande (14 punti)".
-std::string UsoDeiCaratteri() {
+// The layouts of --impaginazione, the command line's own first.
+std::vector<const pagine::VoceImpaginazione*> ImpaginazioniDelComando() {
+    std::vector<const pagine::VoceImpaginazione*> voci{&pagine::ImpaginazionePredefinita()};
+    for (const pagine::VoceImpaginazione& v : pagine::Impaginazioni())
+        if (!v.predefinita) voci.push_back(&v);
+    return voci;
+}
+
+std::string AiutoImpaginazione(std::span<const FinestraStampa>) {
+    std::string testo = "solo con --pdf: come sono disposti gli esercizi sulle pagine;";
+    const auto voci = ImpaginazioniDelComando();
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        testo.append(i == 0 ? " " : ", ").append(voci[i]->valore);
+        if (voci[i]->predefinita) testo.append(" (predefinita)");
+        testo.append(" ").append(voci[i]->aiuto);
+    }
+    return testo;
+}
+
+// "piccolo (10 punti), medio (12 punti, predefinito) o grande (14 punti)".
+std::string AiutoCarattere(std::span<const FinestraStampa>) {
     std::vector<std::string> voci;
-    const std::size_t n = kGrandezzeCarattere.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const GrandezzaCarattere& g = kGrandezzeCarattere[i];
-        std::string voce(i > 0 && i + 1 == n ? "o " : "");
-        voce.append(g.nome).append(" (").append(std::to_string(g.punti)).append(" punti");
-        if (g.punti == kPuntiPredefiniti) voce.append(", predefinito");
-        voce.append(i + 2 < n ? ")," : ")");
-        voci.push_back(std::move(voce));
+    for (const GrandezzaCarattere& g : kGrandezzeCarattere) {
+        std::string voce(g.nome);
+        voce.append(kUnito).append("(").append(std::to_string(g.punti)).append(kUnito);
+        voce.append(g.punti == kPuntiPredefiniti ? "punti," : "punti");
+        if (g.punti == kPuntiPredefiniti) voce.append(kUnito).append("predefinito");
+        voci.push_back(voce + ")");
     }
-    return Avvolgi("  --carattere C  solo con --pdf: la grandezza del carattere,", voci);
+    return "solo con --pdf: la grandezza del carattere, " + Elenco(voci);
 }
 
-std::string Uso(std::span<const FinestraStampa> finestre) {
-    const auto n = [](int valore) { return std::to_string(valore); };
-    return std::string(kUsoInizio) + UsoDelleAree(finestre) +
-           "  --righe R      righe di esercizi: " + ElencoRighe() + " (predefinito " +
-           n(kRighePredefinite) +
-           ")\n"
-           "  --colonne C    esercizi per riga, " +
-           DaUnoA(kColonneMassime) + " (predefinito " + n(kColonnePredefinite) +
-           ")\n"
-           "  --seme S       un numero intero: con lo stesso seme si ottiene la stessa scheda\n"
-           "  --correzione   scrive la correzione invece della scheda\n"
-           "  --copie N      una serie di N schede diverse, dello stesso tipo e grandezza, " +
+std::string AiutoRighe(std::span<const FinestraStampa>) {
+    return "righe di esercizi: " + ElencoRighe() + " (predefinito " +
+           std::to_string(kRighePredefinite) + ")";
+}
+
+std::string AiutoColonne(std::span<const FinestraStampa>) {
+    return "esercizi per riga, " + DaUnoA(kColonneMassime) + " (predefinito " +
+           std::to_string(kColonnePredefinite) + ")";
+}
+
+std::string AiutoSchede(std::span<const FinestraStampa>) {
+    return "una serie di N schede diverse, dello stesso tipo e grandezza, " +
            DaUnoA(kCopieMassime) +
-           ";\n"
-           "                 sullo standard output sono separate dal carattere di salto pagina "
-           "(\\f)\n"
-           "  --pdf NOME.pdf scrive la scheda (o la serie) in NOME.pdf e le correzioni, nello "
-           "stesso\n"
-           "                 ordine, in NOME-correzione.pdf, come le stamperebbe la stampante\n"
-           "                 (carattere di " +
-           n(kPuntiPredefiniti) +
-           " punti); ogni scheda comincia su una pagina nuova e, in\n"
-           "                 una serie, porta in testa \"Scheda K di N\" in entrambi i file\n"
-           "  --impaginazione I  solo con --pdf: come sono disposti gli esercizi sulle pagine;\n"
-           "                 stampa (predefinita) come la stampa diretta, tabella in colonne\n"
-           "                 allineate con una riga per nome, classe e data, colonna con le\n"
-           "                 addizioni e le sottrazioni in colonna su quadretti\n" +
-           UsoDeiCaratteri() +
-           "  --salva FILE.scheda  conserva la scheda (o la serie) in FILE.scheda, per rifarla\n"
-           "                 uguale con --apri o con il programma\n"
-           "  --apri FILE.scheda  rifà la scheda (o la serie) conservata in FILE.scheda, con le\n"
-           "                 sue righe, colonne, carattere e impaginazione\n"
-           "  --help         mostra questo aiuto\n";
+           "; sullo standard output sono separate dal carattere di salto pagina (\\f)";
 }
 
 struct Opzioni {
@@ -152,13 +171,15 @@ struct Opzioni {
     std::optional<std::uint64_t> seme;
     bool correzione = false;
     bool aiuto = false;
+    bool versione = false;
+    bool tipi = false;
     int copie = 1;
     std::optional<std::string> pdf;
-    std::optional<std::string> impaginazione;  ///< stampa, tabella or colonna
-    std::optional<int> punti;                  ///< from --carattere
-    std::optional<std::string> salva;          ///< a .scheda file to keep the set in
-    std::optional<std::string> apri;           ///< a .scheda file to make the set from
-    std::vector<std::string_view> date;        ///< the options given, by name
+    const pagine::VoceImpaginazione* impaginazione = nullptr;  ///< as asked; nullptr: not asked
+    std::optional<int> punti;                                  ///< from --carattere
+    std::optional<std::string> salva;    ///< a .scheda file to keep the set in
+    std::optional<std::string> apri;     ///< a .scheda file to make the set from
+    std::vector<std::string_view> date;  ///< the options given, by name
 };
 
 template <typename T>
@@ -228,6 +249,11 @@ std::string LeggiSeme(std::string_view valore, Opzioni& opzioni) {
     return {};
 }
 
+std::string LeggiSchede(std::string_view valore, Opzioni& opzioni) {
+    return LeggiDaUnoA(valore, kCopieMassime, "le schede", opzioni.copie);
+}
+
+// --copie, the old name of --schede, tells its own name in its messages.
 std::string LeggiCopie(std::string_view valore, Opzioni& opzioni) {
     return LeggiDaUnoA(valore, kCopieMassime, "le copie", opzioni.copie);
 }
@@ -244,12 +270,13 @@ std::string LeggiPdf(std::string_view valore, Opzioni& opzioni) {
 }
 
 std::string LeggiImpaginazione(std::string_view valore, Opzioni& opzioni) {
-    if (std::find(kImpaginazioni.begin(), kImpaginazioni.end(), valore) == kImpaginazioni.end()) {
-        return "l'impaginazione può essere " +
-               Elenco(std::vector<std::string>(kImpaginazioni.begin(), kImpaginazioni.end())) +
-               ", non " + std::string(valore);
+    opzioni.impaginazione = pagine::ImpaginazioneDi(valore);
+    if (opzioni.impaginazione == nullptr) {
+        std::vector<std::string> valori;
+        for (const pagine::VoceImpaginazione* v : ImpaginazioniDelComando())
+            valori.emplace_back(v->valore);
+        return "l'impaginazione può essere " + Elenco(valori) + ", non " + std::string(valore);
     }
-    opzioni.impaginazione = std::string(valore);
     return {};
 }
 
@@ -299,28 +326,92 @@ std::string Aiuto(std::string_view, Opzioni& opzioni) {
     return {};
 }
 
+std::string Versione(std::string_view, Opzioni& opzioni) {
+    opzioni.versione = true;
+    return {};
+}
+
+std::string ChiediTipi(std::string_view, Opzioni& opzioni) {
+    opzioni.tipi = true;
+    return {};
+}
+
+// A help text that is the same for every catalogue.
+template <const char* kTesto>
+std::string Fisso(std::span<const FinestraStampa>) {
+    return kTesto;
+}
+constexpr char kAiutoSeme[] = "un numero intero: con lo stesso seme si ottiene la stessa scheda";
+constexpr char kAiutoCorrezione[] = "scrive la correzione invece della scheda";
+constexpr char kAiutoCopie[] = "come --schede, il suo nome di prima";
+constexpr char kAiutoPdf[] =
+    "scrive la scheda (o la serie) in NOME.pdf e le correzioni, nello stesso ordine, in "
+    "NOME-correzione.pdf; ogni scheda comincia su una pagina nuova e, in una serie, porta in "
+    "testa \"Scheda K di N\" in entrambi i file";
+constexpr char kAiutoSalva[] =
+    "conserva la scheda (o la serie) in FILE.scheda, per rifarla uguale con --apri o con il "
+    "programma";
+constexpr char kAiutoApri[] =
+    "rifà la scheda (o la serie) conservata in FILE.scheda, con le sue righe, colonne, "
+    "carattere e impaginazione";
+constexpr char kAiutoTipi[] = "elenca i tipi di esercizio di ogni area con i loro nomi";
+constexpr char kAiutoHelp[] = "mostra questo aiuto";
+constexpr char kAiutoVersione[] = "mostra la versione";
+
+/// One option of the command line: its name, its value's name in the help ("" for a flag),
+/// its help text and what it does with its value. The help, the manual page and the
+/// README's list of options are written from this table, row by row.
 struct Opzione {
     std::string_view nome;
-    bool vuoleValore;
+    std::string_view valore;
+    std::string (*aiuto)(std::span<const FinestraStampa> finestre);
     std::string (*leggi)(std::string_view valore, Opzioni& opzioni);
 };
 
 constexpr Opzione kOpzioni[] = {
-    {"--area", true, LeggiArea},
-    {"--tipo", true, LeggiTipo},
-    {"--righe", true, LeggiRighe},
-    {"--colonne", true, LeggiColonne},
-    {"--seme", true, LeggiSeme},
-    {"--copie", true, LeggiCopie},
-    {"--pdf", true, LeggiPdf},
-    {"--impaginazione", true, LeggiImpaginazione},
-    {"--carattere", true, LeggiCarattere},
-    {"--salva", true, LeggiSalva},
-    {"--apri", true, LeggiApri},
-    {"--correzione", false, Correzione},
-    {"--help", false, Aiuto},
-    {"-h", false, Aiuto},
+    {"--area", "AREA", AiutoArea, LeggiArea},
+    {"--tipo", "N", AiutoTipo, LeggiTipo},
+    {"--righe", "R", AiutoRighe, LeggiRighe},
+    {"--colonne", "C", AiutoColonne, LeggiColonne},
+    {"--seme", "S", Fisso<kAiutoSeme>, LeggiSeme},
+    {"--correzione", "", Fisso<kAiutoCorrezione>, Correzione},
+    {"--schede", "N", AiutoSchede, LeggiSchede},
+    {"--copie", "N", Fisso<kAiutoCopie>, LeggiCopie},
+    {"--pdf", "NOME.pdf", Fisso<kAiutoPdf>, LeggiPdf},
+    {"--impaginazione", "I", AiutoImpaginazione, LeggiImpaginazione},
+    {"--carattere", "C", AiutoCarattere, LeggiCarattere},
+    {"--salva", "FILE.scheda", Fisso<kAiutoSalva>, LeggiSalva},
+    {"--apri", "FILE.scheda", Fisso<kAiutoApri>, LeggiApri},
+    {"--tipi", "", Fisso<kAiutoTipi>, ChiediTipi},
+    {"--help", "", Fisso<kAiutoHelp>, Aiuto},
+    {"--version", "", Fisso<kAiutoVersione>, Versione},
 };
+
+// -h, the short name of --help (not in the help: one line per option).
+constexpr std::string_view kAiutoBreve = "-h";
+
+std::string Uso(std::span<const FinestraStampa> finestre) {
+    std::string uso(kUsoInizio);
+    for (const Opzione& o : kOpzioni) uso += Paragrafo(o.nome, o.valore, o.aiuto(finestre));
+    return uso;
+}
+
+// Every area's kinds with their buttons' captions, as the menus show them.
+std::string ElencoTipi(std::span<const FinestraStampa> finestre) {
+    std::string elenco;
+    for (const FinestraStampa& f : finestre) {
+        elenco.append(f.area).append(" (--area ").append(f.area).append(")\n");
+        for (int tipo = 1; tipo <= f.Tipi(); ++tipo) {
+            const auto voce = std::find_if(f.voci.begin(), f.voci.end(),
+                                           [&](const VoceCatalogo& v) { return v.tipo == tipo; });
+            const std::string numero = std::to_string(tipo);
+            elenco.append("  --tipo ").append(numero).append(numero.size() < 2 ? "   " : "  ");
+            if (voce != f.voci.end()) elenco.append(voce->didascalia);
+            elenco += "\n";
+        }
+    }
+    return elenco;
+}
 
 // Returns an Italian message for bad input, or an empty text.
 std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
@@ -331,11 +422,12 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
             valoreUnito = nome.substr(uguale + 1);
             nome = nome.substr(0, uguale);
         }
+        if (nome == kAiutoBreve) nome = "--help";
         const auto opzione = std::find_if(std::begin(kOpzioni), std::end(kOpzioni),
                                           [&](const Opzione& o) { return o.nome == nome; });
         if (opzione == std::end(kOpzioni)) return "opzione sconosciuta: " + argomenti[i];
         std::string_view valore;
-        if (!opzione->vuoleValore) {
+        if (opzione->valore.empty()) {
             if (valoreUnito) return "l'opzione " + std::string(nome) + " non vuole un valore";
         } else if (valoreUnito) {
             valore = *valoreUnito;
@@ -349,8 +441,8 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
     }
     if (opzioni.apri) {
         // The kept file says what the sheets are; only how to write them may be given.
-        for (const std::string_view nome :
-             {"--area", "--tipo", "--righe", "--colonne", "--seme", "--copie", "--salva"}) {
+        for (const std::string_view nome : {"--area", "--tipo", "--righe", "--colonne", "--seme",
+                                            "--schede", "--copie", "--salva"}) {
             if (std::find(opzioni.date.begin(), opzioni.date.end(), nome) != opzioni.date.end()) {
                 return "con --apri la scheda è quella conservata nel file: " + std::string(nome) +
                        " non serve";
@@ -358,7 +450,7 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
         }
     }
     for (const auto& [usata, opzione] :
-         {std::pair{opzioni.impaginazione.has_value(), "--impaginazione"},
+         {std::pair{opzioni.impaginazione != nullptr, "--impaginazione"},
           std::pair{opzioni.punti.has_value(), "--carattere"}}) {
         if (usata && !opzioni.pdf) {
             return std::string("l'opzione ") + opzione +
@@ -385,34 +477,27 @@ std::string Descrizione(const FinestraStampa& finestra, int tipo) {
     return descrizione;
 }
 
-// The pages of the PDF files: each text wrapped as the printer wraps it, headed in a set.
-std::vector<FilePdf> FileDellaSerie(const std::string& nome, const std::vector<Scheda>& serie) {
-    std::vector<FilePdf> file{{nome, {}}, {NomeCorrezionePdf(nome), {}}};
-    const std::size_t n = serie.size();
-    const int quante = static_cast<int>(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        const int numero = static_cast<int>(k) + 1;
-        file[0].testi.push_back(InSerie(serie[k].scheda, kLarghezzaScheda, numero, quante));
-        file[1].testi.push_back(InSerie(serie[k].correzione, kLarghezzaCorrezione, numero, quante));
-    }
-    return file;
-}
-
 }  // namespace
 
 int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::ostream& errori) {
     return Esegui(argomenti, uscita, errori, FinestreStampa());
 }
 
-int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::ostream& errori,
+int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::ostream& grezzi,
            std::span<const FinestraStampa> finestre) {
+    // The messages echo the values given: their control characters are shown as codes.
+    SoloVisibili visibili(grezzi);
+    std::ostream errori(&visibili);
     Opzioni opzioni;
     if (const std::string errore = Analizza(argomenti, opzioni); !errore.empty()) {
         errori << "schede-cli: " << errore << "\nPer l'aiuto: schede-cli --help\n";
         return kUscitaUsoErrato;
     }
-    if (opzioni.aiuto) {
-        uscita << Uso(finestre);
+    if (opzioni.aiuto || opzioni.versione || opzioni.tipi) {
+        if (opzioni.aiuto) uscita << Uso(finestre);
+        if (opzioni.versione) uscita << "schede-cli " SCHEDE_VERSIONE "\n";
+        if (opzioni.tipi) uscita << ElencoTipi(finestre);
+        uscita.flush();
         return kUscitaRiuscita;
     }
     std::optional<SchedaSalvata> aperta;
@@ -433,7 +518,9 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
         opzioni.righe = aperta->righe;
         opzioni.colonne = aperta->colonne;
         if (!opzioni.punti) opzioni.punti = aperta->punti;
-        if (!opzioni.impaginazione) opzioni.impaginazione = aperta->impaginazione;
+        if (!opzioni.impaginazione) {
+            opzioni.impaginazione = pagine::ImpaginazioneDi(aperta->impaginazione);
+        }
     }
     if (opzioni.area.empty()) {
         errori << "schede-cli: manca l'area (--area)\nPer l'aiuto: schede-cli --help\n";
@@ -474,28 +561,30 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
                : SerieDaSeme(finestra->generatori, richiesta,
                              opzioni.seme ? *opzioni.seme : SemeDallOrologio(), opzioni.copie);
     std::vector<Scheda>& serie = fatta.schede;
+    const pagine::VoceImpaginazione& impaginazione =
+        opzioni.impaginazione ? *opzioni.impaginazione : pagine::ImpaginazionePredefinita();
     if (aperta && aperta->testoModificato) {
         // The teacher's edits are in the worksheet's text only: the other layouts are drawn
         // from the exercises as made, and would print the sheet unedited.
-        if (opzioni.pdf && opzioni.impaginazione != kImpaginazioni.front()) {
+        const pagine::VoceImpaginazione& stampa = pagine::VoceDi(pagine::Impaginazione::Stampa);
+        if (opzioni.pdf && &impaginazione != &stampa) {
             errori << "schede-cli: la scheda " << *opzioni.apri
                    << " è stata modificata dall'insegnante: si scrive solo con l'impaginazione "
-                   << kImpaginazioni.front() << "\n";
+                   << stampa.valore << "\n";
             return kUscitaUsoErrato;
         }
         serie.front().scheda = *aperta->testoModificato;
     }
 
     if (opzioni.salva) {
-        SchedaSalvata salvata{
-            .area = std::string(finestra->area),
-            .tipo = tipo,
-            .righe = opzioni.righe,
-            .colonne = opzioni.colonne,
-            .punti = opzioni.punti.value_or(kPuntiPredefiniti),
-            .impaginazione = opzioni.impaginazione.value_or(std::string(kImpaginazioni.front())),
-            .semi = fatta.semi,
-            .testoModificato = std::nullopt};
+        const SchedaSalvata salvata{.area = std::string(finestra->area),
+                                    .tipo = tipo,
+                                    .righe = opzioni.righe,
+                                    .colonne = opzioni.colonne,
+                                    .punti = opzioni.punti.value_or(kPuntiPredefiniti),
+                                    .impaginazione = std::string(impaginazione.valore),
+                                    .semi = fatta.semi,
+                                    .testoModificato = std::nullopt};
         const std::string errore = ScriviFileIntero(
             *opzioni.salva, ScriviFileScheda(salvata, Descrizione(*finestra, tipo)));
         if (!errore.empty()) {
@@ -506,28 +595,18 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
 
     if (opzioni.pdf) {
         const int punti = opzioni.punti.value_or(kPuntiPredefiniti);
-        const std::string impaginazione =
-            opzioni.impaginazione.value_or(std::string(kImpaginazioni.front()));
-        if (impaginazione == "colonna" &&
-            !std::all_of(serie.begin(), serie.end(), pagine::AdattaAllaColonna)) {
-            errori << "schede-cli: " << pagine::kColonnaNonAdatta << "\n";
+        if (!impaginazione.Adatta(serie)) {
+            errori << "schede-cli: " << impaginazione.nonAdatta << "\n";
             return kUscitaUsoErrato;
         }
         const std::string correzione = NomeCorrezionePdf(*opzioni.pdf);
-        std::string errore;
-        if (impaginazione == "stampa") {
-            errore = ScriviPdf(FileDellaSerie(*opzioni.pdf, serie), punti);
-        } else {
-            errore = ScriviPdfImpaginati(
-                *opzioni.pdf, correzione, serie,
-                impaginazione == "colonna" ? Impaginazione::Colonna : Impaginazione::Tabella,
-                punti);
-        }
+        const std::string errore =
+            ScriviPdfImpaginati(*opzioni.pdf, correzione, serie, impaginazione, punti);
         if (!errore.empty()) {
             errori << "schede-cli: " << errore << "\n";
             return kUscitaErrore;
         }
-        uscita << "Scritti " << *opzioni.pdf << " e " << correzione << "\n";
+        uscita << "Scritti " << Visibile(*opzioni.pdf) << " e " << Visibile(correzione) << "\n";
         uscita.flush();
         return kUscitaRiuscita;
     }

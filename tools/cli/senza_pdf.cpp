@@ -7,16 +7,12 @@ namespace schede::cli {
 
 bool PdfDisponibile() { return false; }
 
-std::string ScriviPdf(const std::vector<FilePdf>&, int) {
-    return "questa versione di schede-cli non sa scrivere file PDF";
-}
-
 std::string ScriviFileIntero(const std::string&, const std::string&) {
     return "questa versione di schede-cli non sa salvare le schede";
 }
 
 std::string ScriviPdfImpaginati(const std::string&, const std::string&, std::span<const Scheda>,
-                                Impaginazione, int) {
+                                const pagine::VoceImpaginazione&, int) {
     return "questa versione di schede-cli non sa scrivere file PDF";
 }
 

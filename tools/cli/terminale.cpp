@@ -3,6 +3,7 @@
 #include "tools/cli/terminale.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -67,6 +68,9 @@ int OutputFallito(int errore) {
 }  // namespace
 
 int EseguiDaTerminale(int argc, char** argv, std::span<const FinestraStampa> finestre) {
+    // One malloc arena for every thread, as the window has: the threads that write the parts
+    // of a long PDF would otherwise each keep an arena of their own for the whole run.
+    mallopt(M_ARENA_MAX, 1);
     // A closed output is refused at once: a file opened later would take its place.
     if (::fcntl(STDOUT_FILENO, F_GETFD) < 0) return OutputFallito(errno);
     const std::vector<std::string> argomenti(argv + 1, argv + argc);

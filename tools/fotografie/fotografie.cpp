@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <cstdio>
+#include <utility>
 
 #include "engine/qt/messaggi.h"
 #include "engine/window/form_stampa.h"
@@ -143,6 +144,19 @@ bool ScattaFotografie(const QString& cartella) {
         }
     }
     fotografo.Scatta(anteprima, QStringLiteral("FormAnteprima"));
+    // Each of its layouts and sides, then its zoom.
+    const std::pair<const char*, const char*> passi[] = {
+        {"OpzioneColonna", "colonna"},          {"OpzioneCorrezioni", "colonna-correzioni"},
+        {"OpzioneStampa", "stampa-correzioni"}, {"OpzioneSchede", "stampa"},
+        {"OpzioneTabella", "tabella"},          {"BottoneAdattaLarghezza", "larghezza"},
+        {"BottoneIngrandisci", "ingrandita"},
+    };
+    for (const auto& [bottone, nome] : passi) {
+        auto* pulsante = anteprima ? anteprima->findChild<QAbstractButton*>(bottone) : nullptr;
+        if (pulsante) pulsante->click();
+        fotografo.Scatta(pulsante ? anteprima : nullptr,
+                         QStringLiteral("FormAnteprima-") + QString::fromUtf8(nome));
+    }
     if (anteprima) anteprima->close();
     fotografo.Premi(finestra, QStringLiteral("BottoneEsci"));
     fotografo.Premi(menu, QStringLiteral("Command1"));

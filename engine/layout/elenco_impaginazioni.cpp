@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/layout/elenco_impaginazioni.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/spezza_righe.h"
+#include "engine/layout/colonna.h"
+
+namespace schede::pagine {
+
+namespace {
+
+constexpr std::array<VoceImpaginazione, 3> kImpaginazioni{{
+    {Impaginazione::Tabella,
+     "tabella",
+     "in tabella",
+     "OpzioneTabella",
+     "in colonne allineate con una riga per nome, classe e data",
+     true,
+     ImpaginaTabella,
+     nullptr,
+     {}},
+    {Impaginazione::Colonna, "colonna", "in colonna", "OpzioneColonna",
+     "con le addizioni e le sottrazioni in colonna su quadretti", false, ImpaginaColonna,
+     AdattaAllaColonna, kColonnaNonAdatta},
+    {Impaginazione::Stampa,
+     "stampa",
+     "come la stampa",
+     "OpzioneStampa",
+     "come la stampa diretta",
+     false,
+     ImpaginaStampaDelleSchede,
+     nullptr,
+     {}},
+}};
+
+}  // namespace
+
+Pagine ImpaginaStampaDelleSchede(std::span<const Scheda> schede, Lato lato,
+                                 const SceltePagina& scelte, const MisuraTesto& misura) {
+    const int punti = scelte.punti;
+    std::vector<std::string> testi;
+    const int n = static_cast<int>(schede.size());
+    for (int k = 1; k <= n; ++k) {
+        const Scheda& scheda = schede[static_cast<std::size_t>(k - 1)];
+        testi.push_back(lato == Lato::Scheda
+                            ? InSerie(scheda.scheda, kLarghezzaScheda, k, n)
+                            : InSerie(scheda.correzione, kLarghezzaCorrezione, k, n));
+    }
+    return ImpaginaStampa(testi, punti, misura);
+}
+
+std::span<const VoceImpaginazione> Impaginazioni() { return kImpaginazioni; }
+
+const VoceImpaginazione& VoceDi(Impaginazione quale) {
+    return *std::find_if(kImpaginazioni.begin(), kImpaginazioni.end(),
+                         [quale](const VoceImpaginazione& v) { return v.quale == quale; });
+}
+
+const VoceImpaginazione* ImpaginazioneDi(std::string_view valore) {
+    const auto trovata =
+        std::find_if(kImpaginazioni.begin(), kImpaginazioni.end(),
+                     [valore](const VoceImpaginazione& v) { return v.valore == valore; });
+    return trovata == kImpaginazioni.end() ? nullptr : &*trovata;
+}
+
+const VoceImpaginazione& ImpaginazionePredefinita() {
+    return *std::find_if(kImpaginazioni.begin(), kImpaginazioni.end(),
+                         [](const VoceImpaginazione& v) { return v.predefinita; });
+}
+
+}  // namespace schede::pagine

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# schede-cli lays out and writes its PDF files in plain C++: of Qt it loads only Qt Core, which
+# the both-or-neither file writer still uses, and none of Qt's graphics. Each layout is written
+# to show that the tool, so linked, makes them all.
+# Usage: senza_qt_grafico.sh SCHEDE_CLI SCRATCH_DIR
+set -euo pipefail
+cli=$1 cartella=$2
+rm -rf "$cartella"
+mkdir -p "$cartella"
+librerie=$(ldd "$cli")
+grep -q 'libcairo\.so' <<<"$librerie" || { echo "ERRORE: ldd non elenca le librerie" >&2; exit 1; }
+if qt=$(grep -o 'libQt6[A-Za-z]*' <<<"$librerie" | sort -u | grep -vx 'libQt6Core'); then
+  echo "ERRORE: schede-cli usa $qt" >&2
+  exit 1
+fi
+for impaginazione in stampa tabella colonna; do
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$cli" --area addizioni --tipo 2 \
+    --seme 5 --pdf "$cartella/$impaginazione.pdf" --impaginazione "$impaginazione" >/dev/null
+  for f in "$cartella/$impaginazione.pdf" "$cartella/$impaginazione-correzione.pdf"; do
+    head -c 4 "$f" | grep -q '%PDF' || { echo "ERRORE: $f non è un PDF" >&2; exit 1; }
+  done
+done
