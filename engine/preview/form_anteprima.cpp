@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "engine/preview/scelta_stampante.h"
+#include "engine/preview/scelte_anteprima.h"
 #include "engine/preview/vista_pagine.h"
 #include "engine/printing/salva_pdf.h"
 #include "engine/printing/stampante_di_sistema.h"
@@ -176,6 +177,9 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     auto* tutto = new QHBoxLayout(this);
     tutto->addWidget(laterale);
     tutto->addLayout(Ingrandimento(), 1);
+
+    // The choices of the last preview, before the pages are first laid out.
+    TieniScelteAnteprima(m_impaginazione, m_mostra, m_quante, m_modificata);
 
     connect(m_impaginazione, &QButtonGroup::idToggled, this, [this](int, bool scelto) {
         if (scelto) Aggiorna();

@@ -53,13 +53,6 @@ std::unique_ptr<QSettings> Impostazioni() {
     return impostazioni;
 }
 
-// A whole number the settings hold for `chiave`, or nothing.
-std::optional<int> Intero(const QSettings& impostazioni, const QString& chiave) {
-    bool ok = false;
-    const int valore = impostazioni.value(chiave).toString().toInt(&ok);
-    return ok ? std::optional<int>(valore) : std::nullopt;
-}
-
 // The name under which a size is kept: "medio", as the window and the command line say it.
 QString NomeDi(std::int16_t punti) {
     for (const GrandezzaCarattere& g : kGrandezzeCarattere) {
@@ -72,21 +65,47 @@ QString NomeDi(std::int16_t punti) {
 
 }  // namespace
 
+QVariantMap LeggiGruppo(const QString& gruppo) {
+    QVariantMap valori;
+    const std::unique_ptr<QSettings> impostazioni = Impostazioni();
+    if (!impostazioni) return valori;
+    impostazioni->beginGroup(gruppo);
+    for (const QString& chiave : impostazioni->childKeys()) {
+        valori.insert(chiave, impostazioni->value(chiave));
+    }
+    return valori;
+}
+
+void SalvaGruppo(const QString& gruppo, const QVariantMap& valori) {
+    const std::unique_ptr<QSettings> impostazioni = Impostazioni();
+    if (!impostazioni) return;
+    impostazioni->beginGroup(gruppo);
+    for (auto valore = valori.begin(); valore != valori.end(); ++valore) {
+        impostazioni->setValue(valore.key(), valore.value());
+    }
+    impostazioni->endGroup();
+    impostazioni->sync();
+}
+
+std::optional<int> Intero(const QVariantMap& valori, const QString& chiave) {
+    bool ok = false;
+    const int valore = valori.value(chiave).toString().toInt(&ok);
+    return ok ? std::optional<int>(valore) : std::nullopt;
+}
+
 ScelteFinestra LeggiScelte(const QString& gruppo) {
     ScelteFinestra scelte;
-    const std::unique_ptr<QSettings> impostazioni = Impostazioni();
-    if (!impostazioni) return scelte;
-    impostazioni->beginGroup(gruppo);
-    if (const auto righe = Intero(*impostazioni, kRighe);
+    const QVariantMap impostazioni = LeggiGruppo(gruppo);
+    if (const auto righe = Intero(impostazioni, kRighe);
         righe &&
         std::find(kRigheScelte.begin(), kRigheScelte.end(), *righe) != kRigheScelte.end()) {
         scelte.righe = static_cast<std::int16_t>(*righe);
     }
-    if (const auto colonne = Intero(*impostazioni, kColonne);
+    if (const auto colonne = Intero(impostazioni, kColonne);
         colonne && *colonne >= 1 && *colonne <= kColonneMassime) {
         scelte.colonne = static_cast<std::int16_t>(*colonne);
     }
-    const QString carattere = impostazioni->value(kCarattere).toString();
+    const QString carattere = impostazioni.value(kCarattere).toString();
     for (const GrandezzaCarattere& g : kGrandezzeCarattere) {
         if (NomeDi(g.punti) == carattere) scelte.punti = g.punti;
     }
@@ -94,14 +113,9 @@ ScelteFinestra LeggiScelte(const QString& gruppo) {
 }
 
 void SalvaScelte(const QString& gruppo, const ScelteFinestra& scelte) {
-    const std::unique_ptr<QSettings> impostazioni = Impostazioni();
-    if (!impostazioni) return;
-    impostazioni->beginGroup(gruppo);
-    impostazioni->setValue(kRighe, scelte.righe);
-    impostazioni->setValue(kColonne, scelte.colonne);
-    impostazioni->setValue(kCarattere, NomeDi(scelte.punti));
-    impostazioni->endGroup();
-    impostazioni->sync();
+    SalvaGruppo(
+        gruppo,
+        {{kRighe, scelte.righe}, {kColonne, scelte.colonne}, {kCarattere, NomeDi(scelte.punti)}});
 }
 
 }  // namespace schede

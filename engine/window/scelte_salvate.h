@@ -7,11 +7,20 @@
 // defaults; a file that cannot be read whole is never written over.
 
 #include <QString>
+#include <QVariantMap>
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/grandezze_scheda.h"
 
 namespace schede {
+
+/// Every value kept in `gruppo`; none when there are none or the file cannot be read whole.
+QVariantMap LeggiGruppo(const QString& gruppo);
+/// Keeps `valori` in `gruppo` beside its other values, unless the file cannot be read whole.
+void SalvaGruppo(const QString& gruppo, const QVariantMap& valori);
+/// The whole number `valori` hold for `chiave`, or nothing.
+std::optional<int> Intero(const QVariantMap& valori, const QString& chiave);
 
 /// The rows, columns and font size of a worksheet window.
 struct ScelteFinestra {

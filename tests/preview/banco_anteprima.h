@@ -10,7 +10,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextCursor>
@@ -110,6 +112,7 @@ class BancoAnteprima : public ::testing::Test {
     static void SetUpTestSuite() { ApplicazioneQt(); }
 
     void SetUp() override {
+        DimenticaScelte();
         ImpostaCaso(&m_caso);
         ImpostaMessaggi(&m_messaggi);
     }
@@ -120,6 +123,13 @@ class BancoAnteprima : public ::testing::Test {
         Smaltisci();
         ImpostaCaso(nullptr);
         ImpostaMessaggi(nullptr);
+    }
+
+    // Every test opens its windows as at a first start: no choice kept by an earlier test.
+    static void DimenticaScelte() {
+        QFile::remove(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                QStringLiteral("schede"), QStringLiteral("schede"))
+                          .fileName());
     }
 
     static void Smaltisci() {
