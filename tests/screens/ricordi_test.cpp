@@ -32,6 +32,7 @@
 #include "engine/window/form_stampa.h"
 #include "engine/window/scelta_file_scheda.h"
 #include "exercises/finestre.h"
+#include "shell/modulo1.h"
 #include "shell/schermi.h"
 #include "tests/support/messaggi_finti.h"
 #include "tests/support/schermi_di_prova.h"
@@ -337,6 +338,56 @@ class RicordiTest : public QObject {
         QCOMPARE(aperta->objectName(), QStringLiteral("formStampaNumeri"));
         QCOMPARE(Txt()->TestoScheda(), SchedaDelSeme(Generatori(kNumeri), {2, 3, 1}, 4242).scheda);
         QCOMPARE(NumeroMostrato(), 4242u);
+    }
+
+    // The program started on a kept sheet (a double click on the file): that sheet in its
+    // area's window, or the start screen with the reason when the file cannot be opened.
+    void ilProgrammaApertoSuUnaScheda_data() {
+        QTest::addColumn<QByteArray>("contenuto");
+        QTest::addColumn<QString>("messaggio");  // "" for a sheet that opens
+        QTest::newRow("a sheet of numbers")
+            << QByteArray(ScriviFileScheda({.area = "numeri",
+                                            .tipo = 3,
+                                            .righe = 5,
+                                            .colonne = 2,
+                                            .punti = 12,
+                                            .impaginazione = "tabella",
+                                            .semi = {777, 778},
+                                            .testoModificato = std::nullopt})
+                              .c_str())
+            << QString();
+        QTest::newRow("no such area")
+            << QByteArray(
+                   "versione = 1\narea = frazioni\ntipo = 1\nrighe = 5\ncolonne = 2\n"
+                   "carattere = medio\nsemi = 3\nfine\n")
+            << QStringLiteral("«frazioni» non esiste");
+        QTest::newRow("not a sheet") << QByteArray("%PDF-1.5\n") << QStringLiteral("versione");
+    }
+    void ilProgrammaApertoSuUnaScheda() {
+        QFETCH(QByteArray, contenuto);
+        QFETCH(QString, messaggio);
+        Scrivi(In("doppio clic.scheda"), contenuto);
+        AvviaConScheda(In("doppio clic.scheda"));
+        Smaltisci();
+        Schermo* aperto = test::Aperto();
+        QVERIFY(aperto);
+        if (messaggio.isEmpty()) {
+            QVERIFY(m_messaggi.richieste.empty());
+            m_finestra = qobject_cast<FormStampa*>(aperto);
+            QVERIFY(m_finestra);
+            QCOMPARE(m_finestra->objectName(), QStringLiteral("formStampaNumeri"));
+            QCOMPARE(Txt()->TestoScheda(),
+                     SchedaDelSeme(Generatori(kNumeri), {3, 5, 2}, 777).scheda);
+            QCOMPARE(NumeroMostrato(), 777u);
+        } else {
+            QVERIFY(qobject_cast<FormAvvio*>(aperto));
+            QCOMPARE(m_messaggi.richieste.size(), std::size_t{1});
+            QVERIFY2(m_messaggi.richieste.front().testo.contains(messaggio),
+                     qPrintable(m_messaggi.richieste.front().testo));
+            QCOMPARE(Contenuto(In("doppio clic.scheda")), contenuto);
+            delete aperto;
+            Smaltisci();
+        }
     }
 
     void unFileGuastoNonApreNulla_data() {
