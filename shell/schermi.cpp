@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QPointer>
 #include <algorithm>
 #include <cstdio>
 
@@ -151,17 +152,18 @@ FormStampa* CreaFinestraStampa(const FinestraStampa& area) {
                                     [&area] { (new FormMenuArea(area))->Mostra(); });
     finestra->ImpostaAnteprima(ApriAnteprima);
     // A kept sheet of another area opens in that area's window, which takes this one's place.
-    finestra->ImpostaAltraArea([](FormStampa& questa, const SchedaSalvata& scheda) {
-        questa.PassaA(ApriSchedaSalvata(scheda));
-    });
+    finestra->ImpostaAltraArea(
+        [](FormStampa& questa, const SchedaSalvata& scheda, bool inAnteprima) {
+            questa.PassaA(ApriSchedaSalvata(scheda, inAnteprima));
+        });
     return finestra;
 }
 
-FormStampa* ApriSchedaSalvata(const SchedaSalvata& scheda) {
+FormStampa* ApriSchedaSalvata(const SchedaSalvata& scheda, bool inAnteprima) {
     const FinestraStampa* area = TrovaFinestra(scheda.area);
     Modulo1().Tipo = static_cast<std::int16_t>(scheda.tipo);
     FormStampa* finestra = CreaFinestraStampa(*area);
-    finestra->ApriScheda(scheda);
+    finestra->ApriScheda(scheda, inAnteprima);
     return finestra;
 }
 
@@ -183,8 +185,22 @@ void ApriAnteprima(FormStampa& finestra) {
                            "programma (libschede_anteprima.so)."));
         return;
     }
-    const SchedaDellaFinestra scheda{finestra.Testi(), finestra.TestoScheda(),
-                                     finestra.Generatori(), finestra.Stato(), finestra.Caso()};
+    SchedaDellaFinestra scheda{finestra.Testi(), finestra.TestoScheda(), finestra.Generatori(),
+                               finestra.Stato(), finestra.Caso()};
+    scheda.conservata = finestra.SerieAperta();
+    scheda.aperta = scheda.conservata.has_value();
+    if (!scheda.conservata) scheda.conservata = finestra.DaConservare();
+    if (scheda.conservata) {
+        scheda.conservata->testoModificato.reset();
+        if (finestra.TestoScheda() != finestra.Testi().scheda) {
+            scheda.conservata->testoModificato = finestra.TestoScheda();
+        }
+    }
+    scheda.descrizione = finestra.Descrizione();
+    scheda.tipi = finestra.Tipi();
+    scheda.apri = [finestra = QPointer<FormStampa>(&finestra)](const SchedaSalvata& aperta) {
+        if (finestra) finestra->Apri(aperta, true);
+    };
     anteprima->apri(&scheda, &finestra);
 }
 

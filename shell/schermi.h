@@ -54,7 +54,7 @@ ConfigurazioneStampa ConfigurazioneDi(const FinestraStampa& area);
 FormStampa* CreaFinestraStampa(const FinestraStampa& area);
 /// The worksheet window of a kept sheet's area (which must exist), showing the sheet once
 /// shown itself.
-FormStampa* ApriSchedaSalvata(const SchedaSalvata& scheda);
+FormStampa* ApriSchedaSalvata(const SchedaSalvata& scheda, bool inAnteprima = false);
 /// What "Anteprima" of a worksheet window does: opens the preview of its sheet over it.
 void ApriAnteprima(FormStampa& finestra);
 

@@ -69,7 +69,12 @@ QPushButton* Comando(const QString& nome, const QString& didascalia, const QIcon
 
 FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     : QWidget(sopra, Qt::Window),
-      m_insieme(finestra.scheda, finestra.generatori, finestra.stato, finestra.caso),
+      m_insieme(finestra.scheda, finestra.generatori, finestra.stato, finestra.caso,
+                finestra.conservata ? finestra.conservata->semi : std::vector<std::uint64_t>{}),
+      m_conservata(finestra.conservata),
+      m_descrizione(finestra.descrizione),
+      m_tipi(finestra.tipi),
+      m_apriScheda(finestra.apri),
       m_testoScheda(std::move(finestra.testoScheda)),
       m_modificata(m_testoScheda != finestra.scheda.scheda),
       m_punti(finestra.stato.DimensioneCarattere) {
@@ -166,6 +171,7 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
         bottone->setIconSize(QSize(24, 24));
         comandi->addWidget(bottone);
     }
+    comandi->addWidget(BottoniScheda());
     comandi->addWidget(m_esito);
     comandi->addSpacing(12);
     comandi->addWidget(chiudi);
@@ -180,6 +186,7 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
 
     // The choices of the last preview, before the pages are first laid out.
     TieniScelteAnteprima(m_impaginazione, m_mostra, m_quante, m_modificata);
+    MostraSerieAperta(finestra.aperta);
 
     connect(m_impaginazione, &QButtonGroup::idToggled, this, [this](int, bool scelto) {
         if (scelto) Aggiorna();

@@ -8,7 +8,9 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -50,8 +52,18 @@ class FormAnteprima : public QWidget {
     QLayout* Ingrandimento();
     void Stampa(pagine::Lato lato);
     void Salva();
+    /// "Salva scheda…" and "Apri scheda…" (form_anteprima_schede.cpp).
+    QWidget* BottoniScheda();
+    void SalvaScheda();
+    void ApriScheda();
+    /// The layout and number of sheets of a set opened from a file.
+    void MostraSerieAperta(bool aperta);
 
     InsiemeSchede m_insieme;
+    std::optional<SchedaSalvata> m_conservata;
+    std::string m_descrizione;
+    TipiDellArea m_tipi;
+    std::function<void(const SchedaSalvata&)> m_apriScheda;
     std::string m_testoScheda;
     bool m_modificata;
     int m_punti;

@@ -14,11 +14,11 @@
 #include <QSizeGrip>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/core/grandezze_scheda.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
-#include "engine/printing/file_insieme.h"
 #include "engine/qt/caratteri.h"
 #include "engine/qt/messaggi.h"
 #include "engine/qt/servizio_stampa.h"
@@ -56,13 +56,6 @@ constexpr int kVolteLarghezzaSotto = 3;
 const QString kDomandaUscita = QStringLiteral("Le modifiche alla scheda andranno perse. Uscire?");
 
 QString Testo(const std::string& testo) { return QString::fromStdString(testo); }
-
-// "Il file è incompleto." from the reader's "il file è incompleto".
-QString Frase(const std::string& motivo) {
-    QString frase = Testo(motivo);
-    if (!frase.isEmpty()) frase[0] = frase[0].toUpper();
-    return frase + u'.';
-}
 
 // Each size option's caption is drawn at the size it stands for on the screen.
 constexpr std::array<double, kGrandezzeCarattere.size()> kPuntiDidascalie{9.75, 12, 18};
@@ -301,6 +294,7 @@ void FormStampa::Scegli(QButtonGroup* gruppo, int indice) {
 }
 
 void FormStampa::NuovaScheda() {
+    m_serie.reset();
     m_seme = m_caso.Ricomincia();
     Contesto contesto{m_caso, m_stato, m_testi};
     schede::NuovaScheda(contesto, m_generatori);
@@ -351,12 +345,8 @@ bool FormStampa::Modificata() const {
     return testo != m_testi.scheda && (!m_testoConservato || testo != *m_testoConservato);
 }
 
-void FormStampa::SalvaScheda() {
-    if (!m_seme) return;
-    QString nome = SceltaFileSchedaInUso().DaSalvare(this);
-    if (nome.isEmpty()) return;
-    if (!FinisceConScheda(nome.toStdString())) nome += Testo(std::string(kEstensioneScheda));
-    const std::string testo = m_txtCD->TestoScheda();
+std::optional<SchedaSalvata> FormStampa::DaConservare() const {
+    if (!m_seme) return std::nullopt;
     SchedaSalvata scheda{.area = Area(),
                          .tipo = m_stato.Tipo,
                          .righe = m_stato.Righe,
@@ -365,53 +355,47 @@ void FormStampa::SalvaScheda() {
                          .impaginazione = std::string(kImpaginazioni.front()),
                          .semi = {*m_seme},
                          .testoModificato = std::nullopt};
-    if (testo != m_testi.scheda) scheda.testoModificato = testo;
-    const std::string descrizione = m_descrizione ? m_descrizione(m_stato.Tipo) : std::string();
-    const FileNonScritto mancato =
-        ScriviInsieme({FileCon(QFile::encodeName(nome),
-                               QByteArray::fromStdString(ScriviFileScheda(scheda, descrizione)))});
-    if (!mancato.motivo.isEmpty()) {
-        MessaggiInUso().Informazione(
-            this, kTitoloProgramma,
-            QStringLiteral("Non è stato possibile salvare la scheda nel file %1.\n%2\nLa scheda "
-                           "non è stata salvata.")
-                .arg(QDir::toNativeSeparators(nome), Frase(mancato.motivo.toStdString())));
-        return;
+    if (const std::string testo = m_txtCD->TestoScheda(); testo != m_testi.scheda) {
+        scheda.testoModificato = testo;
     }
-    m_testoConservato = testo;
+    return scheda;
+}
+
+std::string FormStampa::Descrizione() const {
+    return m_descrizione ? m_descrizione(m_stato.Tipo) : std::string();
+}
+
+TipiDellArea FormStampa::Tipi() const {
+    if (m_tipi) return m_tipi;
+    return [area = Area(), n = static_cast<int>(m_generatori.size())](std::string_view a) {
+        return a == area ? n : 0;
+    };
+}
+
+void FormStampa::SalvaScheda() {
+    const std::optional<SchedaSalvata> scheda = DaConservare();
+    if (!scheda) return;
+    if (!SalvaSchedaInUnFile(this, *scheda, Descrizione()).isEmpty()) {
+        m_testoConservato = TestoScheda();
+    }
 }
 
 void FormStampa::ApriDaFile() {
-    const QString nome = SceltaFileSchedaInUso().DaAprire(this);
-    if (nome.isEmpty()) return;
-    const TipiDellArea tipi = m_tipi ? m_tipi : [this](std::string_view area) {
-        return area == Area() ? static_cast<int>(m_generatori.size()) : 0;
-    };
-    const LetturaScheda letta = ApriFileScheda(QFile::encodeName(nome).toStdString(), tipi);
-    if (!letta.scheda) {
-        MessaggiInUso().Informazione(this, kTitoloProgramma,
-                                     QStringLiteral("Non è possibile aprire la scheda %1.\n%2")
-                                         .arg(QDir::toNativeSeparators(nome), Frase(letta.errore)));
-        return;
+    if (const std::optional<SchedaSalvata> scheda = ApriSchedaDaUnFile(this, Tipi())) {
+        Apri(*scheda, false);
     }
+}
+
+void FormStampa::Apri(const SchedaSalvata& scheda, bool dallAnteprima) {
     if (Modificata() &&
         !MessaggiInUso().Domanda(
             this, kTitoloProgramma,
             QStringLiteral("Le modifiche alla scheda andranno perse. Aprire l'altra scheda?"))) {
         return;
     }
-    const SchedaSalvata& scheda = *letta.scheda;
-    if (scheda.semi.size() > 1) {
-        MessaggiInUso().Informazione(
-            this, kTitoloProgramma,
-            QStringLiteral("Il file contiene una serie di %1 schede: la finestra mostra la prima."
-                           "\nPer averle tutte in PDF: schede-cli --apri %2 --pdf NOME.pdf")
-                .arg(scheda.semi.size())
-                .arg(QDir::toNativeSeparators(nome)));
-    }
     if (scheda.area != Area()) {
         if (m_altraArea) {
-            m_altraArea(*this, scheda);
+            m_altraArea(*this, scheda, dallAnteprima);
         } else {
             MessaggiInUso().Informazione(
                 this, kTitoloProgramma,
@@ -420,10 +404,11 @@ void FormStampa::ApriDaFile() {
         }
         return;
     }
-    MostraScheda(scheda);
+    ApriScheda(scheda, dallAnteprima);
 }
 
-void FormStampa::ApriScheda(const SchedaSalvata& scheda) {
+void FormStampa::ApriScheda(const SchedaSalvata& scheda, bool inAnteprima) {
+    m_anteprimaDaAprire = inAnteprima || scheda.semi.size() > 1;
     if (!m_attivata) {
         m_daAprire = scheda;
         return;
@@ -452,6 +437,27 @@ void FormStampa::MostraScheda(const SchedaSalvata& scheda) {
     m_textCor->ImpostaTestoScheda(m_testi.correzione);
     m_testoConservato = m_txtCD->TestoScheda();
     MostraSeme();
+    m_serie = scheda;
+    // A set is seen whole in the preview, and a sheet opened from there goes back to it; once
+    // the window is on screen, so that the preview stands over it.
+    if (std::exchange(m_anteprimaDaAprire, false)) {
+        if (m_anteprima) {
+            QMetaObject::invokeMethod(
+                this, [this] { m_anteprima(*this); }, Qt::QueuedConnection);
+        } else if (scheda.semi.size() > 1) {
+            MessaggiInUso().Informazione(
+                this, kTitoloProgramma,
+                QStringLiteral("Il file contiene una serie di %1 schede: la finestra mostra la "
+                               "prima.")
+                    .arg(scheda.semi.size()));
+        }
+    }
+}
+
+std::optional<SchedaSalvata> FormStampa::SerieAperta() const {
+    // Only while the window still shows the kept set's first sheet.
+    if (!m_serie || m_seme != m_serie->semi.front()) return std::nullopt;
+    return m_serie;
 }
 
 void FormStampa::resizeEvent(QResizeEvent* evento) {

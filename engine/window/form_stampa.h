@@ -85,13 +85,27 @@ class FormStampa : public Schermo {
 
     /// Shows a kept sheet of this window's area: its kind, rows, columns, size, its first
     /// sheet and the teacher's edited text. Before the window is shown, it is what the window
-    /// opens with instead of a new sheet.
-    void ApriScheda(const SchedaSalvata& scheda);
-    /// What "Apri scheda…" does with a kept sheet of another area: the program hands in the
-    /// opening of that area's window. Without one the teacher is told to open it from there.
-    void ImpostaAltraArea(std::function<void(FormStampa&, const SchedaSalvata&)> apri) {
+    /// opens with instead of a new sheet. A set of several sheets, or `inAnteprima`, opens the
+    /// preview over it with the whole set (without a preview, a set is told to be one).
+    void ApriScheda(const SchedaSalvata& scheda, bool inAnteprima = false);
+    /// A kept sheet read from a file, from this window or its preview: asks first when there
+    /// are edits to lose; a sheet of another area goes to that area's window.
+    void Apri(const SchedaSalvata& scheda, bool dallAnteprima);
+    /// What opening a kept sheet of another area does: the program hands in the opening of
+    /// that area's window. Without one the teacher is told to open it from there.
+    void ImpostaAltraArea(
+        std::function<void(FormStampa&, const SchedaSalvata&, bool inAnteprima)> apri) {
         m_altraArea = std::move(apri);
     }
+
+    /// The sheet shown as a kept file would hold it; none without a number.
+    std::optional<SchedaSalvata> DaConservare() const;
+    /// The kept set this window opened, while it still shows its first sheet.
+    std::optional<SchedaSalvata> SerieAperta() const;
+    /// The kind in words, for a kept file's reader.
+    std::string Descrizione() const;
+    /// How many kinds each area has, to check a kept file.
+    TipiDellArea Tipi() const;
 
   protected:
     void showEvent(QShowEvent* evento) override;
@@ -129,7 +143,7 @@ class FormStampa : public Schermo {
     std::string m_area;
     TipiDellArea m_tipi;
     std::function<std::string(int)> m_descrizione;
-    std::function<void(FormStampa&, const SchedaSalvata&)> m_altraArea;
+    std::function<void(FormStampa&, const SchedaSalvata&, bool)> m_altraArea;
     Scheda m_testi;
     bool m_attivata = false;
     std::optional<std::uint64_t> m_seme;
@@ -137,6 +151,9 @@ class FormStampa : public Schermo {
     std::optional<std::string> m_testoConservato;
     /// A kept sheet handed in before the window was shown.
     std::optional<SchedaSalvata> m_daAprire;
+    /// The kept set last opened, and whether the preview is to show it once it is.
+    std::optional<SchedaSalvata> m_serie;
+    bool m_anteprimaDaAprire = false;
 
     CasellaTesto* m_txtCD = nullptr;
     CasellaTesto* m_textCor = nullptr;

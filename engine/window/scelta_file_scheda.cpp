@@ -3,9 +3,13 @@
 #include "engine/window/scelta_file_scheda.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include "engine/printing/file_insieme.h"
+#include "engine/qt/messaggi.h"
 
 namespace schede {
 
@@ -26,6 +30,16 @@ class SceltaConDialogo final : public SceltaFileScheda {
 
 SceltaFileScheda* g_sceltaInUso = nullptr;
 
+QString Testo(const std::string& testo) { return QString::fromStdString(testo); }
+
+// "Il file è incompleto." from the reader's "il file è incompleto".
+QString Frase(const QString& motivo) {
+    QString frase = motivo;
+    if (!frase.isEmpty()) frase[0] = frase[0].toUpper();
+    if (!frase.endsWith(u'.')) frase += u'.';
+    return frase;
+}
+
 }  // namespace
 
 SceltaFileScheda& SceltaFileSchedaInUso() {
@@ -34,6 +48,38 @@ SceltaFileScheda& SceltaFileSchedaInUso() {
 }
 
 void ImpostaSceltaFileScheda(SceltaFileScheda* scelta) { g_sceltaInUso = scelta; }
+
+QString SalvaSchedaInUnFile(QWidget* padre, const SchedaSalvata& scheda,
+                            const std::string& descrizione) {
+    QString nome = SceltaFileSchedaInUso().DaSalvare(padre);
+    if (nome.isEmpty()) return {};
+    if (!FinisceConScheda(nome.toStdString())) nome += Testo(std::string(kEstensioneScheda));
+    const FileNonScritto mancato =
+        ScriviInsieme({FileCon(QFile::encodeName(nome),
+                               QByteArray::fromStdString(ScriviFileScheda(scheda, descrizione)))});
+    if (!mancato.motivo.isEmpty()) {
+        MessaggiInUso().Informazione(
+            padre, kTitoloProgramma,
+            QStringLiteral("Non è stato possibile salvare la scheda nel file %1.\n%2\nLa scheda "
+                           "non è stata salvata.")
+                .arg(QDir::toNativeSeparators(nome), Frase(mancato.motivo)));
+        return {};
+    }
+    return nome;
+}
+
+std::optional<SchedaSalvata> ApriSchedaDaUnFile(QWidget* padre, const TipiDellArea& tipi) {
+    const QString nome = SceltaFileSchedaInUso().DaAprire(padre);
+    if (nome.isEmpty()) return std::nullopt;
+    LetturaScheda letta = ApriFileScheda(QFile::encodeName(nome).toStdString(), tipi);
+    if (!letta.scheda) {
+        MessaggiInUso().Informazione(
+            padre, kTitoloProgramma,
+            QStringLiteral("Non è possibile aprire la scheda %1.\n%2")
+                .arg(QDir::toNativeSeparators(nome), Frase(Testo(letta.errore))));
+    }
+    return std::move(letta.scheda);
+}
 
 std::unique_ptr<QFileDialog> DialogoFileScheda(QWidget* padre, bool salva) {
     // The Documents folder if the desktop has one, else the home folder.

@@ -6,6 +6,10 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/file_scheda.h"
 
 class QFileDialog;
 class QWidget;
@@ -26,6 +30,16 @@ class SceltaFileScheda {
 SceltaFileScheda& SceltaFileSchedaInUso();
 /// Puts `scelta` in use (nullptr: back to the standard dialogs). The caller keeps ownership.
 void ImpostaSceltaFileScheda(SceltaFileScheda* scelta);
+
+/// "Salva scheda…" of the worksheet window and the preview: asks for a file (".scheda" added
+/// when missing) and keeps `scheda` in it whole or not at all; tells the teacher, over
+/// `padre`, why it could not. Returns the file the sheet was kept in, "" when it was not.
+QString SalvaSchedaInUnFile(QWidget* padre, const SchedaSalvata& scheda,
+                            const std::string& descrizione);
+
+/// "Apri scheda…": asks for a kept sheet and reads it; a file that cannot be opened is told
+/// over `padre` with the reason. Nothing when cancelled or refused.
+std::optional<SchedaSalvata> ApriSchedaDaUnFile(QWidget* padre, const TipiDellArea& tipi);
 
 /// The standard dialogs, in Italian, showing the kept sheets (*.scheda).
 std::unique_ptr<QFileDialog> DialogoFileScheda(QWidget* padre, bool salva);
