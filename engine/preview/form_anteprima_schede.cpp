@@ -38,7 +38,7 @@ QWidget* FormAnteprima::BottoniScheda() {
     };
     QPushButton* salva =
         bottone(QStringLiteral("BottoneSalvaScheda"), QStringLiteral("Salva scheda…"),
-                "document-save", QStyle::SP_DialogSaveButton);
+                "document-save-as", QStyle::SP_DialogSaveButton);
     QPushButton* apri = bottone(QStringLiteral("BottoneApriScheda"), QStringLiteral("Apri scheda…"),
                                 "document-open", QStyle::SP_DialogOpenButton);
     // A sheet without a number could not be made again from the file.

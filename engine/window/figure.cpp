@@ -85,9 +85,12 @@ QIcon FiguraPropria(const char* propria) {
 }
 
 QIcon FiguraDelTema(const char* tema, QStyle::StandardPixmap riserva) {
-    return FiguraConservata(QIcon::themeName() + u'|' + QLatin1String(tema), [tema, riserva] {
-        return QIcon::fromTheme(QLatin1String(tema), QApplication::style()->standardIcon(riserva));
-    });
+    // Kept apart from the pictures of the same theme name drawn by the program (FiguraSalvaPdf).
+    return FiguraConservata(
+        QStringLiteral("tema|") + QIcon::themeName() + u'|' + QLatin1String(tema), [tema, riserva] {
+            return QIcon::fromTheme(QLatin1String(tema),
+                                    QApplication::style()->standardIcon(riserva));
+        });
 }
 
 QIcon Figura(const char* tema, const char* propria) {

@@ -186,7 +186,7 @@ FormStampa::FormStampa(const ConfigurazioneStampa& configurazione, SorgenteCasua
     Bottone* salvaScheda =
         Pulsante(QStringLiteral("BottoneSalvaScheda"), QStringLiteral("Salva scheda…"),
                  {9360, 4440, 1335, 855}, piccolo,
-                 FiguraDelTema("document-save", QStyle::SP_DialogSaveButton));
+                 FiguraDelTema("document-save-as", QStyle::SP_DialogSaveButton));
     Bottone* apriScheda = Pulsante(QStringLiteral("BottoneApriScheda"),
                                    QStringLiteral("Apri scheda…"), {9360, 5640, 1335, 855}, piccolo,
                                    FiguraDelTema("document-open", QStyle::SP_DialogOpenButton));
