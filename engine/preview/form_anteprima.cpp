@@ -141,6 +141,9 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     modifiche->setAccessibleName(avviso);
     modifiche->setWordWrap(true);
     modifiche->setVisible(m_modificata);
+    modifiche->setToolTip(
+        QStringLiteral("La correzione e le pagine «in tabella» e «in colonna» mostrano la scheda "
+                       "com'era prima delle modifiche; «come la stampa» la mostra modificata."));
 
     QPushButton* stampaSchede =
         Comando(QStringLiteral("BottoneStampaSchede"), QStringLiteral("Stampa schede"),

@@ -128,6 +128,12 @@ TEST_F(ScelteAnteprima, UnaSchedaModificataSiApreComeLaStampaSenzaDimenticareLaS
     Modifica("___", "Bravissimo");
     ApriAnteprima();
     EXPECT_TRUE(Scelto("OpzioneStampa"));
+    // The note says what shows the sheet unedited.
+    const QString nota = In<QLabel>("AvvisoModifiche")->toolTip();
+    for (const char* parte :
+         {"correzione", "«in tabella»", "«in colonna»", "prima delle modifiche"}) {
+        EXPECT_TRUE(nota.contains(QString::fromUtf8(parte))) << parte;
+    }
     ASSERT_TRUE(Premi("OpzioneCorrezioni"));  // another choice is kept, the layout stays
 
     Riapri("FormMenuAddizioni", 1);
