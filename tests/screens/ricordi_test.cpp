@@ -180,6 +180,37 @@ class RicordiTest : public QObject {
         QVERIFY(Scelta("OptionRighe1"));
     }
 
+    // The program started again: a new process finds the choices on disk, each area its own.
+    void leScelteTornanoInUnNuovoAvvio_data() {
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QStringList>("scelte");
+        QTest::newRow("the area chosen in")
+            << QStringLiteral("addizioni")
+            << QStringList{"OptionRighe4", "OptionColonne5", "OptionCarattere2"};
+        QTest::newRow("another area, at its defaults")
+            << QStringLiteral("numeri")
+            << QStringList{"OptionRighe1", "OptionColonne1", "OptionCarattere1"};
+    }
+    void leScelteTornanoInUnNuovoAvvio() {
+        QFETCH(QString, area);
+        QFETCH(QStringList, scelte);
+        Apri(kAddizioni, 1);
+        for (const char* opzione : {"OptionRighe4", "OptionColonne5", "OptionCarattere2"}) {
+            QVERIFY(Premi(m_finestra, opzione));
+        }
+        delete m_finestra.data();
+        Smaltisci();
+        QProcess avvio;
+        avvio.start(QStringLiteral(SCELTE_RIAPERTE), {area});
+        QVERIFY(avvio.waitForFinished(60000));
+        QCOMPARE(avvio.exitCode(), 0);
+        QStringList aperte =
+            QString::fromLocal8Bit(avvio.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        aperte.sort();
+        scelte.sort();
+        QCOMPARE(aperte, scelte);
+    }
+
     void unFileDelleSceltePessimo_data() {
         QTest::addColumn<QByteArray>("contenuto");
         QTest::addColumn<bool>("sostituibile");  // a readable file of wrong values
