@@ -130,19 +130,7 @@ ConfigurazioneStampa ConfigurazioneDi(const FinestraStampa& area) {
         const FinestraStampa* finestra = TrovaFinestra(parola);
         return finestra ? finestra->Tipi() : 0;
     };
-    // "addizioni, tipo 5: due addendi decimali", the menu's caption on one line.
-    const auto descrizione = [&area](int tipo) {
-        std::string testo = std::string(area.area) + ", tipo " + std::to_string(tipo);
-        for (const VoceCatalogo& voce : area.voci) {
-            if (voce.tipo != tipo) continue;
-            std::string didascalia(voce.didascalia);
-            std::replace_if(
-                didascalia.begin(), didascalia.end(), [](char c) { return c == '\r' || c == '\n'; },
-                ' ');
-            testo += ": " + didascalia;
-        }
-        return testo;
-    };
+    const auto descrizione = [&area](int tipo) { return area.Descrizione(tipo); };
     return {Testo(area.nome), Colore(area.sfondo), area.generatori, std::string(area.area), tipi,
             descrizione};
 }

@@ -268,7 +268,12 @@ void FormStampa::Attiva() {
         return;
     }
     // The choices the teacher last made in this area, or the defaults the first time.
-    const ScelteFinestra scelte = LeggiScelte(Gruppo());
+    MostraScelte(LeggiScelte(Gruppo()));
+    NuovaScheda();
+}
+
+// Takes `scelte` into the shared variables and shows them on the options.
+void FormStampa::MostraScelte(const ScelteFinestra& scelte) {
     m_stato.Righe = scelte.righe;
     m_stato.Colonne = scelte.colonne;
     m_stato.DimensioneCarattere = scelte.punti;
@@ -279,7 +284,6 @@ void FormStampa::Attiva() {
     for (std::size_t i = 0; i < kGrandezzeCarattere.size(); ++i) {
         if (kGrandezzeCarattere[i].punti == scelte.punti) Scegli(m_carattere, static_cast<int>(i));
     }
-    NuovaScheda();
 }
 
 // Shows a choice without acting on it: the window sets the sheet up itself.
@@ -418,16 +422,9 @@ void FormStampa::ApriScheda(const SchedaSalvata& scheda, bool inAnteprima) {
 
 void FormStampa::MostraScheda(const SchedaSalvata& scheda) {
     m_stato.Tipo = static_cast<std::int16_t>(scheda.tipo);
-    m_stato.Righe = static_cast<std::int16_t>(scheda.righe);
-    m_stato.Colonne = static_cast<std::int16_t>(scheda.colonne);
-    m_stato.DimensioneCarattere = static_cast<std::int16_t>(scheda.punti);
-    Scegli(m_righe,
-           static_cast<int>(std::find(kRigheScelte.begin(), kRigheScelte.end(), scheda.righe) -
-                            kRigheScelte.begin()));
-    Scegli(m_colonne, scheda.colonne - 1);
-    for (std::size_t i = 0; i < kGrandezzeCarattere.size(); ++i) {
-        if (kGrandezzeCarattere[i].punti == scheda.punti) Scegli(m_carattere, static_cast<int>(i));
-    }
+    MostraScelte({static_cast<std::int16_t>(scheda.righe),
+                  static_cast<std::int16_t>(scheda.colonne),
+                  static_cast<std::int16_t>(scheda.punti)});
     // The sheet of the kept seed, drawn as schede-cli --seme draws it.
     SorgentePseudoCasuale caso(scheda.semi.front());
     Contesto contesto{caso, m_stato, m_testi};

@@ -20,6 +20,7 @@
 #include "engine/core/file_scheda.h"
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/scheda.h"
+#include "engine/window/scelte_salvate.h"
 #include "engine/window/schermo.h"
 
 class QButtonGroup;
@@ -124,6 +125,7 @@ class FormStampa : public Schermo {
     void ApriDaFile();
     void MostraScheda(const SchedaSalvata& scheda);
     void MostraSeme();
+    void MostraScelte(const ScelteFinestra& scelte);
     void Scegli(QButtonGroup* gruppo, int indice);
     void SalvaLeScelte() const;
     void Disponi();

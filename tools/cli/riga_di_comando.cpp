@@ -463,20 +463,6 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
     return {};
 }
 
-// The kind in words for a kept file's reader: "addizioni, tipo 5: Addizioni con ...".
-std::string Descrizione(const FinestraStampa& finestra, int tipo) {
-    std::string descrizione = std::string(finestra.area) + ", tipo " + std::to_string(tipo);
-    for (const VoceCatalogo& voce : finestra.voci) {
-        if (voce.tipo != tipo) continue;
-        std::string didascalia(voce.didascalia);
-        std::replace_if(
-            didascalia.begin(), didascalia.end(), [](char c) { return c == '\r' || c == '\n'; },
-            ' ');
-        descrizione += ": " + didascalia;
-    }
-    return descrizione;
-}
-
 }  // namespace
 
 int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::ostream& errori) {
@@ -586,7 +572,7 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
                                     .semi = fatta.semi,
                                     .testoModificato = std::nullopt};
         const std::string errore = ScriviFileIntero(
-            *opzioni.salva, ScriviFileScheda(salvata, Descrizione(*finestra, tipo)));
+            *opzioni.salva, ScriviFileScheda(salvata, finestra->Descrizione(tipo)));
         if (!errore.empty()) {
             errori << "schede-cli: " << errore << "\n";
             return kUscitaErrore;
