@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "engine/printing/file_insieme.h"
+#include "engine/files/file_insieme.h"
 #include "engine/qt/messaggi.h"
 
 namespace schede {
@@ -54,15 +54,14 @@ QString SalvaSchedaInUnFile(QWidget* padre, const SchedaSalvata& scheda,
     QString nome = SceltaFileSchedaInUso().DaSalvare(padre);
     if (nome.isEmpty()) return {};
     if (!FinisceConScheda(nome.toStdString())) nome += Testo(std::string(kEstensioneScheda));
-    const FileNonScritto mancato =
-        ScriviInsieme({FileCon(QFile::encodeName(nome),
-                               QByteArray::fromStdString(ScriviFileScheda(scheda, descrizione)))});
-    if (!mancato.motivo.isEmpty()) {
+    const FileNonScritto mancato = ScriviIntero(QFile::encodeName(nome).toStdString(),
+                                                ScriviFileScheda(scheda, descrizione));
+    if (!mancato.motivo.empty()) {
         MessaggiInUso().Informazione(
             padre, kTitoloProgramma,
             QStringLiteral("Non è stato possibile salvare la scheda nel file %1.\n%2\nLa scheda "
                            "non è stata salvata.")
-                .arg(QDir::toNativeSeparators(nome), Frase(mancato.motivo)));
+                .arg(QDir::toNativeSeparators(nome), Frase(Testo(mancato.motivo))));
         return {};
     }
     return nome;
