@@ -372,7 +372,8 @@ class RicordiTest : public QObject {
     }
 
     // The program started on a kept sheet (a double click on the file): that sheet in its
-    // area's window, or the start screen with the reason when the file cannot be opened.
+    // area's window, or the start screen with the reason when the file cannot be opened. (A set
+    // opens the preview too: the preview tests open sets.)
     void ilProgrammaApertoSuUnaScheda_data() {
         QTest::addColumn<QByteArray>("contenuto");
         QTest::addColumn<QString>("messaggio");  // "" for a sheet that opens
@@ -383,7 +384,7 @@ class RicordiTest : public QObject {
                                             .colonne = 2,
                                             .punti = 12,
                                             .impaginazione = "tabella",
-                                            .semi = {777, 778},
+                                            .semi = {777},
                                             .testoModificato = std::nullopt})
                               .c_str())
             << QString();
