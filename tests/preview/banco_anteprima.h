@@ -10,9 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QPointer>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextCursor>
@@ -35,6 +33,7 @@
 #include "shell/modulo1.h"
 #include "shell/schermi.h"
 #include "tests/support/messaggi_finti.h"
+#include "tests/support/scelte_di_prova.h"
 #include "tests/support/supporto_stampa.h"
 
 namespace schede::test {
@@ -112,6 +111,7 @@ class BancoAnteprima : public ::testing::Test {
     static void SetUpTestSuite() { ApplicazioneQt(); }
 
     void SetUp() override {
+        // Every test opens its windows as at a first start: no choice kept by an earlier one.
         DimenticaScelte();
         ImpostaCaso(&m_caso);
         ImpostaMessaggi(&m_messaggi);
@@ -123,13 +123,6 @@ class BancoAnteprima : public ::testing::Test {
         Smaltisci();
         ImpostaCaso(nullptr);
         ImpostaMessaggi(nullptr);
-    }
-
-    // Every test opens its windows as at a first start: no choice kept by an earlier test.
-    static void DimenticaScelte() {
-        QFile::remove(QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                                QStringLiteral("schede"), QStringLiteral("schede"))
-                          .fileName());
     }
 
     static void Smaltisci() {

@@ -21,12 +21,6 @@
 namespace schede::test {
 namespace {
 
-QString FileDelleScelte() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("schede"),
-                     QStringLiteral("schede"))
-        .fileName();
-}
-
 QByteArray Letto(const QString& percorso) {
     QFile file(percorso);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -38,6 +38,7 @@
 #include "tests/support/schermi_di_prova.h"
 
 using namespace schede;
+using schede::test::FileDelleScelte;
 using schede::test::Premi;
 using schede::test::Smaltisci;
 
@@ -51,12 +52,6 @@ class SceltaFinta final : public SceltaFileScheda {
     QString daSalvare;
     QString daAprire;
 };
-
-QString FileDelleScelte() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("schede"),
-                     QStringLiteral("schede"))
-        .fileName();
-}
 
 QByteArray Contenuto(const QString& percorso) {
     QFile file(percorso);

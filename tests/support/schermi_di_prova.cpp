@@ -2,9 +2,6 @@
 
 #include "tests/support/schermi_di_prova.h"
 
-#include <QFile>
-#include <QSettings>
-
 namespace schede::test {
 
 void Smaltisci() {
@@ -64,12 +61,6 @@ const FinestraStampa* AreaDellaFinestra(const QString& finestra) {
         if (Q(area.nome) == finestra) return &area;
     }
     return nullptr;
-}
-
-void DimenticaScelte() {
-    QFile::remove(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("schede"),
-                            QStringLiteral("schede"))
-                      .fileName());
 }
 
 }  // namespace schede::test

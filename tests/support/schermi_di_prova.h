@@ -15,6 +15,7 @@
 #include "engine/window/schermo.h"
 #include "exercises/finestre.h"
 #include "tests/support/messaggi_finti.h"
+#include "tests/support/scelte_di_prova.h"
 
 namespace schede::test {
 
@@ -52,9 +53,6 @@ std::vector<Schermo*> SchermiVisibili();
 
 /// The one screen open, or nullptr when there is not exactly one.
 Schermo* Aperto();
-
-/// Forgets every choice the worksheet windows kept: the next window is a first start's.
-void DimenticaScelte();
 
 /// Twips to pixels at `dpi` logical dots per inch.
 inline int Px(int twips, double dpi) { return qRound(twips * dpi / 1440.0); }
