@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -298,6 +299,10 @@ CASO(BM_PavimentoColonna, 4 * kVolte);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings of the run's own: every preview opens as at a first start, and the user's
+    // kept choices are neither read nor changed.
+    const QTemporaryDir impostazioni;
+    if (impostazioni.isValid()) qputenv("XDG_CONFIG_HOME", impostazioni.path().toLocal8Bit());
     QApplication applicazione(argc, argv);
     schede::FissaSostituzioniCaratteri();
     benchmark::Initialize(&argc, argv);

@@ -2,6 +2,9 @@
 
 #include "exercises/finestre.h"
 
+#include <algorithm>
+#include <string>
+
 #include "exercises/additions/addizioni.h"
 #include "exercises/divisions/divisioni.h"
 #include "exercises/multiplications/moltiplicazioni.h"
@@ -306,6 +309,19 @@ static_assert(OgniAreaHaIlSuoBottone());
 }  // namespace
 
 std::span<const FinestraStampa> FinestreStampa() { return kFinestre; }
+
+std::string FinestraStampa::Descrizione(int tipo) const {
+    std::string testo = std::string(area) + ", tipo " + std::to_string(tipo);
+    for (const VoceCatalogo& voce : voci) {
+        if (voce.tipo != tipo) continue;
+        std::string didascalia(voce.didascalia);
+        std::replace_if(
+            didascalia.begin(), didascalia.end(), [](char c) { return c == '\r' || c == '\n'; },
+            ' ');
+        testo += ": " + didascalia;
+    }
+    return testo;
+}
 
 const FinestraStampa* TrovaFinestra(std::string_view area) {
     for (const FinestraStampa& finestra : kFinestre) {

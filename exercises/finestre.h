@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/core/aspetto.h"
@@ -50,6 +51,9 @@ struct FinestraStampa {
 
     /// How many kinds the area offers.
     int Tipi() const { return static_cast<int>(generatori.size()); }
+    /// The kind in words on one line, for a kept sheet's reader: "addizioni, tipo 5: " and
+    /// its button's caption.
+    std::string Descrizione(int tipo) const;
 };
 
 /// The areas, in the order of the catalogue.

@@ -3,10 +3,13 @@
 #include "shell/modulo1.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <optional>
 
+#include "engine/core/file_scheda.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/qt/messaggi.h"
 #include "shell/schermi.h"
@@ -36,6 +39,27 @@ void AvviaProgramma() {
     SorgenteDelProgramma().emplace(SemeDallOrologio());
     auto* avvio = new FormAvvio;
     avvio->Mostra();
+}
+
+void AvviaConScheda(const QString& percorso) {
+    SorgenteDelProgramma().emplace(SemeDallOrologio());
+    const LetturaScheda letta =
+        ApriFileScheda(QFile::encodeName(percorso).toStdString(), [](std::string_view area) {
+            const FinestraStampa* finestra = TrovaFinestra(area);
+            return finestra ? finestra->Tipi() : 0;
+        });
+    if (!letta.scheda) {
+        auto* avvio = new FormAvvio;
+        avvio->Mostra();
+        QString motivo = QString::fromStdString(letta.errore);
+        if (!motivo.isEmpty()) motivo[0] = motivo[0].toUpper();
+        MessaggiInUso().Informazione(avvio, kTitoloProgramma,
+                                     QStringLiteral("Non è possibile aprire la scheda %1.\n%2.")
+                                         .arg(QDir::toNativeSeparators(percorso), motivo));
+        return;
+    }
+    CaricaTraduzioniQt();
+    ApriSchedaSalvata(*letta.scheda)->Mostra();
 }
 
 void CaricaTraduzioniQt() {

@@ -17,6 +17,10 @@ class ServizioStampa;
 
 /// Seeds the program's random source from the clock and shows the start screen.
 void AvviaProgramma();
+/// The same for a program opened on a kept sheet (a double click on a `.scheda` file): its
+/// area's worksheet window with the sheet, or, when the file cannot be opened, the start
+/// screen with a message that says why.
+void AvviaConScheda(const QString& percorso);
 
 /// Qt's own texts (dialogs, context menus) in Italian from now on. The start screen shows none,
 /// so the program loads them as it leaves it.

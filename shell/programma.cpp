@@ -43,7 +43,13 @@ int EseguiProgramma(int& argc, char** argv, const std::function<int()>& intanto)
     StampanteDiSistema stampante;
     ImpostaStampa(&stampante);
 
-    AvviaProgramma();
+    // A kept sheet opened from the desktop (the launcher's %f) comes as the one argument.
+    const QStringList argomenti = QApplication::arguments();
+    if (argomenti.size() == 2 && argomenti[1].endsWith(QStringLiteral(".scheda"))) {
+        AvviaConScheda(argomenti[1]);
+    } else {
+        AvviaProgramma();
+    }
     if (!intanto) return QApplication::exec();
     int esito = 0;
     QTimer::singleShot(0, [&intanto, &esito] {

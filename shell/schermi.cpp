@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QPointer>
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/stato_condiviso.h"
@@ -124,13 +126,33 @@ void FormMenuArea::Esercizio(const VoceCatalogo& voce) {
 }
 
 ConfigurazioneStampa ConfigurazioneDi(const FinestraStampa& area) {
-    return {Testo(area.nome), Colore(area.sfondo), area.generatori, CambiDellArea(area)};
+    const auto tipi = [](std::string_view parola) {
+        const FinestraStampa* finestra = TrovaFinestra(parola);
+        return finestra ? finestra->Tipi() : 0;
+    };
+    const auto descrizione = [&area](int tipo) { return area.Descrizione(tipo); };
+    return {Testo(area.nome),    Colore(area.sfondo),    area.generatori,
+            CambiDellArea(area), std::string(area.area), tipi,
+            descrizione};
 }
 
 FormStampa* CreaFinestraStampa(const FinestraStampa& area) {
     auto* finestra = new FormStampa(ConfigurazioneDi(area), CasoInUso(), Modulo1(), StampaInUso(),
                                     [&area] { (new FormMenuArea(area))->Mostra(); });
     finestra->ImpostaAnteprima(ApriAnteprima);
+    // A kept sheet of another area opens in that area's window, which takes this one's place.
+    finestra->ImpostaAltraArea(
+        [](FormStampa& questa, const SchedaSalvata& scheda, bool inAnteprima) {
+            questa.PassaA(ApriSchedaSalvata(scheda, inAnteprima));
+        });
+    return finestra;
+}
+
+FormStampa* ApriSchedaSalvata(const SchedaSalvata& scheda, bool inAnteprima) {
+    const FinestraStampa* area = TrovaFinestra(scheda.area);
+    Modulo1().Tipo = static_cast<std::int16_t>(scheda.tipo);
+    FormStampa* finestra = CreaFinestraStampa(*area);
+    finestra->ApriScheda(scheda, inAnteprima);
     return finestra;
 }
 
@@ -152,9 +174,24 @@ void ApriAnteprima(FormStampa& finestra) {
                            "programma (libschede_anteprima.so)."));
         return;
     }
-    const SchedaDellaFinestra scheda{
-        finestra.Testi(), finestra.TestoScheda(), finestra.Generatori(),           finestra.Stato(),
-        finestra.Caso(),  finestra.CambiScelti(), finestra.CambiPossibiliDelTipo()};
+    SchedaDellaFinestra scheda{finestra.Testi(), finestra.TestoScheda(), finestra.Generatori(),
+                               finestra.Stato(), finestra.Caso()};
+    scheda.cambi = finestra.CambiScelti();
+    scheda.cambiPossibili = finestra.CambiPossibiliDelTipo();
+    scheda.conservata = finestra.SerieAperta();
+    scheda.aperta = scheda.conservata.has_value();
+    if (!scheda.conservata) scheda.conservata = finestra.DaConservare();
+    if (scheda.conservata) {
+        scheda.conservata->testoModificato.reset();
+        if (finestra.TestoScheda() != finestra.Testi().scheda) {
+            scheda.conservata->testoModificato = finestra.TestoScheda();
+        }
+    }
+    scheda.descrizione = finestra.Descrizione();
+    scheda.tipi = finestra.Tipi();
+    scheda.apri = [finestra = QPointer<FormStampa>(&finestra)](const SchedaSalvata& aperta) {
+        if (finestra) finestra->Apri(aperta, true);
+    };
     anteprima->apri(&scheda, &finestra);
 }
 

@@ -52,6 +52,9 @@ class FormMenuArea : public Schermo {
 ConfigurazioneStampa ConfigurazioneDi(const FinestraStampa& area);
 /// The worksheet window of `area`; its "Esci" goes back to the area's menu.
 FormStampa* CreaFinestraStampa(const FinestraStampa& area);
+/// The worksheet window of a kept sheet's area (which must exist), showing the sheet once
+/// shown itself.
+FormStampa* ApriSchedaSalvata(const SchedaSalvata& scheda, bool inAnteprima = false);
 /// What "Anteprima" of a worksheet window does: opens the preview of its sheet over it.
 void ApriAnteprima(FormStampa& finestra);
 

@@ -25,6 +25,15 @@ struct GrandezzaCarattere {
 inline constexpr std::array<GrandezzaCarattere, 3> kGrandezzeCarattere{
     {{"piccolo", 10}, {"medio", 12}, {"grande", 14}}};
 
+/// The names of the page layouts, as the command line and a kept sheet give them: the one list
+/// of layouts (engine/layout/elenco_impaginazioni.h) names each by one of these. The first is
+/// the printer's own, the worksheet window's.
+inline constexpr std::string_view kImpaginazioneStampa = "stampa";
+inline constexpr std::string_view kImpaginazioneTabella = "tabella";
+inline constexpr std::string_view kImpaginazioneColonna = "colonna";
+inline constexpr std::array<std::string_view, 3> kImpaginazioni{
+    kImpaginazioneStampa, kImpaginazioneTabella, kImpaginazioneColonna};
+
 /// What a worksheet window starts with, and the command line unless told otherwise.
 inline constexpr std::int16_t kRighePredefinite = 5;
 inline constexpr std::int16_t kColonnePredefinite = 2;

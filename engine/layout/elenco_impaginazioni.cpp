@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/grandezze_scheda.h"
 #include "engine/core/spezza_righe.h"
 #include "engine/layout/colonna.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr std::array<VoceImpaginazione, 3> kImpaginazioni{{
     {Impaginazione::Tabella,
-     "tabella",
+     kImpaginazioneTabella,
      "in tabella",
      "OpzioneTabella",
      "in colonne allineate con una riga per nome, classe e data",
@@ -23,11 +24,11 @@ constexpr std::array<VoceImpaginazione, 3> kImpaginazioni{{
      ImpaginaTabella,
      nullptr,
      {}},
-    {Impaginazione::Colonna, "colonna", "in colonna", "OpzioneColonna",
+    {Impaginazione::Colonna, kImpaginazioneColonna, "in colonna", "OpzioneColonna",
      "con le addizioni e le sottrazioni in colonna su quadretti", false, ImpaginaColonna,
      AdattaAllaColonna, kColonnaNonAdatta},
     {Impaginazione::Stampa,
-     "stampa",
+     kImpaginazioneStampa,
      "come la stampa",
      "OpzioneStampa",
      "come la stampa diretta",
@@ -36,6 +37,19 @@ constexpr std::array<VoceImpaginazione, 3> kImpaginazioni{{
      nullptr,
      {}},
 }};
+
+// Every layout has one of the names a kept sheet may give, and every name a layout.
+constexpr bool NomiDelleImpaginazioni() {
+    if (kImpaginazioni.size() != schede::kImpaginazioni.size()) return false;
+    for (const VoceImpaginazione& voce : kImpaginazioni) {
+        if (std::find(schede::kImpaginazioni.begin(), schede::kImpaginazioni.end(), voce.valore) ==
+            schede::kImpaginazioni.end()) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(NomiDelleImpaginazioni(), "a layout without its name in grandezze_scheda.h");
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "engine/preview/scelta_stampante.h"
+#include "engine/preview/scelte_anteprima.h"
 #include "engine/preview/scelte_colonna.h"
 #include "engine/preview/vista_pagine.h"
 #include "engine/printing/salva_pdf.h"
@@ -69,6 +70,10 @@ QPushButton* Comando(const QString& nome, const QString& didascalia, const QIcon
 FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     : QWidget(sopra, Qt::Window),
       m_finestra(finestra),
+      m_conservata(finestra.conservata),
+      m_descrizione(finestra.descrizione),
+      m_tipi(finestra.tipi),
+      m_apriScheda(finestra.apri),
       m_testoScheda(std::move(finestra.testoScheda)),
       m_modificata(m_testoScheda != finestra.scheda.scheda),
       m_punti(finestra.stato.DimensioneCarattere) {
@@ -139,6 +144,9 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     modifiche->setAccessibleName(avviso);
     modifiche->setWordWrap(true);
     modifiche->setVisible(m_modificata);
+    modifiche->setToolTip(
+        QStringLiteral("La correzione e le pagine «in tabella» e «in colonna» mostrano la scheda "
+                       "com'era prima delle modifiche; «come la stampa» la mostra modificata."));
 
     QPushButton* stampaSchede =
         Comando(QStringLiteral("BottoneStampaSchede"), QStringLiteral("Stampa schede"),
@@ -174,6 +182,7 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
         bottone->setIconSize(QSize(24, 24));
         comandi->addWidget(bottone);
     }
+    comandi->addWidget(BottoniScheda());
     comandi->addWidget(m_esito);
     comandi->addSpacing(12);
     comandi->addWidget(chiudi);
@@ -185,6 +194,10 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     auto* tutto = new QHBoxLayout(this);
     tutto->addWidget(laterale);
     tutto->addLayout(Ingrandimento(), 1);
+
+    // The choices of the last preview, before the pages are first laid out.
+    TieniScelteAnteprima(m_impaginazione, m_mostra, m_quante, m_modificata);
+    MostraSerieAperta(finestra.aperta);
 
     connect(m_impaginazione, &QButtonGroup::idToggled, this, [this](int, bool scelto) {
         if (scelto) Aggiorna();

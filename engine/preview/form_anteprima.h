@@ -9,7 +9,9 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -78,6 +80,17 @@ class FormAnteprima : public QWidget {
 
     SchedaDellaFinestra m_finestra;
     std::array<std::unique_ptr<InsiemeSchede>, 3> m_insiemi;
+    /// "Salva scheda…" and "Apri scheda…" (form_anteprima_schede.cpp).
+    QWidget* BottoniScheda();
+    void SalvaScheda();
+    void ApriScheda();
+    /// The layout and number of sheets of a set opened from a file.
+    void MostraSerieAperta(bool aperta);
+
+    std::optional<SchedaSalvata> m_conservata;
+    std::string m_descrizione;
+    TipiDellArea m_tipi;
+    std::function<void(const SchedaSalvata&)> m_apriScheda;
     std::string m_testoScheda;
     bool m_modificata;
     int m_punti;

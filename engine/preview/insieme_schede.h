@@ -5,6 +5,8 @@
 // window's own, the others are drawn on demand, of the same kind, rows, columns and size, and
 // kept, so that going back down and up again shows the same sheets.
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,8 +21,11 @@ class InsiemeSchede {
   public:
     /// `stato` is copied: drawing the other sheets changes none of the program's variables.
     /// `caso` must outlive the set.
+    /// `semi`, when known, are the seeds of the first sheets (the first's own first): those
+    /// sheets are made from them, the others drawn with a seed of their own.
     InsiemeSchede(Scheda prima, TabellaGeneratori generatori, const StatoCondiviso& stato,
-                  SorgenteCasuale& caso, Cambi cambi = Cambi::Qualsiasi);
+                  SorgenteCasuale& caso, Cambi cambi = Cambi::Qualsiasi,
+                  std::vector<std::uint64_t> semi = {});
     /// A set whose every sheet, the first too, is drawn with the carrying `cambi`.
     InsiemeSchede(TabellaGeneratori generatori, const StatoCondiviso& stato, SorgenteCasuale& caso,
                   Cambi cambi);
@@ -29,6 +34,9 @@ class InsiemeSchede {
     std::span<const Scheda> Prime(int quante);
     /// How many sheets have been drawn so far, the first included.
     int Disegnate() const { return static_cast<int>(m_schede.size()); }
+    /// The seeds of the first `quante` sheets, drawing those not drawn yet; none when one of
+    /// them has no seed (the first sheet's unknown, or a source that cannot restart).
+    std::optional<std::vector<std::uint64_t>> Semi(int quante);
 
   private:
     std::vector<Scheda> m_schede;
@@ -36,6 +44,8 @@ class InsiemeSchede {
     StatoCondiviso m_stato;
     SorgenteCasuale& m_caso;
     Cambi m_cambi;
+    std::vector<std::uint64_t> m_semiDati;
+    std::vector<std::optional<std::uint64_t>> m_semi;  ///< one per sheet drawn
 };
 
 }  // namespace schede

@@ -170,7 +170,10 @@ InsiemeSchede& FormAnteprima::Insieme() {
     if (!insieme) {
         insieme = cambi == m_finestra.cambi
                       ? std::make_unique<InsiemeSchede>(m_finestra.scheda, m_finestra.generatori,
-                                                        m_finestra.stato, m_finestra.caso, cambi)
+                                                        m_finestra.stato, m_finestra.caso, cambi,
+                                                        m_finestra.conservata
+                                                            ? m_finestra.conservata->semi
+                                                            : std::vector<std::uint64_t>{})
                       : std::make_unique<InsiemeSchede>(m_finestra.generatori, m_finestra.stato,
                                                         m_finestra.caso, cambi);
     }

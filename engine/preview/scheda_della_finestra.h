@@ -3,9 +3,12 @@
 #pragma once
 // What a worksheet window hands to its preview.
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/cambi.h"
+#include "engine/core/file_scheda.h"
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/scheda.h"
 #include "engine/core/sorgente_casuale.h"
@@ -21,6 +24,18 @@ struct SchedaDellaFinestra {
     SorgenteCasuale& caso;            ///< where the other sheets of a set are drawn from
     Cambi cambi = Cambi::Qualsiasi;   ///< the carrying the window's sheet was made with
     CambiPossibili cambiPossibili{};  ///< the carrying choices of its kind
+
+    /// "Salva scheda…" and "Apri scheda…" of the preview. The sheet as a kept file holds it
+    /// (with the whole set and its layout when the window opened one); none when the sheet
+    /// has no number, and then the preview keeps no file.
+    std::optional<SchedaSalvata> conservata{};
+    /// `conservata` is a set the window opened from a file: the preview opens at its layout
+    /// and with all its sheets.
+    bool aperta = false;
+    std::string descrizione{};  ///< the kind in words, for the file's reader
+    TipiDellArea tipi{};        ///< to check a file opened
+    /// Opens a kept sheet in the worksheet window, which shows its preview again.
+    std::function<void(const SchedaSalvata&)> apri{};
 };
 
 }  // namespace schede

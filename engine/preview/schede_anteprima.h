@@ -11,7 +11,7 @@ class QWidget;
 
 /// Bumped whenever a declaration below or SchedaDellaFinestra changes; the loader refuses
 /// another number.
-#define SCHEDE_ANTEPRIMA_VERSIONE 1
+#define SCHEDE_ANTEPRIMA_VERSIONE 2
 
 extern "C" {
 

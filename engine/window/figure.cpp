@@ -2,6 +2,7 @@
 
 #include "engine/window/figure.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHash>
 #include <QImageReader>
@@ -81,6 +82,15 @@ QPixmap ImmaginePropria(const char* propria) {
 QIcon FiguraPropria(const char* propria) {
     return FiguraConservata(QStringLiteral(":/icone/%1.png").arg(QLatin1String(propria)),
                             [propria] { return QIcon(ImmaginePropria(propria)); });
+}
+
+QIcon FiguraDelTema(const char* tema, QStyle::StandardPixmap riserva) {
+    // Kept apart from the pictures of the same theme name drawn by the program (FiguraSalvaPdf).
+    return FiguraConservata(
+        QStringLiteral("tema|") + QIcon::themeName() + u'|' + QLatin1String(tema), [tema, riserva] {
+            return QIcon::fromTheme(QLatin1String(tema),
+                                    QApplication::style()->standardIcon(riserva));
+        });
 }
 
 QIcon Figura(const char* tema, const char* propria) {

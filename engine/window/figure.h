@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QStyle>
 
 namespace schede {
 
@@ -19,6 +20,9 @@ QIcon Figura(const char* tema, const char* propria);
 QIcon FiguraPropria(const char* propria);
 /// The program's icon, decoded once for every window that shows it.
 QIcon FiguraDelProgramma();
+/// The theme icon `tema`, or else the style's picture `riserva`: for the buttons whose
+/// meaning every desktop already draws (open, save).
+QIcon FiguraDelTema(const char* tema, QStyle::StandardPixmap riserva);
 /// "Salva PDF"'s picture: the theme's "document-save", or else a sheet marked PDF.
 QIcon FiguraSalvaPdf();
 

@@ -202,6 +202,11 @@ MODULI
     if command -v desktop-file-validate >/dev/null; then
       desktop-file-validate "$d" || sbaglia "$d non è valido"
     fi
+    # A kept sheet opens with a double click: the launcher names a type the package defines.
+    tipo=$(sed -n 's/^MimeType=\([^;]*\);.*/\1/p' "$d")
+    [ -n "$tipo" ] || sbaglia "$d: manca MimeType, le schede salvate non si aprono con un doppio clic"
+    grep -qs "<mime-type type=\"$tipo\">" "$radice"/usr/share/mime/packages/*.xml ||
+      sbaglia "il tipo $tipo di $d non è definito in usr/share/mime/packages"
     icona=$(sed -n 's/^Icon=//p' "$d")
     [ -n "$icona" ] || sbaglia "$d: manca Icon"
     case "$icona" in

@@ -33,6 +33,7 @@
 #include "shell/modulo1.h"
 #include "shell/schermi.h"
 #include "tests/support/messaggi_finti.h"
+#include "tests/support/scelte_di_prova.h"
 #include "tests/support/supporto_stampa.h"
 
 namespace schede::test {
@@ -122,6 +123,8 @@ class BancoAnteprima : public ::testing::Test {
     static void SetUpTestSuite() { ApplicazioneQt(); }
 
     void SetUp() override {
+        // Every test opens its windows as at a first start: no choice kept by an earlier one.
+        DimenticaScelte();
         ImpostaCaso(&m_caso);
         ImpostaMessaggi(&m_messaggi);
     }

@@ -93,6 +93,7 @@ class FinestraStampaTest : public QObject {
     void initTestCase() { FissaSostituzioniCaratteri(); }
     void init() {
         m_caso = new test::SorgenteContata(kSeme);
+        test::DimenticaScelte();
         m_stampa.lavori.clear();
         m_ritorni = 0;
     }
@@ -146,8 +147,9 @@ class FinestraStampaTest : public QObject {
         QCOMPARE(m_stato.Righe, 5);
     }
 
-    // After a visit that chose 25 rows, 6 columns and "grande", the next window starts anew.
-    void unaNuovaAperturaRiparteDaCapo() {
+    // After a visit that chose 25 rows, 6 columns and "grande", the next window takes them up
+    // again; with the kept choices gone it starts from the defaults.
+    void unaNuovaAperturaRiprendeLeScelte() {
         Apri(&m_stampa);
         QVERIFY(Premi(m_finestra, "OptionRighe5"));
         QVERIFY(Premi(m_finestra, "OptionColonne5"));
@@ -161,6 +163,23 @@ class FinestraStampaTest : public QObject {
 
         const StatoCondiviso lasciato = m_stato;
         QCOMPARE(lasciato.Righe, 25);  // the shared variables keep the last choices
+        m_stato = StatoCondiviso{};
+        m_stato.Tipo = 2;
+        m_finestra = new FormStampa(kProva, *m_caso, m_stato, &m_stampa, [] {});
+        m_finestra->Mostra();
+        Smaltisci();
+        QCOMPARE(m_stato.Righe, 25);
+        QCOMPARE(m_stato.Colonne, 6);
+        QCOMPARE(m_stato.DimensioneCarattere, 14);
+        QVERIFY(Scelta("OptionRighe5"));
+        QVERIFY(Scelta("OptionColonne5"));
+        QVERIFY(Scelta("OptionCarattere2"));
+        QCOMPARE(Txt()->font().pointSizeF(), 14.0);
+        QCOMPARE(test::Scomponi(Txt()->TestoScheda()).righe.size(), std::size_t{25});
+        delete m_finestra.data();
+        Smaltisci();
+
+        test::DimenticaScelte();
         m_finestra = new FormStampa(kProva, *m_caso, m_stato, &m_stampa, [] {});
         m_finestra->Mostra();
         Smaltisci();
@@ -453,18 +472,24 @@ class FinestraStampaTest : public QObject {
             int l, t, w, h;
         };
         const Posto posti[] = {
-            {"txtCD", 75, 165, 6090, 6630},          {"Frame1", 6480, 360, 3015, 1215},
-            {"Frame2", 6480, 1680, 3015, 1215},      {"Frame3", 6480, 3000, 3015, 1215},
-            {"OptionRighe0", 240, 360, 495, 300},    {"OptionRighe5", 2040, 720, 735, 300},
-            {"OptionColonne1", 1200, 360, 615, 300}, {"OptionCarattere1", 1680, 360, 1095, 300},
-            {"btnCD", 6480, 4440, 1335, 855},        {"Command1", 7920, 4440, 1335, 855},
-            {"Command2", 6480, 5640, 1335, 855},     {"BottoneEsci", 7920, 5640, 1215, 855},
+            {"Frame1", 6480, 360, 3015, 1215},          {"Frame2", 6480, 1680, 3015, 1215},
+            {"Frame3", 6480, 3000, 3015, 1215},         {"OptionRighe0", 240, 360, 495, 300},
+            {"OptionRighe5", 2040, 720, 735, 300},      {"OptionColonne1", 1200, 360, 615, 300},
+            {"OptionCarattere1", 1680, 360, 1095, 300}, {"btnCD", 6480, 4440, 1335, 855},
+            {"Command1", 7920, 4440, 1335, 855},        {"Command2", 6480, 5640, 1335, 855},
+            {"BottoneEsci", 7920, 5640, 1215, 855},
         };
         for (const Posto& p : posti) {
             auto* controllo = m_finestra->findChild<QWidget*>(p.nome);
             QVERIFY2(controllo, p.nome);
             QCOMPARE(controllo->geometry(), rettangolo(p.l, p.t, p.w, p.h));
         }
+        // The text box keeps its place and width beside the controls, and grows downwards
+        // with the window (the window tests measure it at other sizes).
+        const QRect scheda = Txt()->geometry();
+        QCOMPARE(scheda.topLeft(), rettangolo(75, 165, 6090, 6630).topLeft());
+        QCOMPARE(scheda.width(), rettangolo(75, 165, 6090, 6630).width());
+        QVERIFY(scheda.height() >= rettangolo(75, 165, 6090, 6630).height());
         QCOMPARE(PixelDaTwips(1440, true, m_finestra->screen()), qRound(x));
         QCOMPARE(PixelDaTwips(1440 * 7, false, m_finestra->screen()), qRound(7 * y));
     }

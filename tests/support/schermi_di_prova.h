@@ -15,6 +15,7 @@
 #include "engine/window/schermo.h"
 #include "exercises/finestre.h"
 #include "tests/support/messaggi_finti.h"
+#include "tests/support/scelte_di_prova.h"
 
 namespace schede::test {
 

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "engine/core/cambi.h"
+#include "engine/core/file_scheda.h"
 #include "engine/core/grandezze_scheda.h"
 #include "engine/core/nomi_pdf.h"
 #include "engine/core/nuova_scheda.h"
+#include "engine/core/serie_di_schede.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
 #include "engine/layout/elenco_impaginazioni.h"
@@ -28,6 +30,7 @@ namespace {
 // The help's first lines; the options follow, one paragraph per row of the option table.
 constexpr std::string_view kUsoInizio =
     "Uso: schede-cli --area AREA --tipo N [OPZIONI]\n"
+    "  o: schede-cli --apri FILE.scheda [--correzione | --pdf NOME.pdf]\n"
     "  o: schede-cli --tipi | --help | --version\n"
     "\n"
     "Scrive una scheda di esercizi sui numeri decimali sullo standard output,\n"
@@ -178,13 +181,12 @@ struct Opzioni {
     pagine::SceltePagina colonna;                ///< the column layout's choices, punti aside
     std::vector<std::string_view> perLaColonna;  ///< the options of those choices given
     Cambi cambi = Cambi::Qualsiasi;
-    std::optional<bool> compatte;   ///< from --correzioni
-    std::optional<bool> leggibile;  ///< from --leggibilita
+    std::optional<bool> compatte;        ///< from --correzioni
+    std::optional<bool> leggibile;       ///< from --leggibilita
+    std::optional<std::string> salva;    ///< a .scheda file to keep the set in
+    std::optional<std::string> apri;     ///< a .scheda file to make the set from
+    std::vector<std::string_view> date;  ///< the options given, by name
 };
-
-// The sheets of a set are drawn one after another from the same source, as "Nuova scheda"
-// would; a sheet equal to an earlier one is drawn again, a bounded number of times.
-constexpr int kTentativiPerScheda = 1000;
 
 template <typename T>
 std::optional<T> LeggiIntero(std::string_view testo, bool* fuoriLimiti = nullptr) {
@@ -376,6 +378,29 @@ std::string LeggiLeggibilita(std::string_view valore, Opzioni& opzioni) {
     return {};
 }
 
+// A kept sheet's name: a name, not only its extension.
+std::optional<std::string> NomeScheda(std::string_view valore, std::string& errore) {
+    if (!FinisceConScheda(valore) || valore.size() == kEstensioneScheda.size() ||
+        valore.substr(0, valore.size() - kEstensioneScheda.size()).ends_with('/')) {
+        errore = "il nome della scheda da conservare deve finire con .scheda, non " +
+                 std::string(valore);
+        return std::nullopt;
+    }
+    return std::string(valore);
+}
+
+std::string LeggiSalva(std::string_view valore, Opzioni& opzioni) {
+    std::string errore;
+    opzioni.salva = NomeScheda(valore, errore);
+    return errore;
+}
+
+std::string LeggiApri(std::string_view valore, Opzioni& opzioni) {
+    if (valore.empty()) return "manca il nome della scheda da aprire";
+    opzioni.apri = std::string(valore);
+    return {};
+}
+
 std::string Correzione(std::string_view, Opzioni& opzioni) {
     opzioni.correzione = true;
     return {};
@@ -425,6 +450,12 @@ std::string AiutoLeggibilita(std::span<const FinestraStampa>) {
            " punti, più spazio fra le colonne e al più " +
            std::to_string(pagine::kColonneAltaLeggibilita) + " esercizi per riga";
 }
+constexpr char kAiutoSalva[] =
+    "conserva la scheda (o la serie) in FILE.scheda, per rifarla uguale con --apri o con il "
+    "programma";
+constexpr char kAiutoApri[] =
+    "rifà la scheda (o la serie) conservata in FILE.scheda, con le sue righe, colonne, "
+    "carattere e impaginazione";
 constexpr char kAiutoTipi[] = "elenca i tipi di esercizio di ogni area con i loro nomi";
 constexpr char kAiutoHelp[] = "mostra questo aiuto";
 constexpr char kAiutoVersione[] = "mostra la versione";
@@ -433,13 +464,15 @@ constexpr char kAiutoSegni[] =
     "destra del primo numero e \"=\" a destra dell'ultimo, come si scrive nella scuola "
     "italiana) o sinistra (il segno a sinistra dell'ultimo numero)";
 constexpr char kAiutoNomiColonne[] =
-    "solo con --impaginazione colonna: sopra ogni operazione i nomi delle colonne (k h da u , d "
+    "solo con --impaginazione colonna: sopra ogni operazione i nomi delle colonne (k h da u , "
+    "d "
     "c m), solo quelli che servono";
 constexpr char kAiutoSenzaRiporti[] =
     "solo con --impaginazione colonna: senza la riga di quadretti vuoti per i riporti sopra il "
     "primo numero";
 constexpr char kAiutoPareggia[] =
-    "solo con --impaginazione colonna: sulla correzione scrive gli zeri che pareggiano le cifre "
+    "solo con --impaginazione colonna: sulla correzione scrive gli zeri che pareggiano le "
+    "cifre "
     "dopo la virgola (671,0 - 2,8)";
 
 /// One option of the command line: its name, its value's name in the help ("" for a flag),
@@ -472,6 +505,8 @@ constexpr Opzione kOpzioni[] = {
     {"--cambi", "K", Fisso<kAiutoCambi>, LeggiCambi},
     {"--correzioni", "C", Fisso<kAiutoCorrezioni>, LeggiCorrezioni},
     {"--leggibilita", "L", AiutoLeggibilita, LeggiLeggibilita},
+    {"--salva", "FILE.scheda", Fisso<kAiutoSalva>, LeggiSalva},
+    {"--apri", "FILE.scheda", Fisso<kAiutoApri>, LeggiApri},
     {"--tipi", "", Fisso<kAiutoTipi>, ChiediTipi},
     {"--help", "", Fisso<kAiutoHelp>, Aiuto},
     {"--version", "", Fisso<kAiutoVersione>, Versione},
@@ -527,6 +562,17 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
             return "manca il valore dell'opzione " + std::string(nome);
         }
         if (std::string errore = opzione->leggi(valore, opzioni); !errore.empty()) return errore;
+        opzioni.date.push_back(opzione->nome);
+    }
+    if (opzioni.apri) {
+        // The kept file says what the sheets are; only how to write them may be given.
+        for (const std::string_view nome : {"--area", "--tipo", "--righe", "--colonne", "--seme",
+                                            "--schede", "--copie", "--salva"}) {
+            if (std::find(opzioni.date.begin(), opzioni.date.end(), nome) != opzioni.date.end()) {
+                return "con --apri la scheda è quella conservata nel file: " + std::string(nome) +
+                       " non serve";
+            }
+        }
     }
     for (const auto& [usata, opzione] :
          {std::pair{opzioni.impaginazione != nullptr, "--impaginazione"},
@@ -542,7 +588,8 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
         (opzioni.impaginazione == nullptr ||
          opzioni.impaginazione->quale != pagine::Impaginazione::Colonna)) {
         return "l'opzione " + std::string(opzioni.perLaColonna.front()) +
-               " vale solo con --pdf e --impaginazione colonna: dice come scrivere le operazioni "
+               " vale solo con --pdf e --impaginazione colonna: dice come scrivere le "
+               "operazioni "
                "in colonna";
     }
     if (opzioni.pdf && opzioni.correzione) {
@@ -559,26 +606,6 @@ std::string NonAmmessi(const FinestraStampa& finestra, int tipo, Cambi cambi) {
     }
     return "il tipo " + std::to_string(tipo) + " dell'area " + std::string(finestra.area) +
            " ha sempre il cambio: " + detto + " non si può";
-}
-
-// `copie` different sheets (as far as the kind allows) from one source.
-std::vector<Scheda> Serie(const FinestraStampa& finestra, const Opzioni& opzioni, int tipo) {
-    SorgentePseudoCasuale caso(opzioni.seme ? *opzioni.seme : SemeDallOrologio());
-    std::vector<Scheda> serie;
-    serie.reserve(static_cast<std::size_t>(opzioni.copie));
-    while (serie.size() < static_cast<std::size_t>(opzioni.copie)) {
-        Scheda testi;
-        for (int tentativo = 0; tentativo < kTentativiPerScheda; ++tentativo) {
-            GeneraScheda(testi, finestra.generatori, caso,
-                         {tipo, opzioni.righe, opzioni.colonne, opzioni.cambi});
-            const bool giaVista = std::any_of(serie.begin(), serie.end(), [&](const Scheda& s) {
-                return s.scheda == testi.scheda;
-            });
-            if (!giaVista) break;
-        }
-        serie.push_back(std::move(testi));
-    }
-    return serie;
 }
 
 }  // namespace
@@ -603,6 +630,29 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
         if (opzioni.tipi) uscita << ElencoTipi(finestre);
         uscita.flush();
         return kUscitaRiuscita;
+    }
+    std::optional<SchedaSalvata> aperta;
+    if (opzioni.apri) {
+        LetturaScheda letta = ApriFileScheda(*opzioni.apri, [&](std::string_view area) {
+            const auto f = std::find_if(finestre.begin(), finestre.end(),
+                                        [&](const auto& x) { return x.area == area; });
+            return f == finestre.end() ? 0 : f->Tipi();
+        });
+        if (!letta.scheda) {
+            errori << "schede-cli: la scheda " << *opzioni.apri
+                   << " non si può aprire: " << letta.errore << "\n";
+            return kUscitaErrore;
+        }
+        aperta = std::move(letta.scheda);
+        opzioni.area = aperta->area;
+        opzioni.tipo = aperta->tipo;
+        opzioni.righe = aperta->righe;
+        opzioni.colonne = aperta->colonne;
+        if (!opzioni.punti) opzioni.punti = aperta->punti;
+        if (!opzioni.impaginazione) {
+            opzioni.impaginazione = pagine::ImpaginazioneDi(aperta->impaginazione);
+        }
+        if (opzioni.cambi == Cambi::Qualsiasi) opzioni.cambi = aperta->cambi;
     }
     if (opzioni.area.empty()) {
         errori << "schede-cli: manca l'area (--area)\nPer l'aiuto: schede-cli --help\n";
@@ -642,13 +692,48 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
         return kUscitaUsoErrato;
     }
 
-    const std::vector<Scheda> serie = Serie(*finestra, opzioni, tipo);
+    const Richiesta richiesta{tipo, opzioni.righe, opzioni.colonne, opzioni.cambi};
+    SerieDiSchede fatta =
+        aperta ? SerieDaiSemi(finestra->generatori, richiesta, aperta->semi)
+               : SerieDaSeme(finestra->generatori, richiesta,
+                             opzioni.seme ? *opzioni.seme : SemeDallOrologio(), opzioni.copie);
+    std::vector<Scheda>& serie = fatta.schede;
+    const pagine::VoceImpaginazione& impaginazione =
+        opzioni.impaginazione ? *opzioni.impaginazione : pagine::ImpaginazionePredefinita();
+    if (aperta && aperta->testoModificato) {
+        // The teacher's edits are in the worksheet's text only: the other layouts are drawn
+        // from the exercises as made, and would print the sheet unedited.
+        const pagine::VoceImpaginazione& stampa = pagine::VoceDi(pagine::Impaginazione::Stampa);
+        if (opzioni.pdf && &impaginazione != &stampa) {
+            errori << "schede-cli: la scheda " << *opzioni.apri
+                   << " è stata modificata dall'insegnante: si scrive solo con l'impaginazione "
+                   << stampa.valore << "\n";
+            return kUscitaUsoErrato;
+        }
+        serie.front().scheda = *aperta->testoModificato;
+    }
+
+    if (opzioni.salva) {
+        const SchedaSalvata salvata{.area = std::string(finestra->area),
+                                    .tipo = tipo,
+                                    .righe = opzioni.righe,
+                                    .colonne = opzioni.colonne,
+                                    .punti = opzioni.punti.value_or(kPuntiPredefiniti),
+                                    .impaginazione = std::string(impaginazione.valore),
+                                    .cambi = opzioni.cambi,
+                                    .semi = fatta.semi,
+                                    .testoModificato = std::nullopt};
+        const std::string errore = ScriviFileIntero(
+            *opzioni.salva, ScriviFileScheda(salvata, finestra->Descrizione(tipo)));
+        if (!errore.empty()) {
+            errori << "schede-cli: " << errore << "\n";
+            return kUscitaErrore;
+        }
+    }
 
     if (opzioni.pdf) {
         pagine::SceltePagina scelte = opzioni.colonna;
         scelte.punti = opzioni.punti.value_or(kPuntiPredefiniti);
-        const pagine::VoceImpaginazione& impaginazione =
-            opzioni.impaginazione ? *opzioni.impaginazione : pagine::ImpaginazionePredefinita();
         scelte.correzioniCompatte = opzioni.compatte.value_or(false);
         scelte.altaLeggibilita = opzioni.leggibile.value_or(false);
         if (scelte.altaLeggibilita && impaginazione.quale != pagine::Impaginazione::Tabella) {

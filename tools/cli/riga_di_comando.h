@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "engine/core/file_scheda.h"
 #include "exercises/finestre.h"
 
 namespace schede::cli {
@@ -19,7 +20,7 @@ inline constexpr int kUscitaErrore =
 inline constexpr int kUscitaUsoErrato = 2;
 
 /// The most sheets in one class set (--copie).
-inline constexpr int kCopieMassime = 40;
+inline constexpr int kCopieMassime = static_cast<int>(kSchedeMassimeDelFile);
 
 /// Runs the tool on `argomenti` (without the program's name). Writes the text to `uscita`,
 /// messages to `errori`, and returns the exit code. Nothing reaches `uscita` on bad input.

@@ -5,13 +5,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <cstdio>
 #include <utility>
 
 #include "engine/qt/messaggi.h"
 #include "engine/window/form_stampa.h"
+#include "engine/window/scelta_file_scheda.h"
 #include "shell/modulo1.h"
 #include "shell/schermi.h"
 
@@ -158,6 +162,40 @@ bool ScattaFotografie(const QString& cartella) {
                          QStringLiteral("FormAnteprima-") + QString::fromUtf8(nome));
     }
     if (anteprima) anteprima->close();
+    Attendi();
+    QWidget* scheda = nullptr;
+    for (QWidget* aperta : QApplication::topLevelWidgets()) {
+        if (aperta->isVisible() && aperta->objectName() == finestra) scheda = aperta;
+    }
+    // The window as large as the screen lets it be: its text box takes the room.
+    if (scheda && scheda->screen()) {
+        const QRect prima = scheda->geometry();
+        scheda->setGeometry(scheda->screen()->availableGeometry());
+        Attendi();
+        fotografo.Scatta(scheda, finestra + QStringLiteral("-grande"));
+        scheda->setGeometry(prima);
+        Attendi();
+    } else {
+        fotografo.Scatta(nullptr, finestra + QStringLiteral("-grande"));
+    }
+    // "Salva scheda…"'s dialog.
+    if (scheda) {
+        const std::unique_ptr<QFileDialog> dialogo = DialogoFileScheda(scheda, true);
+        dialogo->setOption(QFileDialog::DontUseNativeDialog);
+        dialogo->show();
+        Attendi();
+        fotografo.Scatta(dialogo.get(), QStringLiteral("DialogoSalvaScheda"));
+        dialogo->close();
+    }
+    // An edit, then "Esci": the question before the edits are lost, answered No; a new sheet
+    // drops the edit and "Esci" leaves.
+    if (auto* casella =
+            scheda ? scheda->findChild<QPlainTextEdit*>(QStringLiteral("txtCD")) : nullptr) {
+        casella->moveCursor(QTextCursor::End);
+        casella->insertPlainText(QStringLiteral("Bravi!"));
+    }
+    fotografo.Premi(finestra, QStringLiteral("BottoneEsci"));
+    fotografo.Premi(finestra, QStringLiteral("Command2"));
     fotografo.Premi(finestra, QStringLiteral("BottoneEsci"));
     fotografo.Premi(menu, QStringLiteral("Command1"));
 

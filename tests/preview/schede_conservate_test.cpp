@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// "Salva scheda…" and "Apri scheda…" of the preview: the set on show kept with its seeds, its
+// layout and the teacher's edits, and opened again over a new worksheet window with other
+// choices, giving the same PDF files (text and pages); a kept set of another area opens in
+// that area's window with its preview; a bad file is told and changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "engine/core/file_scheda.h"
+#include "engine/core/nomi_pdf.h"
+#include "engine/core/serie_di_schede.h"
+#include "engine/window/scelta_file_scheda.h"
+#include "tests/preview/banco_anteprima.h"
+#include "tests/support/leggi_pdf.h"
+
+namespace schede::test {
+namespace {
+
+// The files the dialogs would give.
+class SceltaFinta final : public SceltaFileScheda {
+  public:
+    SceltaFinta() { ImpostaSceltaFileScheda(this); }
+    ~SceltaFinta() override { ImpostaSceltaFileScheda(nullptr); }
+    QString DaSalvare(QWidget*) override { return daSalvare; }
+    QString DaAprire(QWidget*) override { return daAprire; }
+    QString daSalvare;
+    QString daAprire;
+};
+
+TipiDellArea TipiDelCatalogo() {
+    return [](std::string_view area) {
+        const FinestraStampa* f = TrovaFinestra(area);
+        return f ? f->Tipi() : 0;
+    };
+}
+
+int Pagine(const std::string& testo) {
+    return static_cast<int>(std::count(testo.begin(), testo.end(), '\f'));
+}
+
+class SchedeConservate : public BancoAnteprima {
+  protected:
+    bool Scelto(const char* nome) const {
+        auto* opzione = In<QRadioButton>(nome);
+        return opzione && opzione->isChecked();
+    }
+    QString Qui(const char* nome) const { return m_cartella.filePath(QString::fromUtf8(nome)); }
+    // Both sides as "Salva PDF" writes them, read back.
+    std::pair<std::string, std::string> Pdf(const std::string& nome) {
+        SalvataggioFinto salva;
+        salva.risposta = Qui(nome.c_str());
+        EXPECT_TRUE(Premi("BottoneSalvaPdf"));
+        return {
+            TestoDelPdf(salva.risposta),
+            TestoDelPdf(QString::fromStdString(NomeCorrezionePdf(salva.risposta.toStdString())))};
+    }
+    // The preview open now, once the queued openings are over.
+    void Ritrova() {
+        Smaltisci();
+        m_anteprima = AnteprimaAperta();
+        if (m_anteprima) m_finestra = qobject_cast<FormStampa*>(m_anteprima->parentWidget());
+    }
+
+    QTemporaryDir m_cartella;
+    SceltaFinta m_scelta;
+};
+
+TEST_F(SchedeConservate, UnInsiemeSalvatoSiRiapreUgualeSopraUnaNuovaFinestra) {
+    struct Caso {
+        const char* nome;
+        const char* menu;
+        int tipo;
+        const char* impaginazione;
+        const char* lato;
+        int schede;
+        bool modificata;
+    };
+    const Caso casi[] = {
+        {"addizioni_in_colonna", "FormMenuAddizioni", 1, "OpzioneColonna", "OpzioneCorrezioni", 3,
+         false},
+        {"numeri_in_tabella", "FormMenuNumeri", 2, "OpzioneTabella", "OpzioneSchede", 2, false},
+        {"edited_as_printed", "FormMenuSottrazioni", 1, "OpzioneStampa", "OpzioneSchede", 2, true},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        DimenticaScelte();
+        ApriFinestra(caso.menu, caso.tipo);
+        ASSERT_TRUE(PremiIn(m_finestra, "OptionRighe1"));  // 5 rows
+        if (caso.modificata) Modifica("___", "Bravissimo");
+        ApriAnteprima();
+        ASSERT_TRUE(Premi(caso.impaginazione));
+        SchedeDiverse(caso.schede);
+        const std::vector<Scheda> serie(m_anteprima->Schede().begin(), m_anteprima->Schede().end());
+        const auto prima = Pdf(std::string(caso.nome) + "-prima.pdf");
+
+        m_scelta.daSalvare = Qui(caso.nome);
+        ASSERT_TRUE(Premi("BottoneSalvaScheda"));
+        EXPECT_TRUE(m_messaggi.richieste.empty());
+        const QString file = Qui(caso.nome) + ".scheda";
+        EXPECT_TRUE(In<QLabel>("Esito")->text().contains(QDir::toNativeSeparators(file)));
+        const LetturaScheda letta = ApriFileScheda(file.toStdString(), TipiDelCatalogo());
+        ASSERT_TRUE(letta.scheda) << letta.errore;
+        ASSERT_EQ(letta.scheda->semi.size(), static_cast<std::size_t>(caso.schede));
+        EXPECT_EQ(letta.scheda->righe, 5);
+        EXPECT_EQ(letta.scheda->testoModificato.has_value(), caso.modificata);
+        // Every sheet is the one its seed makes.
+        const FinestraStampa* area = TrovaFinestra(letta.scheda->area);
+        ASSERT_NE(area, nullptr);
+        const SerieDiSchede rifatta = SerieDaiSemi(
+            area->generatori, {caso.tipo, 5, letta.scheda->colonne}, letta.scheda->semi);
+        for (std::size_t k = 0; k < serie.size(); ++k) {
+            EXPECT_EQ(rifatta.schede[k].scheda, serie[k].scheda) << "scheda " << k + 1;
+            EXPECT_EQ(rifatta.schede[k].correzione, serie[k].correzione) << "scheda " << k + 1;
+        }
+
+        // Another window of another kind and size, other choices: "Apri scheda…" of its
+        // preview gives the set back, at its layout, in that area's window.
+        m_anteprima->close();
+        delete m_finestra.data();
+        Smaltisci();
+        ApriFinestra("FormMenuDivisioni", 1);
+        ASSERT_TRUE(PremiIn(m_finestra, "OptionRighe5"));
+        ApriAnteprima();
+        ASSERT_TRUE(Premi("OpzioneCorrezioni"));
+        m_scelta.daAprire = file;
+        ASSERT_TRUE(Premi("BottoneApriScheda"));
+        Ritrova();
+        ASSERT_NE(m_anteprima.data(), nullptr) << "l'anteprima non si è riaperta";
+        EXPECT_TRUE(m_messaggi.richieste.empty());
+        EXPECT_TRUE(Scelto(caso.impaginazione));
+        EXPECT_EQ(In<QSpinBox>("SchedeDiverse")->value(), caso.schede);
+        EXPECT_EQ(m_finestra->Stato().Tipo, caso.tipo);
+        const auto dopo = Pdf(std::string(caso.nome) + "-dopo.pdf");
+        EXPECT_EQ(dopo.first, prima.first);
+        EXPECT_EQ(dopo.second, prima.second);
+        EXPECT_EQ(Pagine(dopo.first), Pagine(prima.first));
+        EXPECT_EQ(Pagine(dopo.second), Pagine(prima.second));
+        EXPECT_EQ(dopo.first.find("Bravissimo") != std::string::npos, caso.modificata);
+        m_anteprima->close();
+        delete m_finestra.data();
+        Smaltisci();
+    }
+}
+
+TEST_F(SchedeConservate, UnFileGuastoSiDiceELAnteprimaRestaComEra) {
+    const std::pair<const char*, QByteArray> guasti[] = {
+        {"newer", "versione = 2\nfine\n"},
+        {"cut", "versione = 1\narea = addizioni\ntipo = 1\nrig"},
+        {"no_such_kind",
+         "versione = 1\narea = numeri\ntipo = 40\nrighe = 5\ncolonne = 2\ncarattere = medio\n"
+         "semi = 3\nfine\n"},
+    };
+    ApriFinestra("FormMenuAddizioni", 1);
+    ApriAnteprima();
+    SchedeDiverse(2);
+    const std::vector<Scheda> prima(m_anteprima->Schede().begin(), m_anteprima->Schede().end());
+    for (const auto& [nome, contenuto] : guasti) {
+        SCOPED_TRACE(nome);
+        m_messaggi.richieste.clear();
+        const QString file = Qui(nome) + ".scheda";
+        {
+            QFile scritto(file);
+            ASSERT_TRUE(scritto.open(QIODevice::WriteOnly));
+            scritto.write(contenuto);
+        }
+        m_scelta.daAprire = file;
+        ASSERT_TRUE(Premi("BottoneApriScheda"));
+        Smaltisci();
+        ASSERT_EQ(m_messaggi.richieste.size(), 1u);
+        EXPECT_TRUE(m_messaggi.richieste.front().testo.startsWith(
+            QStringLiteral("Non è possibile aprire la scheda ")));
+        EXPECT_EQ(m_messaggi.richieste.front().padre, m_anteprima.data());
+        ASSERT_EQ(AnteprimaAperta(), m_anteprima.data());
+        ASSERT_EQ(m_anteprima->Schede().size(), 2u);
+        EXPECT_EQ(m_anteprima->Schede()[1].scheda, prima[1].scheda);
+        QFile letto(file);
+        ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+        EXPECT_EQ(letto.readAll(), contenuto);
+    }
+}
+
+}  // namespace
+}  // namespace schede::test
