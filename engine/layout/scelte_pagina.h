@@ -11,12 +11,17 @@
 
 namespace schede::pagine {
 
+/// How a division in column is worked: every product written under its digits, or only the
+/// remainders ("solo i resti").
+enum class ModoDivisione { Estesa, Breve };
+
 struct SceltePagina {
     SceltePagina() = default;
     /// A size alone: the pages at that size, every other choice at its default.
     SceltePagina(int punti_) : punti(punti_) {}  // NOLINT(google-explicit-constructor)
 
-    int punti = 12;  ///< the text's size: 10, 12 or 14
+    int punti = 12;                                   ///< the text's size: 10, 12 or 14
+    ModoDivisione divisione = ModoDivisione::Estesa;  ///< "in colonna"
 };
 
 }  // namespace schede::pagine
