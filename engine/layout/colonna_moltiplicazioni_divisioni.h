@@ -14,7 +14,7 @@
 // the dividend, never right of the vertical line. A decimal divisor is first made whole: the
 // correction's top row says so ("7,2:0,3=72:3") and its working is the whole divisor's.
 //
-// Products or quotients by a power of ten are done by moving the comma, not in column.
+// Products and quotients by a power of ten are done by moving the comma, not in column.
 
 #include "engine/core/esercizio.h"
 #include "engine/core/scheda.h"

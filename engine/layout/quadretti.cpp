@@ -130,8 +130,12 @@ std::optional<DueNumeri> DueNumeriDati(const Esercizio& esercizio, schede::Opera
         return std::nullopt;
     for (const Termine& t : esercizio.termini) {
         if (t.daRiempire || t.valore <= Decimale{}) return std::nullopt;
-        // 10, 100, 0,1...: the comma moves, nothing is worked in column.
-        if (InCifre(t.valore).cifre == 1) return std::nullopt;
+        // By 10, 100, 0,1...: the comma moves, nothing is worked in column. A dividend may
+        // be one: 10 : 4 is worked.
+        if (&t == &esercizio.termini[0] && operazione == schede::Operazione::Quoziente) continue;
+        std::int64_t cifre = InCifre(t.valore).cifre;
+        while (cifre % 10 == 0) cifre /= 10;
+        if (cifre == 1) return std::nullopt;
     }
     return DueNumeri{esercizio.termini[0].valore, esercizio.termini[1].valore};
 }

@@ -102,8 +102,9 @@ struct DueNumeri {
     Decimale secondo;
 };
 
-/// The terms of an exercise that is `operazione` of two given positive numbers, neither a
-/// power of ten, with the result as its one blank; nullopt otherwise.
+/// The terms of an exercise that is `operazione` of two given positive numbers, neither
+/// factor nor the divisor a power of ten, with the result as its one blank; nullopt
+/// otherwise.
 std::optional<DueNumeri> DueNumeriDati(const Esercizio& esercizio, schede::Operazione operazione);
 
 /// Throws std::invalid_argument with kColonnaNonAdatta: a sheet the column layout refuses.

@@ -29,8 +29,13 @@ namespace {
 constexpr double kMargineCarta = 10.0;
 constexpr double kQuadretto = test::kLatoQuadretto;
 
-bool InColonnaPerArea(std::string_view area, int tipo) {
+bool SommeInColonna(std::string_view area, int tipo) {
     return (area == "addizioni" || area == "sottrazioni") && tipo <= 8;
+}
+
+bool InColonnaPerArea(std::string_view area, int tipo) {
+    return SommeInColonna(area, tipo) ||
+           ((area == "moltiplicazioni" || area == "divisioni") && tipo >= 2 && tipo <= 5);
 }
 
 // ------------------------------------------------------------ the numbers from the values
@@ -101,7 +106,7 @@ TEST(InColonna, SommeEDifferenzeDiNumeriDati) {
 
 // On many sheets of every kind: exactly the sums and differences of given numbers are
 // accepted, and the digits the squares show are the numbers of the correction's text.
-TEST(AdattaAllaColonna, EsattamenteAddizioniESottrazioniDaUnoAOtto) {
+TEST(AdattaAllaColonna, EsattamenteITipiCheSiScrivonoInColonna) {
     const std::uint64_t semi[] = {1, 20261231, SemeDallOrologio()};
     for (const std::uint64_t seme : semi) {
         SCOPED_TRACE("seed " + std::to_string(seme));
@@ -112,7 +117,7 @@ TEST(AdattaAllaColonna, EsattamenteAddizioniESottrazioniDaUnoAOtto) {
                 for (int n = 0; n < 8; ++n) {
                     const Scheda scheda = test::SchedaDa(finestra.generatori, caso, tipo, 25, 6);
                     ASSERT_EQ(AdattaAllaColonna(scheda), InColonnaPerArea(finestra.area, tipo));
-                    if (!AdattaAllaColonna(scheda)) continue;
+                    if (!SommeInColonna(finestra.area, tipo)) continue;
                     for (const Esercizio& e : scheda.esercizi) {
                         const Operazione o = *InColonna(e);
                         const std::vector<Parte> parti = Parti(e);

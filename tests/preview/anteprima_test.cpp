@@ -166,7 +166,9 @@ const CasoColonna kColonne[] = {
     {"FormMenuSottrazioni", 1, true},      {"FormMenuSottrazioni", 8, true},
     {"FormMenuSottrazioni", 9, false},     {"FormMenuSottrazioni", 10, false},
     {"FormMenuMoltiplicazioni", 1, false}, {"FormMenuDivisioni", 1, false},
-    {"FormMenuNumeri", 1, false},
+    {"FormMenuNumeri", 1, false},          {"FormMenuMoltiplicazioni", 2, true},
+    {"FormMenuMoltiplicazioni", 5, true},  {"FormMenuDivisioni", 2, true},
+    {"FormMenuDivisioni", 5, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Finestre, InColonna, ::testing::ValuesIn(kColonne), [](const auto& caso) {
