@@ -17,6 +17,7 @@
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
 #include "engine/layout/elenco_impaginazioni.h"
+#include "engine/layout/impaginazioni.h"
 #include "tools/cli/pdf.h"
 #include "tools/cli/visibile.h"
 
@@ -174,6 +175,7 @@ struct Opzioni {
     std::optional<std::string> pdf;
     const pagine::VoceImpaginazione* impaginazione = nullptr;  ///< as asked; nullptr: not asked
     std::optional<int> punti;                                  ///< from --carattere
+    std::optional<pagine::ModoDivisione> divisione;            ///< from --divisione
 };
 
 // The sheets of a set are drawn one after another from the same source, as "Nuova scheda"
@@ -291,6 +293,24 @@ std::string LeggiCarattere(std::string_view valore, Opzioni& opzioni) {
     return {};
 }
 
+// The ways of --divisione, the default first.
+struct ModoScritto {
+    std::string_view nome;
+    pagine::ModoDivisione modo;
+};
+constexpr ModoScritto kModiDivisione[] = {{"estesa", pagine::ModoDivisione::Estesa},
+                                          {"breve", pagine::ModoDivisione::Breve}};
+
+std::string LeggiDivisione(std::string_view valore, Opzioni& opzioni) {
+    for (const ModoScritto& m : kModiDivisione) {
+        if (m.nome == valore) {
+            opzioni.divisione = m.modo;
+            return {};
+        }
+    }
+    return "la divisione può essere estesa o breve, non " + std::string(valore);
+}
+
 std::string Correzione(std::string_view, Opzioni& opzioni) {
     opzioni.correzione = true;
     return {};
@@ -326,6 +346,10 @@ constexpr char kAiutoPdf[] =
 constexpr char kAiutoTipi[] = "elenca i tipi di esercizio di ogni area con i loro nomi";
 constexpr char kAiutoHelp[] = "mostra questo aiuto";
 constexpr char kAiutoVersione[] = "mostra la versione";
+constexpr char kAiutoDivisione[] =
+    "solo con --impaginazione colonna, per le divisioni dal tipo\u00a02: come si scrive la "
+    "divisione sulla correzione, estesa (predefinita) con ogni prodotto sotto le sue cifre o "
+    "breve con solo i resti";
 
 /// One option of the command line: its name, its value's name in the help ("" for a flag),
 /// its help text and what it does with its value. The help, the manual page and the
@@ -349,6 +373,7 @@ constexpr Opzione kOpzioni[] = {
     {"--pdf", "NOME.pdf", Fisso<kAiutoPdf>, LeggiPdf},
     {"--impaginazione", "I", AiutoImpaginazione, LeggiImpaginazione},
     {"--carattere", "C", AiutoCarattere, LeggiCarattere},
+    {"--divisione", "D", Fisso<kAiutoDivisione>, LeggiDivisione},
     {"--tipi", "", Fisso<kAiutoTipi>, ChiediTipi},
     {"--help", "", Fisso<kAiutoHelp>, Aiuto},
     {"--version", "", Fisso<kAiutoVersione>, Versione},
@@ -407,11 +432,17 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
     }
     for (const auto& [usata, opzione] :
          {std::pair{opzioni.impaginazione != nullptr, "--impaginazione"},
-          std::pair{opzioni.punti.has_value(), "--carattere"}}) {
+          std::pair{opzioni.punti.has_value(), "--carattere"},
+          std::pair{opzioni.divisione.has_value(), "--divisione"}}) {
         if (usata && !opzioni.pdf) {
             return std::string("l'opzione ") + opzione +
                    " vale solo con --pdf: dice come scrivere i file PDF";
         }
+    }
+    if (opzioni.divisione &&
+        opzioni.impaginazione != &pagine::VoceDi(pagine::Impaginazione::Colonna)) {
+        return "l'opzione --divisione vale solo con --impaginazione colonna: dice come scrivere "
+               "le divisioni in colonna";
     }
     if (opzioni.pdf && opzioni.correzione) {
         return "con --pdf si scrivono sia la scheda sia la correzione: --correzione non serve";
@@ -504,9 +535,17 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
             errori << "schede-cli: " << impaginazione.nonAdatta << "\n";
             return kUscitaUsoErrato;
         }
+        if (opzioni.divisione &&
+            !std::all_of(serie.begin(), serie.end(), pagine::DivisioniInColonna)) {
+            errori << "schede-cli: l'opzione --divisione vale solo per le divisioni dal tipo 2 "
+                      "al 5: gli esercizi di questa scheda non sono divisioni in colonna\n";
+            return kUscitaUsoErrato;
+        }
+        pagine::SceltePagina scelte(punti);
+        scelte.divisione = opzioni.divisione.value_or(pagine::ModoDivisione::Estesa);
         const std::string correzione = NomeCorrezionePdf(*opzioni.pdf);
         const std::string errore =
-            ScriviPdfImpaginati(*opzioni.pdf, correzione, serie, impaginazione, punti);
+            ScriviPdfImpaginati(*opzioni.pdf, correzione, serie, impaginazione, scelte);
         if (!errore.empty()) {
             errori << "schede-cli: " << errore << "\n";
             return kUscitaErrore;

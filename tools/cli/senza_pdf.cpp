@@ -8,7 +8,7 @@ namespace schede::cli {
 bool PdfDisponibile() { return false; }
 
 std::string ScriviPdfImpaginati(const std::string&, const std::string&, std::span<const Scheda>,
-                                const pagine::VoceImpaginazione&, int) {
+                                const pagine::VoceImpaginazione&, const pagine::SceltePagina&) {
     return "questa versione di schede-cli non sa scrivere file PDF";
 }
 
