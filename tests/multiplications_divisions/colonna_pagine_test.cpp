@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Multiplications and divisions laid out in column, read back from the page model by the
+// independent reader: every kind, both ways of the division, every size and grid over many
+// seeds; the worksheet and its correction twins; and the reader catching a page gone wrong.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/grandezze_scheda.h"
+#include "engine/core/sorgente_casuale.h"
+#include "engine/layout/impaginazioni.h"
+#include "engine/layout/intestazione.h"
+#include "exercises/finestre.h"
+#include "tests/multiplications_divisions/lettura_colonna.h"
+#include "tests/support/banco.h"
+
+namespace schede::test {
+namespace {
+
+using pagine::Lato;
+using pagine::ModoDivisione;
+
+constexpr double kTolleranza = 0.01;  // mm: the page model's own numbers
+
+// Every character 0,55 of the font height wide.
+class MisuraFissa : public pagine::MisuraTesto {
+  public:
+    double Larghezza(std::string_view testo, double punti) const override {
+        return static_cast<double>(testo.size()) * 0.55 * punti * pagine::kMmPerPunto;
+    }
+    pagine::AltezzeRiga Altezze() const override { return {0.9, 0.2, 0.05}; }
+};
+
+// Each run of text at the centre of its box: half its width right of where it starts, a
+// digit's half height above its baseline.
+std::vector<Glifo> Glifi(const pagine::Pagine& pagine, const pagine::MisuraTesto& misura) {
+    std::vector<Glifo> glifi;
+    for (const pagine::Scritta& s : pagine.scritte) {
+        glifi.push_back(Glifo{s.pagina, s.x + misura.Larghezza(s.testo, s.punti) / 2,
+                              s.y - 0.36 * s.punti * pagine::kMmPerPunto, s.testo});
+    }
+    return glifi;
+}
+
+struct Lati {
+    Lettura scheda, correzione;
+};
+
+Lati Leggi(const Scheda& scheda, bool divisione, pagine::SceltePagina scelte) {
+    const MisuraFissa misura;
+    const std::vector<Conto> conti = ContiDelTesto(scheda.correzione, divisione ? ':' : 'x');
+    Lati lati;
+    for (const Lato lato : {Lato::Scheda, Lato::Correzione}) {
+        const pagine::Pagine p = pagine::ImpaginaColonna({&scheda, 1}, lato, scelte, misura);
+        const bool correzione = lato == Lato::Correzione;
+        const std::vector<Glifo> glifi = Glifi(p, misura);
+        (correzione ? lati.correzione : lati.scheda) =
+            divisione ? LeggiDivisioni(glifi, conti, correzione,
+                                       scelte.divisione == ModoDivisione::Breve, kTolleranza)
+                      : LeggiMoltiplicazioni(glifi, conti, correzione, kTolleranza);
+    }
+    return lati;
+}
+
+struct Caso {
+    const char* area;
+    int tipo;
+    ModoDivisione modo;
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.area << c.tipo; }
+
+class LettaDallePagine : public ::testing::TestWithParam<Caso> {};
+
+// Every grid and size in turn, until the sheets have given this many exercises.
+constexpr std::size_t kEsercizi = 1500;
+
+TEST_P(LettaDallePagine, OgniCifraAlSuoQuadrettoEOgniPassaggioGiusto) {
+    const Caso& c = GetParam();
+    const bool divisione = std::string_view(c.area) == "divisioni";
+    const FinestraStampa* finestra = TrovaFinestra(c.area);
+    ASSERT_NE(finestra, nullptr);
+    SorgentePseudoCasuale caso(SemeDallOrologio());
+    std::size_t esercizi = 0;
+    for (std::size_t giro = 0; esercizi < kEsercizi; ++giro) {
+        const int righe = kRigheScelte[giro % kRigheScelte.size()];
+        const int colonne = 1 + static_cast<int>(giro / kRigheScelte.size()) % kColonneMassime;
+        const int punti = kGrandezzeCarattere[giro % kGrandezzeCarattere.size()].punti;
+        const Scheda scheda = SchedaDa(finestra->generatori, caso, c.tipo, righe, colonne);
+        pagine::SceltePagina scelte(punti);
+        scelte.divisione = c.modo;
+        const Lati lati = Leggi(scheda, divisione, scelte);
+        const std::string dove = std::to_string(righe) + "x" + std::to_string(colonne) + ", " +
+                                 std::to_string(punti) + " punti:\n" + scheda.correzione;
+        ASSERT_EQ(lati.scheda.errore, "") << "worksheet, " << dove;
+        ASSERT_EQ(lati.correzione.errore, "") << "correction, " << dove;
+        ASSERT_EQ(lati.scheda.celle.size(), scheda.esercizi.size()) << dove;
+        // Twins: each exercise at the same place on both.
+        ASSERT_EQ(lati.scheda.celle, lati.correzione.celle) << dove;
+        ASSERT_GT(lati.correzione.cifre, lati.scheda.cifre) << dove;
+        esercizi += scheda.esercizi.size();
+    }
+}
+
+const Caso kCasi[] = {
+    {"moltiplicazioni", 2, ModoDivisione::Estesa}, {"moltiplicazioni", 3, ModoDivisione::Estesa},
+    {"moltiplicazioni", 4, ModoDivisione::Estesa}, {"moltiplicazioni", 5, ModoDivisione::Estesa},
+    {"divisioni", 2, ModoDivisione::Estesa},       {"divisioni", 3, ModoDivisione::Estesa},
+    {"divisioni", 4, ModoDivisione::Estesa},       {"divisioni", 5, ModoDivisione::Estesa},
+    {"divisioni", 2, ModoDivisione::Breve},        {"divisioni", 3, ModoDivisione::Breve},
+    {"divisioni", 4, ModoDivisione::Breve},        {"divisioni", 5, ModoDivisione::Breve},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tipi, LettaDallePagine, ::testing::ValuesIn(kCasi),
+                         [](const ::testing::TestParamInfo<Caso>& caso) {
+                             return std::string(caso.param.area) + std::to_string(caso.param.tipo) +
+                                    (caso.param.modo == ModoDivisione::Breve ? "_breve" : "");
+                         });
+
+// ------------------------------------------------------------ the reader finds faults
+
+Esercizio Conto2(schede::Operazione operazione, std::int64_t a, std::int64_t b,
+                 std::int64_t risultato) {
+    return Esercizio{.operazione = operazione,
+                     .termini = {{Decimale::daMillesimi(a)}, {Decimale::daMillesimi(b)}},
+                     .risultato = {Decimale::daMillesimi(risultato), {}, true}};
+}
+
+// A correction text of one row of the given cells, as the sheets write it.
+Scheda Di(const std::vector<Esercizio>& esercizi, const std::string& testo) {
+    Scheda s;
+    s.correzione = "\r\n       ESEGUI\r\n\r\n    " + testo + "\r\n\r\n";
+    s.esercizi = esercizi;
+    s.colonne = static_cast<int>(esercizi.size());
+    return s;
+}
+
+struct Guasto {
+    const char* nome;
+    // Changes the correction's page model.
+    void (*guasta)(pagine::Pagine&);
+};
+
+// The `quale`-th glyph of the page that is a digit (or a comma), from the first (0) or from
+// the last (-1).
+pagine::Scritta& Glifo(pagine::Pagine& p, bool virgola, int quale) {
+    std::vector<pagine::Scritta*> trovate;
+    for (pagine::Scritta& s : p.scritte) {
+        const bool cifra = s.testo.size() == 1 && s.testo[0] >= '0' && s.testo[0] <= '9';
+        if (virgola ? s.testo == "," : cifra) trovate.push_back(&s);
+    }
+    const auto n = static_cast<int>(trovate.size());
+    return *trovate.at(static_cast<std::size_t>(quale < 0 ? n + quale : quale));
+}
+
+TEST(LettoreColonna, TrovaOgniGuasto) {
+    const Scheda molt =
+        Di({Conto2(schede::Operazione::Prodotto, 34560, 17000, 587520)}, "34,56 x 17 = 587,52 ");
+    const Scheda divi = Di({Conto2(schede::Operazione::Quoziente, 4080, 4000, 1020),
+                            Conto2(schede::Operazione::Quoziente, 7200, 300, 24000)},
+                           "4,08 : 4 = 1,02     7,2 : 0,3 = 24 ");
+    const MisuraFissa misura;
+    const Guasto guasti[] = {
+        {"a digit of the working changed",
+         [](pagine::Pagine& p) {
+             std::string& t = Glifo(p, false, -2).testo;
+             t[0] = static_cast<char>('0' + (t[0] - '0' + 1) % 10);
+         }},
+        {"a digit one square right",
+         [](pagine::Pagine& p) { Glifo(p, false, 3).x += kLatoQuadretto; }},
+        {"a digit half a square off", [](pagine::Pagine& p) { Glifo(p, false, 2).x += 2.5; }},
+        {"a digit a row down", [](pagine::Pagine& p) { Glifo(p, false, -1).y += kLatoQuadretto; }},
+        {"the last digit gone",
+         [](pagine::Pagine& p) {
+             const pagine::Scritta* s = &Glifo(p, false, -1);
+             p.scritte.erase(p.scritte.begin() + (s - p.scritte.data()));
+         }},
+        {"a comma gone",
+         [](pagine::Pagine& p) {
+             const pagine::Scritta* s = &Glifo(p, true, 0);
+             p.scritte.erase(p.scritte.begin() + (s - p.scritte.data()));
+         }},
+        {"a comma one square left",
+         [](pagine::Pagine& p) { Glifo(p, true, -1).x -= kLatoQuadretto; }},
+        {"a glyph more",
+         [](pagine::Pagine& p) {
+             pagine::Scritta s = Glifo(p, false, -1);
+             s.x += 4 * kLatoQuadretto;
+             p.scritte.push_back(s);
+         }},
+    };
+    for (const Scheda* scheda : {&molt, &divi}) {
+        const bool divisione = scheda == &divi;
+        const std::vector<Conto> conti = ContiDelTesto(scheda->correzione, divisione ? ':' : 'x');
+        ASSERT_EQ(conti.size(), scheda->esercizi.size());
+        const pagine::Pagine giusta =
+            pagine::ImpaginaColonna({scheda, 1}, Lato::Correzione, 12, misura);
+        const auto leggi = [&](const pagine::Pagine& p, bool breve) {
+            return divisione ? LeggiDivisioni(Glifi(p, misura), conti, true, breve, kTolleranza)
+                             : LeggiMoltiplicazioni(Glifi(p, misura), conti, true, kTolleranza);
+        };
+        ASSERT_EQ(leggi(giusta, false).errore, "") << scheda->correzione;
+        if (divisione) {
+            EXPECT_NE(leggi(giusta, true).errore, "") << "the short way expected";
+        }
+        for (const Guasto& g : guasti) {
+            pagine::Pagine guasta = giusta;
+            g.guasta(guasta);
+            EXPECT_NE(leggi(guasta, false).errore, "") << g.nome << " in " << scheda->correzione;
+        }
+        // The text's answer wrong.
+        std::string testo = scheda->correzione;
+        testo.replace(testo.find(divisione ? "1,02" : "587,52"), 1, "2");
+        std::vector<Conto> sbagliati = ContiDelTesto(testo, divisione ? ':' : 'x');
+        EXPECT_NE(
+            (divisione ? LeggiDivisioni(Glifi(giusta, misura), sbagliati, true, false, kTolleranza)
+                       : LeggiMoltiplicazioni(Glifi(giusta, misura), sbagliati, true, kTolleranza))
+                .errore,
+            "");
+    }
+}
+
+}  // namespace
+}  // namespace schede::test
