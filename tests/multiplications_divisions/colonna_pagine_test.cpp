@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -76,8 +78,12 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << c.area << c.tipo; }
 
 class LettaDallePagine : public ::testing::TestWithParam<Caso> {};
 
-// Every grid and size in turn, until the sheets have given this many exercises.
-constexpr std::size_t kEsercizi = 1500;
+// Every grid and size in turn, until the sheets have given this many exercises of a kind;
+// SCHEDE_ESERCIZI_COLONNA asks for more in a long check (100000: a few minutes).
+std::size_t Esercizi() {
+    const char* quanti = std::getenv("SCHEDE_ESERCIZI_COLONNA");
+    return quanti != nullptr ? std::stoul(quanti) : 1500;
+}
 
 TEST_P(LettaDallePagine, OgniCifraAlSuoQuadrettoEOgniPassaggioGiusto) {
     const Caso& c = GetParam();
@@ -86,7 +92,9 @@ TEST_P(LettaDallePagine, OgniCifraAlSuoQuadrettoEOgniPassaggioGiusto) {
     ASSERT_NE(finestra, nullptr);
     SorgentePseudoCasuale caso(SemeDallOrologio());
     std::size_t esercizi = 0;
-    for (std::size_t giro = 0; esercizi < kEsercizi; ++giro) {
+    std::int64_t cifre = 0;
+    const std::size_t quanti = Esercizi();
+    for (std::size_t giro = 0; esercizi < quanti; ++giro) {
         const int righe = kRigheScelte[giro % kRigheScelte.size()];
         const int colonne = 1 + static_cast<int>(giro / kRigheScelte.size()) % kColonneMassime;
         const int punti = kGrandezzeCarattere[giro % kGrandezzeCarattere.size()].punti;
@@ -103,7 +111,11 @@ TEST_P(LettaDallePagine, OgniCifraAlSuoQuadrettoEOgniPassaggioGiusto) {
         ASSERT_EQ(lati.scheda.celle, lati.correzione.celle) << dove;
         ASSERT_GT(lati.correzione.cifre, lati.scheda.cifre) << dove;
         esercizi += scheda.esercizi.size();
+        cifre += lati.scheda.cifre + lati.correzione.cifre;
     }
+    RecordProperty("esercizi", static_cast<int>(esercizi));
+    std::cout << c.area << " " << c.tipo << (c.modo == ModoDivisione::Breve ? " breve" : "") << ": "
+              << esercizi << " exercises, " << cifre << " glyphs on their squares, 0 faults\n";
 }
 
 const Caso kCasi[] = {
