@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// schede-cli --impaginazione colonna for the multiplications and divisions: both PDF files
+// read back with pdftotext -bbox and checked by the independent reader, sheet by sheet of a
+// set, in every size and both ways of the division; the two files twins.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "tests/multiplications_divisions/lettura_colonna.h"
+#include "tests/support/lancia.h"
+#include "tests/support/leggi_pdf.h"
+#include "tools/cli/riga_di_comando.h"
+
+namespace schede::test {
+namespace {
+
+constexpr double kMmPerPunto = 25.4 / 72.0;
+constexpr double kTolleranza = 0.1;  // mm: the boxes come from the font's own metrics
+
+// The glyphs of each sheet of a set: a sheet's pages run from its "Scheda k di N" to the next.
+std::vector<std::vector<Glifo>> GlifiDelleSchede(const QString& percorso, int schede) {
+    const auto pagine = ParoleDi(ContenutoDi(percorso));
+    std::vector<std::vector<Glifo>> perScheda;
+    for (std::size_t p = 0; p < pagine.size(); ++p) {
+        const auto& parole = pagine[p];
+        bool prima = p == 0;
+        for (std::size_t i = 0; schede > 1 && i + 3 < parole.size(); ++i)
+            prima = prima || (parole[i].testo == "Scheda" && parole[i + 2].testo == "di");
+        if (prima) perScheda.emplace_back();
+        for (const ParolaStampata& w : parole) {
+            perScheda.back().push_back(Glifo{static_cast<int>(p),
+                                             (w.xMin + w.xMax) / 2 * kMmPerPunto,
+                                             (w.yMin + w.yMax) / 2 * kMmPerPunto, w.testo});
+        }
+    }
+    return perScheda;
+}
+
+struct Caso {
+    std::string area;
+    int tipo;
+    std::string righe, colonne, carattere, schede, divisione;
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.area << c.tipo; }
+
+class MoltiplicazioniDivisioniPdf : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(MoltiplicazioniDivisioniPdf, LettaDalPdf) {
+    const Caso& c = GetParam();
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const bool divisione = c.area == "divisioni";
+    std::vector<std::string> base{"--area",   c.area,   "--tipo",    std::to_string(c.tipo),
+                                  "--righe",  c.righe,  "--colonne", c.colonne,
+                                  "--schede", c.schede, "--seme",    "2027"};
+    const QString nome = QDir(cartella.path()).filePath("classe.pdf");
+    auto conPdf = base;
+    conPdf.insert(conPdf.end(), {"--pdf", nome.toStdString(), "--impaginazione", "colonna",
+                                 "--carattere", c.carattere});
+    if (!c.divisione.empty()) conPdf.insert(conPdf.end(), {"--divisione", c.divisione});
+    const EsitoCli esito = LanciaCli(conPdf);
+    ASSERT_EQ(esito.codice, cli::kUscitaRiuscita) << esito.errori;
+    base.push_back("--correzione");
+    const EsitoCli testi = LanciaCli(base);
+    ASSERT_EQ(testi.codice, cli::kUscitaRiuscita) << testi.errori;
+
+    std::vector<std::string> correzioni;
+    for (std::size_t inizio = 0; inizio <= testi.uscita.size();) {
+        const std::size_t fine = std::min(testi.uscita.find('\f', inizio), testi.uscita.size());
+        correzioni.push_back(testi.uscita.substr(inizio, fine - inizio));
+        inizio = fine + 1;
+    }
+    const int schede = std::stoi(c.schede);
+    ASSERT_EQ(correzioni.size(), static_cast<std::size_t>(schede));
+    const auto fogli = GlifiDelleSchede(nome, schede);
+    const auto risposte =
+        GlifiDelleSchede(QDir(cartella.path()).filePath("classe-correzione.pdf"), schede);
+    ASSERT_EQ(fogli.size(), correzioni.size());
+    ASSERT_EQ(risposte.size(), correzioni.size());
+    for (std::size_t k = 0; k < correzioni.size(); ++k) {
+        const std::vector<Conto> conti = ContiDelTesto(correzioni[k], divisione ? ':' : 'x');
+        ASSERT_EQ(conti.size(),
+                  static_cast<std::size_t>(std::stoi(c.righe) * std::stoi(c.colonne)));
+        const bool breve = c.divisione == "breve";
+        const Lettura f = divisione ? LeggiDivisioni(fogli[k], conti, false, breve, kTolleranza)
+                                    : LeggiMoltiplicazioni(fogli[k], conti, false, kTolleranza);
+        const Lettura r = divisione ? LeggiDivisioni(risposte[k], conti, true, breve, kTolleranza)
+                                    : LeggiMoltiplicazioni(risposte[k], conti, true, kTolleranza);
+        ASSERT_EQ(f.errore, "") << "worksheet " << k + 1 << "\n" << correzioni[k];
+        ASSERT_EQ(r.errore, "") << "correction " << k + 1 << "\n" << correzioni[k];
+        ASSERT_EQ(f.celle.size(), conti.size());
+        ASSERT_EQ(r.celle.size(), conti.size());
+        for (std::size_t i = 0; i < conti.size(); ++i) {
+            EXPECT_EQ(f.celle[i].pagina, r.celle[i].pagina) << i;
+            EXPECT_EQ(f.celle[i].colonna, r.celle[i].colonna) << i;
+            EXPECT_NEAR(f.celle[i].y, r.celle[i].y, kTolleranza) << i;
+        }
+    }
+}
+
+std::vector<Caso> Casi() {
+    std::vector<Caso> casi;
+    for (int tipo = 2; tipo <= 5; ++tipo) {
+        casi.push_back({"moltiplicazioni", tipo, "25", "6", "medio", "1", ""});
+        casi.push_back({"divisioni", tipo, "25", "6", "medio", "1", ""});
+        casi.push_back({"divisioni", tipo, "10", "3", "piccolo", "2", "breve"});
+    }
+    casi.push_back({"moltiplicazioni", 3, "5", "4", "grande", "3", ""});
+    casi.push_back({"divisioni", 5, "3", "1", "grande", "2", "estesa"});
+    return casi;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi, MoltiplicazioniDivisioniPdf, ::testing::ValuesIn(Casi()),
+                         [](const ::testing::TestParamInfo<Caso>& caso) {
+                             const Caso& c = caso.param;
+                             return c.area + std::to_string(c.tipo) + "_" + c.righe + "x" +
+                                    c.colonne + "_" + c.carattere + "_" + c.schede +
+                                    (c.divisione.empty() ? "" : "_" + c.divisione);
+                         });
+
+}  // namespace
+}  // namespace schede::test
