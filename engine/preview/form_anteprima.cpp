@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "engine/layout/impaginazioni.h"
 #include "engine/preview/scelta_stampante.h"
 #include "engine/preview/vista_pagine.h"
 #include "engine/printing/salva_pdf.h"
@@ -106,6 +107,20 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
         scelta->setEnabled(voce.adatta == nullptr);
     }
 
+    // The division's way: only for divisions laid out in column (see Aggiorna).
+    QGroupBox* divisione =
+        cornice(QStringLiteral("CorniceDivisione"), QStringLiteral("Divisione in colonna"));
+    auto* colonnaDivisione = new QVBoxLayout(divisione);
+    m_divisione = new QButtonGroup(this);
+    m_divisione->setObjectName(QStringLiteral("GruppoDivisione"));
+    Opzione(m_divisione, colonnaDivisione, QStringLiteral("OpzioneDivisioneEstesa"),
+            QStringLiteral("estesa"), static_cast<int>(pagine::ModoDivisione::Estesa))
+        ->setChecked(true);
+    Opzione(m_divisione, colonnaDivisione, QStringLiteral("OpzioneDivisioneBreve"),
+            QStringLiteral("breve (solo i resti)"), static_cast<int>(pagine::ModoDivisione::Breve));
+    divisione->setEnabled(false);
+    m_corniceDivisione = divisione;
+
     QGroupBox* mostra = cornice(QStringLiteral("CorniceMostra"), QStringLiteral("Mostra"));
     auto* colonnaMostra = new QVBoxLayout(mostra);
     m_mostra = new QButtonGroup(this);
@@ -153,6 +168,7 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
 
     auto* comandi = new QVBoxLayout;
     comandi->addWidget(impaginazione);
+    comandi->addWidget(divisione);
     comandi->addWidget(mostra);
     auto* riga = new QHBoxLayout;
     riga->addWidget(etichetta);
@@ -181,6 +197,9 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
         if (scelto) Aggiorna();
     });
     connect(m_mostra, &QButtonGroup::idToggled, this, [this](int, bool scelto) {
+        if (scelto) Aggiorna();
+    });
+    connect(m_divisione, &QButtonGroup::idToggled, this, [this](int, bool scelto) {
         if (scelto) Aggiorna();
     });
     connect(m_quante, &QSpinBox::valueChanged, this, &FormAnteprima::Aggiorna);
@@ -215,8 +234,12 @@ pagine::Lato FormAnteprima::Mostrato() const {
     return static_cast<pagine::Lato>(m_mostra->checkedId());
 }
 
+pagine::ModoDivisione FormAnteprima::Divisione() const {
+    return static_cast<pagine::ModoDivisione>(m_divisione->checkedId());
+}
+
 std::shared_ptr<const Documento> FormAnteprima::DocumentoDi(pagine::Lato lato) {
-    const Chiave chiave{Scelta(), lato, m_quante->value(), m_punti};
+    const Chiave chiave{Scelta(), lato, m_quante->value(), m_punti, Divisione()};
     const auto fatto = std::find_if(m_fatti.begin(), m_fatti.end(),
                                     [&](const auto& f) { return f.first == chiave; });
     if (fatto != m_fatti.end()) {
@@ -224,8 +247,10 @@ std::shared_ptr<const Documento> FormAnteprima::DocumentoDi(pagine::Lato lato) {
         return m_fatti.back().second;
     }
     if (m_fatti.size() == kDocumentiTenuti) m_fatti.erase(m_fatti.begin());
+    pagine::SceltePagina scelte(m_punti);
+    scelte.divisione = chiave.divisione;
     m_fatti.emplace_back(chiave, std::make_shared<const Documento>(
-                                     chiave.impaginazione, lato, Schede(), m_testoScheda, m_punti));
+                                     chiave.impaginazione, lato, Schede(), m_testoScheda, scelte));
     return m_fatti.back().second;
 }
 
@@ -278,6 +303,9 @@ void FormAnteprima::Aggiorna() {
             return;
         }
     }
+    m_corniceDivisione->setEnabled(
+        Scelta() == Impaginazione::Colonna &&
+        std::all_of(schede.begin(), schede.end(), pagine::DivisioniInColonna));
     m_mostrato = DocumentoDi(Mostrato());
     m_pagine->Mostra(&m_mostrato->Pagine());
     m_ingrandimento->setText(QStringLiteral("%1%").arg(m_pagine->Percento()));

@@ -21,6 +21,7 @@
 #include "engine/preview/scheda_della_finestra.h"
 
 class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QLayout;
 class QSpinBox;
@@ -42,6 +43,7 @@ class FormAnteprima : public QWidget {
   private:
     Impaginazione Scelta() const;
     pagine::Lato Mostrato() const;
+    pagine::ModoDivisione Divisione() const;
     /// The side `lato` of the sheets shown now in the layout chosen, laid out the first time
     /// it is asked for and kept for the next.
     std::shared_ptr<const Documento> DocumentoDi(pagine::Lato lato);
@@ -61,6 +63,7 @@ class FormAnteprima : public QWidget {
         pagine::Lato lato;
         int quante;
         int punti;
+        pagine::ModoDivisione divisione;
         bool operator==(const Chiave&) const = default;
     };
     // The sides laid out so far, the latest used last.
@@ -71,6 +74,8 @@ class FormAnteprima : public QWidget {
     QLabel* m_ingrandimento = nullptr;
     QButtonGroup* m_impaginazione = nullptr;
     QButtonGroup* m_mostra = nullptr;
+    QButtonGroup* m_divisione = nullptr;
+    QGroupBox* m_corniceDivisione = nullptr;
     QSpinBox* m_quante = nullptr;
     QLabel* m_esito = nullptr;
 };
