@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/layout/colonna.h"
 #include "tests/multiplications_divisions/lettura_colonna.h"
 #include "tests/support/lancia.h"
 #include "tests/support/leggi_pdf.h"
@@ -123,6 +124,62 @@ INSTANTIATE_TEST_SUITE_P(Tipi, MoltiplicazioniDivisioniPdf, ::testing::ValuesIn(
                                     c.colonne + "_" + c.carattere + "_" + c.schede +
                                     (c.divisione.empty() ? "" : "_" + c.divisione);
                          });
+
+// --divisione only where a division is written in column; told in Italian, nothing written.
+TEST(OpzioneDivisione, RifiutataDoveNonVale) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const std::string nome = QDir(cartella.path()).filePath("no.pdf").toStdString();
+    const std::string perAiuto = "\nPer l'aiuto: schede-cli --help\n";
+    struct Rifiuto {
+        const char* nome;
+        std::vector<std::string> argomenti;
+        std::string errore;
+    };
+    const auto con = [&](std::vector<std::string> altri, const char* area = "divisioni",
+                         const char* tipo = "2") {
+        std::vector<std::string> a{"--area", area, "--tipo", tipo, "--seme", "1"};
+        a.insert(a.end(), altri.begin(), altri.end());
+        return a;
+    };
+    const Rifiuto casi[] = {
+        {"without --pdf", con({"--divisione", "breve"}),
+         "schede-cli: l'opzione --divisione vale solo con --pdf: dice come scrivere i file PDF" +
+             perAiuto},
+        {"in tabella", con({"--pdf", nome, "--impaginazione", "tabella", "--divisione", "breve"}),
+         "schede-cli: l'opzione --divisione vale solo con --impaginazione colonna: dice come "
+         "scrivere le divisioni in colonna" +
+             perAiuto},
+        {"no layout asked", con({"--pdf", nome, "--divisione", "estesa"}),
+         "schede-cli: l'opzione --divisione vale solo con --impaginazione colonna: dice come "
+         "scrivere le divisioni in colonna" +
+             perAiuto},
+        {"a bad way", con({"--pdf", nome, "--impaginazione", "colonna", "--divisione", "corta"}),
+         "schede-cli: la divisione può essere estesa o breve, non corta" + perAiuto},
+        {"multiplications",
+         con({"--pdf", nome, "--impaginazione", "colonna", "--divisione", "breve"},
+             "moltiplicazioni", "3"),
+         "schede-cli: l'opzione --divisione vale solo per le divisioni dal tipo 2 al 5: gli "
+         "esercizi di questa scheda non sono divisioni in colonna\n"},
+        {"additions",
+         con({"--pdf", nome, "--impaginazione", "colonna", "--divisione", "estesa"}, "addizioni",
+             "1"),
+         "schede-cli: l'opzione --divisione vale solo per le divisioni dal tipo 2 al 5: gli "
+         "esercizi di questa scheda non sono divisioni in colonna\n"},
+        {"divisions by 10, 100, 1000",
+         con({"--pdf", nome, "--impaginazione", "colonna", "--divisione", "breve"}, "divisioni",
+             "1"),
+         "schede-cli: " + std::string(pagine::kColonnaNonAdatta) + "\n"},
+    };
+    for (const Rifiuto& c : casi) {
+        const EsitoCli esito = LanciaCli(c.argomenti);
+        EXPECT_EQ(esito.codice, cli::kUscitaUsoErrato) << c.nome;
+        EXPECT_EQ(esito.errori, c.errore) << c.nome;
+        EXPECT_TRUE(esito.uscita.empty()) << c.nome;
+        EXPECT_FALSE(QDir(cartella.path()).exists("no.pdf")) << c.nome;
+        EXPECT_FALSE(QDir(cartella.path()).exists("no-correzione.pdf")) << c.nome;
+    }
+}
 
 }  // namespace
 }  // namespace schede::test
