@@ -14,18 +14,9 @@
 #include <vector>
 
 #include "engine/core/decimale.h"
+#include "tests/layout/quadretti.h"
 
 namespace schede::test {
-
-inline constexpr double kLatoQuadretto = 5.0;   // mm
-inline constexpr double kInizioGriglia = 15.0;  // mm from the paper's left edge
-
-/// One word on a page: the centre of its box, in mm from the page's top left corner.
-struct Glifo {
-    int pagina = 0;
-    double x = 0, y = 0;
-    std::string testo;
-};
 
 /// One exercise as the correction's text writes it: "34,56 x 7 = 241,92", "7,2 : 0,3 = 24".
 struct Conto {
