@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/grandezze_scheda.h"
@@ -235,6 +238,134 @@ TEST(LettoreColonna, TrovaOgniGuasto) {
             "");
     }
 }
+
+// ------------------------------------------------------------ the rules
+
+// A black rule, in squares from the exercise's place (PostoCella: its column, and its first
+// number's row): on the grid line above row `riga` from the left edge of square `da` to the
+// right edge of `a`, or on the line left of square `da` along rows `riga` to `a`.
+struct Regola {
+    bool verticale;
+    int da, a, riga;
+    bool operator<(const Regola& o) const {
+        return std::tie(verticale, da, a, riga) < std::tie(o.verticale, o.da, o.a, o.riga);
+    }
+    bool operator==(const Regola&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Regola& r) {
+    return os << (r.verticale ? "|" : "-") << " " << r.da << ".." << r.a << " @" << r.riga;
+}
+
+// The black rules of the page model back in squares from the cell's place.
+std::vector<Regola> Regole(const pagine::Pagine& p, const PostoCella& posto) {
+    std::vector<Regola> regole;
+    const auto quadretti = [](double mm) {
+        return static_cast<int>(std::lround(mm / kLatoQuadretto));
+    };
+    const double alto = posto.y - kLatoQuadretto / 2;  // the top of the cell's first row
+    for (const pagine::Linea& l : p.linee) {
+        if (l.colore != 0x000000) continue;
+        const int x1 = quadretti(l.x1 - kInizioGriglia) - posto.colonna;
+        const int x2 = quadretti(l.x2 - kInizioGriglia) - posto.colonna;
+        const int y1 = quadretti(l.y1 - alto), y2 = quadretti(l.y2 - alto);
+        regole.push_back(l.x1 == l.x2 ? Regola{true, x1, y2 - 1, y1}
+                                      : Regola{false, x1, x2 - 1, y1});
+    }
+    std::sort(regole.begin(), regole.end());
+    return regole;
+}
+
+struct CasoRegole {
+    const char* nome;
+    Esercizio esercizio;
+    const char* testo;
+    Lato lato;
+    ModoDivisione modo;
+    std::vector<Regola> regole;  // sorted
+};
+
+void PrintTo(const CasoRegole& c, std::ostream* os) { *os << c.nome; }
+
+class RegoleDellaColonna : public ::testing::TestWithParam<CasoRegole> {};
+
+TEST_P(RegoleDellaColonna, DoveLaClasseLeTraccia) {
+    const CasoRegole& c = GetParam();
+    const Scheda scheda = Di({c.esercizio}, c.testo);
+    const bool divisione = c.esercizio.operazione == schede::Operazione::Quoziente;
+    pagine::SceltePagina scelte(12);
+    scelte.divisione = c.modo;
+    const MisuraFissa misura;
+    const pagine::Pagine p = pagine::ImpaginaColonna({&scheda, 1}, c.lato, scelte, misura);
+    const std::vector<Conto> conti = ContiDelTesto(scheda.correzione, divisione ? ':' : 'x');
+    const bool correzione = c.lato == Lato::Correzione;
+    const Lettura letta =
+        divisione ? LeggiDivisioni(Glifi(p, misura), conti, correzione,
+                                   c.modo == ModoDivisione::Breve, kTolleranza)
+                  : LeggiMoltiplicazioni(Glifi(p, misura), conti, correzione, kTolleranza);
+    ASSERT_EQ(letta.errore, "");
+    ASSERT_EQ(letta.celle.size(), 1u);
+    EXPECT_EQ(Regole(p, letta.celle[0]), c.regole);
+}
+
+using schede::Operazione;
+const CasoRegole kRegole[] = {
+    // 34,56 x 17: five squares of digits (the partial products 24192 and 3456-), the sign two
+    // right of the last; the first rule under the sign too, the second under the digits.
+    {"molt_due_cifre_correzione",
+     Conto2(Operazione::Prodotto, 34560, 17000, 587520),
+     "34,56 x 17 = 587,52 ",
+     Lato::Correzione,
+     ModoDivisione::Estesa,
+     {{false, -4, 0, 4}, {false, -4, 2, 2}}},
+    {"molt_due_cifre_scheda",
+     Conto2(Operazione::Prodotto, 34560, 17000, 587520),
+     "34,56 x 17 = 587,52 ",
+     Lato::Scheda,
+     ModoDivisione::Estesa,
+     {{false, -4, 2, 2}}},
+    // 2,5 x 4: the product right under the one rule.
+    {"molt_una_cifra",
+     Conto2(Operazione::Prodotto, 2500, 4000, 10000),
+     "2,5 x 4 = 10 ",
+     Lato::Correzione,
+     ModoDivisione::Estesa,
+     {{false, -2, 2, 2}}},
+    // 4,08 : 4: the dividend's three squares, the vertical line after them along the frame
+    // and four rows of working, the line under the divisor as wide as the quotient 1,02; a
+    // short rule under each product (4 and 8), none for the step that gives 0.
+    {"div_estesa",
+     Conto2(Operazione::Quoziente, 4080, 4000, 1020),
+     "4,08 : 4 = 1,02 ",
+     Lato::Correzione,
+     ModoDivisione::Estesa,
+     {{false, 0, 0, 2}, {false, 2, 2, 4}, {false, 3, 5, 1}, {true, 3, 4, 0}}},
+    {"div_breve",
+     Conto2(Operazione::Quoziente, 4080, 4000, 1020),
+     "4,08 : 4 = 1,02 ",
+     Lato::Correzione,
+     ModoDivisione::Breve,
+     {{false, 3, 5, 1}, {true, 3, 2, 0}}},
+    {"div_scheda",
+     Conto2(Operazione::Quoziente, 4080, 4000, 1020),
+     "4,08 : 4 = 1,02 ",
+     Lato::Scheda,
+     ModoDivisione::Estesa,
+     {{false, 3, 5, 1}, {true, 3, 4, 0}}},
+    // 7,2 : 0,3 worked as 72 : 3: the frame under the top row, the divisor's zone as wide as
+    // 0,3 on the worksheet.
+    {"div_divisore_decimale",
+     Conto2(Operazione::Quoziente, 7200, 300, 24000),
+     "7,2 : 0,3 = 24 ",
+     Lato::Correzione,
+     ModoDivisione::Estesa,
+     {{false, 0, 0, 2}, {false, 0, 1, 4}, {false, 2, 3, 1}, {true, 2, 4, 0}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Esempi, RegoleDellaColonna, ::testing::ValuesIn(kRegole),
+                         [](const ::testing::TestParamInfo<CasoRegole>& caso) {
+                             return std::string(caso.param.nome);
+                         });
 
 }  // namespace
 }  // namespace schede::test
