@@ -8,13 +8,16 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/layout/colonna.h"
 #include "tests/multiplications_divisions/lettura_colonna.h"
 #include "tests/support/lancia.h"
 #include "tests/support/leggi_pdf.h"
+#include "tests/support/testo_scheda.h"
 #include "tools/cli/riga_di_comando.h"
 
 namespace schede::test {
@@ -178,6 +181,58 @@ TEST(OpzioneDivisione, RifiutataDoveNonVale) {
         EXPECT_TRUE(esito.uscita.empty()) << c.nome;
         EXPECT_FALSE(QDir(cartella.path()).exists("no.pdf")) << c.nome;
         EXPECT_FALSE(QDir(cartella.path()).exists("no-correzione.pdf")) << c.nome;
+    }
+}
+
+// "in tabella" and "come la stampa": every exercise of both files found in their text, the
+// worksheet's with its blank, the correction's answer right by exact arithmetic.
+TEST(MoltiplicazioniDivisioniInRiga, LetteDalPdfConRisposteEsatte) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    for (const char* area : {"moltiplicazioni", "divisioni"}) {
+        const char segno = std::string_view(area) == "divisioni" ? ':' : 'x';
+        const std::regex corretto(std::string(R"(([0-9.,]+) )") + segno +
+                                  R"( ([0-9.,]+) = ([0-9.,]+))");
+        const std::regex vuoto(std::string(R"(([0-9.,]+) )") + segno + R"( ([0-9.,]+) = _+)");
+        for (int tipo = 2; tipo <= 5; ++tipo) {
+            for (const char* impaginazione : {"tabella", "stampa"}) {
+                SCOPED_TRACE(std::string(area) + " " + std::to_string(tipo) + " " + impaginazione);
+                const QString nome = QDir(cartella.path()).filePath("riga.pdf");
+                const EsitoCli esito = LanciaCli(
+                    {"--area", area, "--tipo", std::to_string(tipo), "--righe", "15", "--colonne",
+                     "4", "--schede", "2", "--seme", std::to_string(100 + tipo), "--pdf",
+                     nome.toStdString(), "--impaginazione", impaginazione});
+                ASSERT_EQ(esito.codice, cli::kUscitaRiuscita) << esito.errori;
+                // A line the direct print wraps goes on on the next: the lines joined.
+                const auto unite = [](const QString& percorso) {
+                    std::string testo;
+                    for (const std::string& riga : RigheDelPdf(percorso)) testo += riga + " ";
+                    return testo;
+                };
+                const std::string fogli = unite(nome);
+                const std::string risposte =
+                    unite(QDir(cartella.path()).filePath("riga-correzione.pdf"));
+                std::vector<std::pair<Decimale, Decimale>> chiesti;
+                for (auto m = std::sregex_iterator(fogli.begin(), fogli.end(), vuoto);
+                     m != std::sregex_iterator(); ++m)
+                    chiesti.emplace_back(LeggiNumero((*m)[1].str()), LeggiNumero((*m)[2].str()));
+                std::size_t n = 0;
+                for (auto m = std::sregex_iterator(risposte.begin(), risposte.end(), corretto);
+                     m != std::sregex_iterator(); ++m, ++n) {
+                    const std::int64_t a = LeggiNumero((*m)[1].str()).millesimi();
+                    const std::int64_t b = LeggiNumero((*m)[2].str()).millesimi();
+                    const std::int64_t r = LeggiNumero((*m)[3].str()).millesimi();
+                    // In thousandths: a x b = r is a b = 1000 r; a : b = r is r b = 1000 a.
+                    EXPECT_EQ(segno == 'x' ? a * b : r * b, 1000 * (segno == 'x' ? r : a))
+                        << m->str();
+                    ASSERT_LT(n, chiesti.size());
+                    EXPECT_EQ(chiesti[n].first.millesimi(), a) << m->str();
+                    EXPECT_EQ(chiesti[n].second.millesimi(), b) << m->str();
+                }
+                EXPECT_EQ(n, 2u * 15u * 4u);
+                EXPECT_EQ(chiesti.size(), n);
+            }
+        }
     }
 }
 
