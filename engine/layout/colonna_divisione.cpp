@@ -158,7 +158,7 @@ bool SiDivideInColonna(const Esercizio& esercizio) {
     const std::optional<Divisione> d = Lavoro(esercizio, ModoDivisione::Estesa);
     if (!d) return false;
     const FormaDivisione forma = FormaDi(*d);
-    return forma.Larghezza() <= kQuadrettiInRiga && forma.Altezza() <= kRigheMassimeDiUnaCella;
+    return forma.Larghezza() <= QuadrettiInRiga() && forma.Altezza() <= kRigheMassimeDiUnaCella;
 }
 
 void ImpaginaDivisioni(Pagine& pagine, const Scheda& scheda, const Apertura& apertura, Lato lato,

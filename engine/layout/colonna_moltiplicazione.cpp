@@ -66,7 +66,7 @@ bool SiMoltiplicaInColonna(const Esercizio& esercizio) {
     const std::optional<MoltiplicazioneInColonna> lavoro = Lavoro(esercizio);
     if (!lavoro) return false;
     const FormaMoltiplicazione forma = FormaDi(*lavoro);
-    return forma.Larghezza() <= kQuadrettiInRiga && forma.righe <= kRigheMassimeDiUnaCella;
+    return forma.Larghezza() <= QuadrettiInRiga() && forma.righe <= kRigheMassimeDiUnaCella;
 }
 
 void ImpaginaMoltiplicazioni(Pagine& pagine, const Scheda& scheda, const Apertura& apertura,

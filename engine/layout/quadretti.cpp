@@ -37,24 +37,23 @@ double MisureQuadretti::Larghezza(char c) const {
 
 void Quadretti::Griglia(int righe) const {
     const double basso = Y(righe);
-    for (int i = 0; i <= kQuadrettiInRiga; ++i)
+    for (int i = 0; i <= QuadrettiInRiga(m_lato); ++i)
         m_pagine.linee.push_back(
             Linea{m_pagina, X(i), m_alto, X(i), basso, kSpessoreGriglia, kGrigio});
     for (int j = 0; j <= righe; ++j)
-        m_pagine.linee.push_back(
-            Linea{m_pagina, X(0), Y(j), X(kQuadrettiInRiga), Y(j), kSpessoreGriglia, kGrigio});
+        m_pagine.linee.push_back(Linea{m_pagina, X(0), Y(j), X(QuadrettiInRiga(m_lato)), Y(j),
+                                       kSpessoreGriglia, kGrigio});
 }
 
 Scritta Quadretti::Glifo(double centro, int riga, char c) const {
-    const double base =
-        Y(riga) + 0.5 * kLatoQuadretto + kMezzaCifra * m_misure.Punti() * kMmPerPunto;
+    const double base = Y(riga) + 0.5 * m_lato + kMezzaCifra * m_misure.Punti() * kMmPerPunto;
     return Scritta{
         m_pagina, centro - m_misure.Larghezza(c) / 2, base, m_misure.PuntiDi(c), std::string(1, c),
         false};
 }
 
 void Quadretti::Segno(int colonna, int riga, char c) const {
-    m_pagine.scritte.push_back(Glifo(X(colonna) + 0.5 * kLatoQuadretto, riga, c));
+    m_pagine.scritte.push_back(Glifo(X(colonna) + 0.5 * m_lato, riga, c));
 }
 
 void Quadretti::Virgola(int colonna, int riga) {
@@ -94,9 +93,11 @@ void Quadretti::Virgole() {
 
 void DisponiCelle(Pagine& pagine, Quadretti& quadretti, const Apertura& apertura, int punti,
                   const Celle& celle, const std::function<void(std::size_t, int, int)>& disegna) {
-    const int entrano = std::max(1, (kQuadrettiInRiga + 1) / (celle.larghezza + 1));
+    const double lato = quadretti.Lato();
+    const int inRiga = QuadrettiInRiga(lato);
+    const int entrano = std::max(1, (inRiga + 1) / (celle.larghezza + 1));
     const int n = std::clamp(celle.perRiga, 1, entrano);
-    const int libere = std::max(0, kQuadrettiInRiga - n * celle.larghezza);
+    const int libere = std::max(0, inRiga - n * celle.larghezza);
     const int spazio = libere / n;
     const int inizio = (libere - (n - 1) * spazio) / 2;
     const auto perRiga = static_cast<std::size_t>(n);
@@ -110,7 +111,7 @@ void DisponiCelle(Pagine& pagine, Quadretti& quadretti, const Apertura& apertura
         prima = false;
         quadretti.Pagina(pagina, alto);
         const auto blocchi = static_cast<std::size_t>(
-            std::max(1, static_cast<int>((kFondo - alto) / kLatoQuadretto - 1) / celle.altezza));
+            std::max(1, static_cast<int>((kFondo - alto) / lato - 1) / celle.altezza));
         const std::size_t qui = std::min(celle.quante - prossima, blocchi * perRiga);
         const std::size_t righe = (qui + perRiga - 1) / perRiga;
         quadretti.Griglia(std::max(1, static_cast<int>(righe) * celle.altezza + 1));
@@ -142,6 +143,8 @@ std::optional<DueNumeri> DueNumeriDati(const Esercizio& esercizio, schede::Opera
 
 void NonInColonna() { throw std::invalid_argument(std::string(kColonnaNonAdatta)); }
 
-double PuntiDelleCifre(int punti) { return std::min<double>(punti, kLatoQuadretto / kMmPerPunto); }
+double PuntiDelleCifre(int punti, double lato) {
+    return std::min<double>(punti, lato / kMmPerPunto);
+}
 
 }  // namespace schede::pagine

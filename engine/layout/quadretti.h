@@ -22,10 +22,13 @@
 
 namespace schede::pagine {
 
-inline constexpr double kLatoQuadretto = 5.0;  // mm
+inline constexpr double kLatoQuadretto = 5.0;  ///< mm, the squares' side unless one is chosen
 inline constexpr double kSinistraGriglia = kMargineLato;
-inline constexpr int kQuadrettiInRiga =
-    static_cast<int>((kLarghezzaA4 - 2 * kMargineLato) / kLatoQuadretto);
+
+/// How many squares of side `lato` mm stand across the page between the margins.
+constexpr int QuadrettiInRiga(double lato = kLatoQuadretto) {
+    return static_cast<int>((kLarghezzaA4 - 2 * kMargineLato) / lato);
+}
 
 /// The widths of the few characters the squares hold, measured once at one size: digits,
 /// the comma (smaller, a word of its own for whoever reads the text back) and the signs.
@@ -41,10 +44,13 @@ class MisureQuadretti {
     std::array<double, 128> m_larghezze{};
 };
 
-/// Draws on the squares of one page, the grid's top at `alto` mm.
+/// Draws on the squares of side `lato` mm of one page, the grid's top at `alto` mm.
 class Quadretti {
   public:
-    Quadretti(Pagine& pagine, const MisureQuadretti& misure) : m_pagine(pagine), m_misure(misure) {}
+    Quadretti(Pagine& pagine, const MisureQuadretti& misure, double lato = kLatoQuadretto)
+        : m_pagine(pagine), m_misure(misure), m_lato(lato) {}
+
+    double Lato() const { return m_lato; }
 
     void Pagina(int pagina, double alto) {
         m_pagina = pagina;
@@ -68,12 +74,13 @@ class Quadretti {
     void Virgole();
 
   private:
-    double X(int colonna) const { return kSinistraGriglia + colonna * kLatoQuadretto; }
-    double Y(int riga) const { return m_alto + riga * kLatoQuadretto; }
+    double X(int colonna) const { return kSinistraGriglia + colonna * m_lato; }
+    double Y(int riga) const { return m_alto + riga * m_lato; }
     Scritta Glifo(double centro, int riga, char c) const;
 
     Pagine& m_pagine;
     const MisureQuadretti& m_misure;
+    double m_lato;
     int m_pagina = 0;
     double m_alto = 0;
     std::vector<Scritta> m_virgole;
@@ -110,7 +117,7 @@ std::optional<DueNumeri> DueNumeriDati(const Esercizio& esercizio, schede::Opera
 /// Throws std::invalid_argument with kColonnaNonAdatta: a sheet the column layout refuses.
 [[noreturn]] void NonInColonna();
 
-/// The size of the digits on squares of kLatoQuadretto: the text's, no taller than a square.
-double PuntiDelleCifre(int punti);
+/// The size of the digits on squares of side `lato` mm: the text's, no taller than a square.
+double PuntiDelleCifre(int punti, double lato = kLatoQuadretto);
 
 }  // namespace schede::pagine

@@ -215,7 +215,9 @@ TEST_P(Colonna, OgniTipoSuiQuadretti) {
     SorgentePseudoCasuale caso(7000 + static_cast<std::uint64_t>(g.righe * 10 + g.colonne));
     for (const FinestraStampa& finestra : FinestreStampa()) {
         for (int tipo = 1; tipo <= finestra.Tipi(); ++tipo) {
-            if (!InColonnaPerArea(finestra.area, tipo)) continue;
+            // The multiplications and divisions have a reader of their own
+            // (tests/multiplications_divisions).
+            if (!SommeInColonna(finestra.area, tipo)) continue;
             SCOPED_TRACE(std::string(finestra.area) + " tipo " + std::to_string(tipo));
             std::vector<Scheda> serie;
             for (int k = 0; k < g.copie; ++k)
