@@ -19,6 +19,7 @@
 #include "engine/core/sorgente_casuale.h"
 #include "engine/layout/impaginazioni.h"
 #include "engine/layout/intestazione.h"
+#include "engine/layout/quadretti.h"
 #include "exercises/finestre.h"
 #include "tests/multiplications_divisions/lettura_colonna.h"
 #include "tests/support/banco.h"
@@ -29,7 +30,8 @@ namespace {
 using pagine::Lato;
 using pagine::ModoDivisione;
 
-constexpr double kTolleranza = 0.01;  // mm: the page model's own numbers
+constexpr double kLato = pagine::kLatoQuadretto;  // mm
+constexpr double kTolleranza = 0.01;              // mm: the page model's own numbers
 
 // Every character 0,55 of the font height wide.
 class MisuraFissa : public pagine::MisuraTesto {
@@ -65,8 +67,8 @@ Lati Leggi(const Scheda& scheda, bool divisione, pagine::SceltePagina scelte) {
         const std::vector<Glifo> glifi = Glifi(p, misura);
         (correzione ? lati.correzione : lati.scheda) =
             divisione ? LeggiDivisioni(glifi, conti, correzione,
-                                       scelte.divisione == ModoDivisione::Breve, kTolleranza)
-                      : LeggiMoltiplicazioni(glifi, conti, correzione, kTolleranza);
+                                       scelte.divisione == ModoDivisione::Breve, kTolleranza, kLato)
+                      : LeggiMoltiplicazioni(glifi, conti, correzione, kTolleranza, kLato);
     }
     return lati;
 }
@@ -185,10 +187,9 @@ TEST(LettoreColonna, TrovaOgniGuasto) {
              std::string& t = Glifo(p, false, -2).testo;
              t[0] = static_cast<char>('0' + (t[0] - '0' + 1) % 10);
          }},
-        {"a digit one square right",
-         [](pagine::Pagine& p) { Glifo(p, false, 3).x += kLatoQuadretto; }},
+        {"a digit one square right", [](pagine::Pagine& p) { Glifo(p, false, 3).x += kLato; }},
         {"a digit half a square off", [](pagine::Pagine& p) { Glifo(p, false, 2).x += 2.5; }},
-        {"a digit a row down", [](pagine::Pagine& p) { Glifo(p, false, -1).y += kLatoQuadretto; }},
+        {"a digit a row down", [](pagine::Pagine& p) { Glifo(p, false, -1).y += kLato; }},
         {"the last digit gone",
          [](pagine::Pagine& p) {
              const pagine::Scritta* s = &Glifo(p, false, -1);
@@ -199,12 +200,11 @@ TEST(LettoreColonna, TrovaOgniGuasto) {
              const pagine::Scritta* s = &Glifo(p, true, 0);
              p.scritte.erase(p.scritte.begin() + (s - p.scritte.data()));
          }},
-        {"a comma one square left",
-         [](pagine::Pagine& p) { Glifo(p, true, -1).x -= kLatoQuadretto; }},
+        {"a comma one square left", [](pagine::Pagine& p) { Glifo(p, true, -1).x -= kLato; }},
         {"a glyph more",
          [](pagine::Pagine& p) {
              pagine::Scritta s = Glifo(p, false, -1);
-             s.x += 4 * kLatoQuadretto;
+             s.x += 4 * kLato;
              p.scritte.push_back(s);
          }},
     };
@@ -215,8 +215,9 @@ TEST(LettoreColonna, TrovaOgniGuasto) {
         const pagine::Pagine giusta =
             pagine::ImpaginaColonna({scheda, 1}, Lato::Correzione, 12, misura);
         const auto leggi = [&](const pagine::Pagine& p, bool breve) {
-            return divisione ? LeggiDivisioni(Glifi(p, misura), conti, true, breve, kTolleranza)
-                             : LeggiMoltiplicazioni(Glifi(p, misura), conti, true, kTolleranza);
+            return divisione
+                       ? LeggiDivisioni(Glifi(p, misura), conti, true, breve, kTolleranza, kLato)
+                       : LeggiMoltiplicazioni(Glifi(p, misura), conti, true, kTolleranza, kLato);
         };
         ASSERT_EQ(leggi(giusta, false).errore, "") << scheda->correzione;
         if (divisione) {
@@ -232,8 +233,9 @@ TEST(LettoreColonna, TrovaOgniGuasto) {
         testo.replace(testo.find(divisione ? "1,02" : "587,52"), 1, "2");
         std::vector<Conto> sbagliati = ContiDelTesto(testo, divisione ? ':' : 'x');
         EXPECT_NE(
-            (divisione ? LeggiDivisioni(Glifi(giusta, misura), sbagliati, true, false, kTolleranza)
-                       : LeggiMoltiplicazioni(Glifi(giusta, misura), sbagliati, true, kTolleranza))
+            (divisione
+                 ? LeggiDivisioni(Glifi(giusta, misura), sbagliati, true, false, kTolleranza, kLato)
+                 : LeggiMoltiplicazioni(Glifi(giusta, misura), sbagliati, true, kTolleranza, kLato))
                 .errore,
             "");
     }
@@ -260,10 +262,8 @@ std::ostream& operator<<(std::ostream& os, const Regola& r) {
 // The black rules of the page model back in squares from the cell's place.
 std::vector<Regola> Regole(const pagine::Pagine& p, const PostoCella& posto) {
     std::vector<Regola> regole;
-    const auto quadretti = [](double mm) {
-        return static_cast<int>(std::lround(mm / kLatoQuadretto));
-    };
-    const double alto = posto.y - kLatoQuadretto / 2;  // the top of the cell's first row
+    const auto quadretti = [](double mm) { return static_cast<int>(std::lround(mm / kLato)); };
+    const double alto = posto.y - kLato / 2;  // the top of the cell's first row
     for (const pagine::Linea& l : p.linee) {
         if (l.colore != 0x000000) continue;
         const int x1 = quadretti(l.x1 - kInizioGriglia) - posto.colonna;
@@ -301,8 +301,8 @@ TEST_P(RegoleDellaColonna, DoveLaClasseLeTraccia) {
     const bool correzione = c.lato == Lato::Correzione;
     const Lettura letta =
         divisione ? LeggiDivisioni(Glifi(p, misura), conti, correzione,
-                                   c.modo == ModoDivisione::Breve, kTolleranza)
-                  : LeggiMoltiplicazioni(Glifi(p, misura), conti, correzione, kTolleranza);
+                                   c.modo == ModoDivisione::Breve, kTolleranza, kLato)
+                  : LeggiMoltiplicazioni(Glifi(p, misura), conti, correzione, kTolleranza, kLato);
     ASSERT_EQ(letta.errore, "");
     ASSERT_EQ(letta.celle.size(), 1u);
     EXPECT_EQ(Regole(p, letta.celle[0]), c.regole);

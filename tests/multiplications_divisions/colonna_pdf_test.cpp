@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/layout/colonna.h"
+#include "engine/layout/quadretti.h"
 #include "tests/multiplications_divisions/lettura_colonna.h"
 #include "tests/support/lancia.h"
 #include "tests/support/leggi_pdf.h"
@@ -24,7 +25,8 @@ namespace schede::test {
 namespace {
 
 constexpr double kMmPerPunto = 25.4 / 72.0;
-constexpr double kTolleranza = 0.1;  // mm: the boxes come from the font's own metrics
+constexpr double kLato = pagine::kLatoQuadretto;  // mm
+constexpr double kTolleranza = 0.1;               // mm: the boxes come from the font's own metrics
 
 // The glyphs of each sheet of a set: a sheet's pages run from its "Scheda k di N" to the next.
 std::vector<std::vector<Glifo>> GlifiDelleSchede(const QString& percorso, int schede) {
@@ -92,10 +94,12 @@ TEST_P(MoltiplicazioniDivisioniPdf, LettaDalPdf) {
         ASSERT_EQ(conti.size(),
                   static_cast<std::size_t>(std::stoi(c.righe) * std::stoi(c.colonne)));
         const bool breve = c.divisione == "breve";
-        const Lettura f = divisione ? LeggiDivisioni(fogli[k], conti, false, breve, kTolleranza)
-                                    : LeggiMoltiplicazioni(fogli[k], conti, false, kTolleranza);
-        const Lettura r = divisione ? LeggiDivisioni(risposte[k], conti, true, breve, kTolleranza)
-                                    : LeggiMoltiplicazioni(risposte[k], conti, true, kTolleranza);
+        const Lettura f = divisione
+                              ? LeggiDivisioni(fogli[k], conti, false, breve, kTolleranza, kLato)
+                              : LeggiMoltiplicazioni(fogli[k], conti, false, kTolleranza, kLato);
+        const Lettura r = divisione
+                              ? LeggiDivisioni(risposte[k], conti, true, breve, kTolleranza, kLato)
+                              : LeggiMoltiplicazioni(risposte[k], conti, true, kTolleranza, kLato);
         ASSERT_EQ(f.errore, "") << "worksheet " << k + 1 << "\n" << correzioni[k];
         ASSERT_EQ(r.errore, "") << "correction " << k + 1 << "\n" << correzioni[k];
         ASSERT_EQ(f.celle.size(), conti.size());

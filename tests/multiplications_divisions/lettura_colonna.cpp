@@ -26,6 +26,7 @@ struct Quadro {
     std::map<int, std::map<int, char>> righe;  // row, column, character
     std::set<std::pair<int, int>> virgole;     // row, the column the comma follows
     double yPrima = 0;                         // the centre of row 0
+    double lato = 5;                           // a square's side, mm
 };
 
 std::string Dove(const Quadro& q, int riga, int colonna) {
@@ -33,7 +34,7 @@ std::string Dove(const Quadro& q, int riga, int colonna) {
            std::to_string(colonna);
 }
 
-std::string SulleCaselle(const std::vector<Glifo>& glifi, double tolleranza,
+std::string SulleCaselle(const std::vector<Glifo>& glifi, double lato, double tolleranza,
                          std::vector<Quadro>& quadri) {
     int pagine = 0;
     for (const Glifo& g : glifi) pagine = std::max(pagine, g.pagina + 1);
@@ -41,6 +42,7 @@ std::string SulleCaselle(const std::vector<Glifo>& glifi, double tolleranza,
     for (int p = 0; p < pagine; ++p) {
         Quadro& q = quadri[static_cast<std::size_t>(p)];
         q.pagina = p;
+        q.lato = lato;
         std::vector<const Glifo*> suPagina;
         for (const Glifo& g : glifi)
             if (g.pagina == p) suPagina.push_back(&g);
@@ -67,18 +69,18 @@ std::string SulleCaselle(const std::vector<Glifo>& glifi, double tolleranza,
         if (primo == tenuti.end()) continue;
         q.yPrima = (*primo)->y;
         for (const Glifo* g : tenuti) {
-            const int riga = static_cast<int>(std::lround((g->y - q.yPrima) / kLatoQuadretto));
-            const double dx = (g->x - kInizioGriglia) / kLatoQuadretto;
+            const int riga = static_cast<int>(std::lround((g->y - q.yPrima) / lato));
+            const double dx = (g->x - kInizioGriglia) / lato;
             if (g->testo == ",") {
                 const int dopo = static_cast<int>(std::lround(dx)) - 1;
-                if (std::abs(g->x - (kInizioGriglia + (dopo + 1) * kLatoQuadretto)) > tolleranza)
+                if (std::abs(g->x - (kInizioGriglia + (dopo + 1) * lato)) > tolleranza)
                     return "comma off the grid line at " + Dove(q, riga, dopo);
                 q.virgole.insert({riga, dopo});
                 continue;
             }
             const int colonna = static_cast<int>(std::floor(dx));
-            if (std::abs(g->x - (kInizioGriglia + (colonna + 0.5) * kLatoQuadretto)) > tolleranza ||
-                std::abs(g->y - (q.yPrima + riga * kLatoQuadretto)) > tolleranza)
+            if (std::abs(g->x - (kInizioGriglia + (colonna + 0.5) * lato)) > tolleranza ||
+                std::abs(g->y - (q.yPrima + riga * lato)) > tolleranza)
                 return "'" + g->testo + "' off the centre of its square at " +
                        Dove(q, riga, colonna);
             if (!q.righe[riga].emplace(colonna, g->testo[0]).second)
@@ -189,10 +191,10 @@ std::vector<Conto> ContiDelTesto(const std::string& correzione, char segno) {
 }
 
 Lettura LeggiMoltiplicazioni(const std::vector<Glifo>& glifi, const std::vector<Conto>& conti,
-                             bool correzione, double tolleranza) {
+                             bool correzione, double tolleranza, double lato) {
     Lettura lettura;
     std::vector<Quadro> quadri;
-    lettura.errore = SulleCaselle(glifi, tolleranza, quadri);
+    lettura.errore = SulleCaselle(glifi, lato, tolleranza, quadri);
     if (!lettura.errore.empty()) return lettura;
     Lettore l(lettura);
     std::size_t n = 0;
@@ -208,7 +210,7 @@ Lettura LeggiMoltiplicazioni(const std::vector<Glifo>& glifi, const std::vector<
                 }
                 const Conto& conto = conti[n++];
                 const int u = segno - 2;
-                lettura.celle.push_back({q.pagina, q.yPrima + r * kLatoQuadretto, u});
+                lettura.celle.push_back({q.pagina, q.yPrima + r * q.lato, u});
                 const Scritto a = Scrivi(conto.primo), b = Scrivi(conto.secondo);
                 if (!l.Prendi(q, r, segno, 'x') || !l.Scrivi(q, r, u, a.cifre, a.decimali) ||
                     !l.Scrivi(q, r + 1, u, b.cifre, b.decimali))
@@ -242,10 +244,10 @@ Lettura LeggiMoltiplicazioni(const std::vector<Glifo>& glifi, const std::vector<
 }
 
 Lettura LeggiDivisioni(const std::vector<Glifo>& glifi, const std::vector<Conto>& conti,
-                       bool correzione, bool breve, double tolleranza) {
+                       bool correzione, bool breve, double tolleranza, double lato) {
     Lettura lettura;
     std::vector<Quadro> quadri;
-    lettura.errore = SulleCaselle(glifi, tolleranza, quadri);
+    lettura.errore = SulleCaselle(glifi, lato, tolleranza, quadri);
     if (!lettura.errore.empty()) return lettura;
     Lettore l(lettura);
     std::size_t n = 0;
@@ -262,7 +264,7 @@ Lettura LeggiDivisioni(const std::vector<Glifo>& glifi, const std::vector<Conto>
                     return lettura;
                 }
                 const Conto& conto = conti[n++];
-                lettura.celle.push_back({q.pagina, q.yPrima + r * kLatoQuadretto, c0});
+                lettura.celle.push_back({q.pagina, q.yPrima + r * q.lato, c0});
                 if (conto.risultato.millesimi() * conto.secondo.millesimi() !=
                     conto.primo.millesimi() * 1000) {
                     l.Guasto(Testo(conto.primo) + " : " + Testo(conto.secondo) +

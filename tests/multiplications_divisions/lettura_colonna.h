@@ -43,14 +43,14 @@ struct Lettura {
     std::int64_t cifre = 0;  ///< digits, signs and commas checked on their squares
 };
 
-/// Checks the glyphs of one sheet (its pages only) written as multiplications in column;
-/// the working only when `correzione`.
+/// Checks the glyphs of one sheet (its pages only) written as multiplications in column on
+/// squares of side `lato` mm; the working only when `correzione`.
 Lettura LeggiMoltiplicazioni(const std::vector<Glifo>& glifi, const std::vector<Conto>& conti,
-                             bool correzione, double tolleranza);
+                             bool correzione, double tolleranza, double lato);
 
-/// Checks the glyphs of one sheet written as divisions in column; the working only when
-/// `correzione`, with every product when not `breve`.
+/// Checks the glyphs of one sheet written as divisions in column on squares of side `lato`
+/// mm; the working only when `correzione`, with every product when not `breve`.
 Lettura LeggiDivisioni(const std::vector<Glifo>& glifi, const std::vector<Conto>& conti,
-                       bool correzione, bool breve, double tolleranza);
+                       bool correzione, bool breve, double tolleranza, double lato);
 
 }  // namespace schede::test
