@@ -17,6 +17,7 @@
 
 #include "engine/core/grandezze_scheda.h"
 #include "engine/core/sorgente_casuale.h"
+#include "engine/layout/colonna_moltiplicazioni_divisioni.h"
 #include "engine/layout/impaginazioni.h"
 #include "engine/layout/intestazione.h"
 #include "engine/layout/quadretti.h"
@@ -366,6 +367,48 @@ INSTANTIATE_TEST_SUITE_P(Esempi, RegoleDellaColonna, ::testing::ValuesIn(kRegole
                          [](const ::testing::TestParamInfo<CasoRegole>& caso) {
                              return std::string(caso.param.nome);
                          });
+
+// ------------------------------------------------------------ which exercises
+
+TEST(SiScriveInColonna, SoloProdottiEQuozientiDaLavorare) {
+    using schede::Operazione;
+    struct Esame {
+        const char* nome;
+        Esercizio esercizio;
+        bool moltiplica, divide;
+    };
+    Esercizio fattoreDaTrovare = Conto2(Operazione::Prodotto, 3500, 7000, 24500);
+    fattoreDaTrovare.termini[1].daRiempire = true;
+    fattoreDaTrovare.risultato.daRiempire = false;
+    const Esame casi[] = {
+        {"34,56 x 7", Conto2(Operazione::Prodotto, 34560, 7000, 241920), true, false},
+        {"2,5 x 4", Conto2(Operazione::Prodotto, 2500, 4000, 10000), true, false},
+        {"by 10: the comma moves", Conto2(Operazione::Prodotto, 3500, 10000, 35000), false, false},
+        {"by 0,1", Conto2(Operazione::Prodotto, 3500, 100, 350), false, false},
+        {"100 first", Conto2(Operazione::Prodotto, 100000, 7000, 700000), false, false},
+        {"a factor to find", fattoreDaTrovare, false, false},
+        {"a wrong product", Conto2(Operazione::Prodotto, 2500, 4000, 10001), false, false},
+        {"a zero factor", Conto2(Operazione::Prodotto, 0, 4000, 0), false, false},
+        {"7,2 : 0,3", Conto2(Operazione::Quoziente, 7200, 300, 24000), false, true},
+        {"10 : 4, a dividend 10", Conto2(Operazione::Quoziente, 10000, 4000, 2500), false, true},
+        {"by 100: the comma moves", Conto2(Operazione::Quoziente, 35000, 100000, 350), false,
+         false},
+        {"1 : 3 does not end", Conto2(Operazione::Quoziente, 1000, 3000, 333), false, false},
+        {"a wrong quotient", Conto2(Operazione::Quoziente, 7200, 300, 25000), false, false},
+        {"a sum", Conto2(Operazione::Somma, 7200, 300, 7500), false, false},
+    };
+    for (const Esame& c : casi) {
+        EXPECT_EQ(pagine::SiMoltiplicaInColonna(c.esercizio), c.moltiplica) << c.nome;
+        EXPECT_EQ(pagine::SiDivideInColonna(c.esercizio), c.divide) << c.nome;
+    }
+    // A sheet is written in column only when all its exercises are of one kind.
+    Scheda mista = Di({casi[0].esercizio, casi[8].esercizio}, "34,56 x 7 = 241,92 ");
+    EXPECT_FALSE(pagine::AdattaAllaColonna(mista));
+    EXPECT_FALSE(pagine::DivisioniInColonna(mista));
+    mista.esercizi = {casi[8].esercizio, casi[9].esercizio};
+    EXPECT_TRUE(pagine::AdattaAllaColonna(mista));
+    EXPECT_TRUE(pagine::DivisioniInColonna(mista));
+}
 
 }  // namespace
 }  // namespace schede::test
