@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -57,14 +58,11 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << c.area << c.tipo; }
 
 class MoltiplicazioniDivisioniPdf : public ::testing::TestWithParam<Caso> {};
 
-TEST_P(MoltiplicazioniDivisioniPdf, LettaDalPdf) {
-    const Caso& c = GetParam();
-    QTemporaryDir cartella;
-    ASSERT_TRUE(cartella.isValid());
+void LeggiIlPdf(const Caso& c, const std::string& seme, const QTemporaryDir& cartella) {
     const bool divisione = c.area == "divisioni";
     std::vector<std::string> base{"--area",   c.area,   "--tipo",    std::to_string(c.tipo),
                                   "--righe",  c.righe,  "--colonne", c.colonne,
-                                  "--schede", c.schede, "--seme",    "2027"};
+                                  "--schede", c.schede, "--seme",    seme};
     const QString nome = QDir(cartella.path()).filePath("classe.pdf");
     auto conPdf = base;
     conPdf.insert(conPdf.end(), {"--pdf", nome.toStdString(), "--impaginazione", "colonna",
@@ -109,6 +107,19 @@ TEST_P(MoltiplicazioniDivisioniPdf, LettaDalPdf) {
             EXPECT_EQ(f.celle[i].colonna, r.celle[i].colonna) << i;
             EXPECT_NEAR(f.celle[i].y, r.celle[i].y, kTolleranza) << i;
         }
+    }
+}
+
+// One seed; SCHEDE_SEMI_COLONNA_PDF=N reads N more in a long check.
+TEST_P(MoltiplicazioniDivisioniPdf, LettaDalPdf) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const char* altri = std::getenv("SCHEDE_SEMI_COLONNA_PDF");
+    const int semi = 1 + (altri != nullptr ? std::stoi(altri) : 0);
+    for (int k = 0; k < semi && !HasFatalFailure(); ++k) {
+        const std::string seme = std::to_string(2027 + k);
+        SCOPED_TRACE("seme " + seme);
+        LeggiIlPdf(GetParam(), seme, cartella);
     }
 }
 
