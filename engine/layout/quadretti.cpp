@@ -26,7 +26,8 @@ constexpr std::string_view kSegni = "0123456789,+-x:=";
 
 MisureQuadretti::MisureQuadretti(const MisuraTesto& misura, double punti) : m_punti(punti) {
     for (const char c : kSegni)
-        m_larghezze[static_cast<std::size_t>(c)] = misura.Larghezza(std::string(1, c), PuntiDi(c));
+        m_larghezze[static_cast<unsigned char>(c)] =
+            misura.Larghezza(std::string(1, c), PuntiDi(c));
 }
 
 double MisureQuadretti::PuntiDi(char c) const { return c == ',' ? kVirgola * m_punti : m_punti; }
