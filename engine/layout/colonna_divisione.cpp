@@ -171,8 +171,9 @@ void ImpaginaDivisioni(Pagine& pagine, const Scheda& scheda, const Apertura& ape
         forma = Unisci(forma, FormaDi(*d));
         divisioni.push_back(std::move(*d));
     }
-    const MisureQuadretti misure(misura, PuntiDelleCifre(scelte.punti));
-    Quadretti quadretti(pagine, misure);
+    const double latoQuadretto = scelte.quadretto;
+    const MisureQuadretti misure(misura, PuntiDelleCifre(scelte.punti, latoQuadretto));
+    Quadretti quadretti(pagine, misure, latoQuadretto);
     const Celle celle{forma.Larghezza(), forma.Altezza() + 1, divisioni.size(), scheda.colonne};
     DisponiCelle(pagine, quadretti, apertura, scelte.punti, celle,
                  [&](std::size_t i, int colonna, int riga) {

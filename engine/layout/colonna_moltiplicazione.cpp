@@ -81,8 +81,9 @@ void ImpaginaMoltiplicazioni(Pagine& pagine, const Scheda& scheda, const Apertur
         forma.righe = std::max(forma.righe, sua.righe);
         lavori.push_back(std::move(*lavoro));
     }
-    const MisureQuadretti misure(misura, PuntiDelleCifre(scelte.punti));
-    Quadretti quadretti(pagine, misure);
+    const double latoQuadretto = scelte.quadretto;
+    const MisureQuadretti misure(misura, PuntiDelleCifre(scelte.punti, latoQuadretto));
+    Quadretti quadretti(pagine, misure, latoQuadretto);
     const Celle celle{forma.Larghezza(), forma.righe + 1, lavori.size(), scheda.colonne};
     DisponiCelle(pagine, quadretti, apertura, scelte.punti, celle,
                  [&](std::size_t i, int colonna, int riga) {

@@ -36,9 +36,10 @@ bool AdattaAllaColonna(const Scheda& scheda);
 /// the division (SceltePagina::divisione) applies to it.
 bool DivisioniInColonna(const Scheda& scheda);
 
-/// "in colonna": each sum, difference, product or quotient written in columns on 5 mm
-/// squares, with its working on the correction. Only for sheets that AdattaAllaColonna
-/// accepts.
+/// "in colonna": each sum, difference, product or quotient written in columns on squares of
+/// 4, 5 or 10 mm (the choices say which, where the signs go, and what else the squares hold),
+/// the working of a product or a quotient on the correction. Only for sheets that
+/// AdattaAllaColonna accepts.
 Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
                        const MisuraTesto& misura);
 

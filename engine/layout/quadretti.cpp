@@ -145,7 +145,8 @@ std::optional<DueNumeri> DueNumeriDati(const Esercizio& esercizio, schede::Opera
 void NonInColonna() { throw std::invalid_argument(std::string(kColonnaNonAdatta)); }
 
 double PuntiDelleCifre(int punti, double lato) {
-    return std::min<double>(punti, lato / kMmPerPunto);
+    // As the sums' squares: the size grows with the square, never taller than it.
+    return std::min(punti * lato / kLatoQuadretto, lato / kMmPerPunto);
 }
 
 }  // namespace schede::pagine

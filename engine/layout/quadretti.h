@@ -117,7 +117,8 @@ std::optional<DueNumeri> DueNumeriDati(const Esercizio& esercizio, schede::Opera
 /// Throws std::invalid_argument with kColonnaNonAdatta: a sheet the column layout refuses.
 [[noreturn]] void NonInColonna();
 
-/// The size of the digits on squares of side `lato` mm: the text's, no taller than a square.
+/// The size of the digits on squares of side `lato` mm: the text's on 5 mm, as much larger as
+/// the square, no taller than it.
 double PuntiDelleCifre(int punti, double lato = kLatoQuadretto);
 
 }  // namespace schede::pagine

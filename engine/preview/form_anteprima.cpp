@@ -19,6 +19,7 @@
 
 #include "engine/layout/impaginazioni.h"
 #include "engine/preview/scelta_stampante.h"
+#include "engine/preview/scelte_colonna.h"
 #include "engine/preview/vista_pagine.h"
 #include "engine/printing/salva_pdf.h"
 #include "engine/printing/stampante_di_sistema.h"
@@ -119,6 +120,9 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
             QStringLiteral("breve (solo i resti)"), static_cast<int>(pagine::ModoDivisione::Breve));
     divisione->setEnabled(false);
     m_corniceDivisione = divisione;
+    // Offered with the column layout only.
+    m_colonna = new ScelteColonna;
+    m_colonna->setEnabled(false);
 
     QGroupBox* mostra = cornice(QStringLiteral("CorniceMostra"), QStringLiteral("Mostra"));
     auto* colonnaMostra = new QVBoxLayout(mostra);
@@ -168,6 +172,7 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     auto* comandi = new QVBoxLayout;
     comandi->addWidget(impaginazione);
     comandi->addWidget(divisione);
+    comandi->addWidget(m_colonna);
     comandi->addWidget(mostra);
     auto* riga = new QHBoxLayout;
     riga->addWidget(etichetta);
@@ -202,6 +207,7 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
         if (scelto) Aggiorna();
     });
     connect(m_quante, &QSpinBox::valueChanged, this, &FormAnteprima::Aggiorna);
+    connect(m_colonna, &ScelteColonna::Cambiate, this, &FormAnteprima::Aggiorna);
     connect(stampaSchede, &QPushButton::clicked, this, [this] { Stampa(pagine::Lato::Scheda); });
     connect(stampaCorrezioni, &QPushButton::clicked, this,
             [this] { Stampa(pagine::Lato::Correzione); });
@@ -229,6 +235,15 @@ Impaginazione FormAnteprima::Scelta() const {
     return static_cast<Impaginazione>(m_impaginazione->checkedId());
 }
 
+pagine::SceltePagina FormAnteprima::Scelte() const {
+    const pagine::SceltePagina punti(m_punti);
+    // Another layout's pages do not change with the column's choices: kept once.
+    if (Scelta() != Impaginazione::Colonna) return punti;
+    pagine::SceltePagina scelte = m_colonna->Applica(punti);
+    scelte.divisione = Divisione();
+    return scelte;
+}
+
 pagine::Lato FormAnteprima::Mostrato() const {
     return static_cast<pagine::Lato>(m_mostra->checkedId());
 }
@@ -238,7 +253,7 @@ pagine::ModoDivisione FormAnteprima::Divisione() const {
 }
 
 std::shared_ptr<const Documento> FormAnteprima::DocumentoDi(pagine::Lato lato) {
-    const Chiave chiave{Scelta(), lato, m_quante->value(), m_punti, Divisione()};
+    const Chiave chiave{Scelta(), lato, m_quante->value(), Scelte()};
     const auto fatto = std::find_if(m_fatti.begin(), m_fatti.end(),
                                     [&](const auto& f) { return f.first == chiave; });
     if (fatto != m_fatti.end()) {
@@ -246,10 +261,9 @@ std::shared_ptr<const Documento> FormAnteprima::DocumentoDi(pagine::Lato lato) {
         return m_fatti.back().second;
     }
     if (m_fatti.size() == kDocumentiTenuti) m_fatti.erase(m_fatti.begin());
-    pagine::SceltePagina scelte(m_punti);
-    scelte.divisione = chiave.divisione;
-    m_fatti.emplace_back(chiave, std::make_shared<const Documento>(
-                                     chiave.impaginazione, lato, Schede(), m_testoScheda, scelte));
+    m_fatti.emplace_back(chiave,
+                         std::make_shared<const Documento>(chiave.impaginazione, lato, Schede(),
+                                                           m_testoScheda, chiave.scelte));
     return m_fatti.back().second;
 }
 
@@ -305,6 +319,7 @@ void FormAnteprima::Aggiorna() {
     m_corniceDivisione->setEnabled(
         Scelta() == Impaginazione::Colonna &&
         std::all_of(schede.begin(), schede.end(), pagine::DivisioniInColonna));
+    m_colonna->setEnabled(Scelta() == Impaginazione::Colonna);
     m_mostrato = DocumentoDi(Mostrato());
     m_pagine->Mostra(&m_mostrato->Pagine());
     m_ingrandimento->setText(QStringLiteral("%1%").arg(m_pagine->Percento()));

@@ -28,6 +28,7 @@ class QSpinBox;
 
 namespace schede {
 
+class ScelteColonna;
 class VistaPagine;
 
 class FormAnteprima : public QWidget {
@@ -42,6 +43,8 @@ class FormAnteprima : public QWidget {
 
   private:
     Impaginazione Scelta() const;
+    /// The page choices of the layout chosen: the size, and the column layout's own.
+    pagine::SceltePagina Scelte() const;
     pagine::Lato Mostrato() const;
     pagine::ModoDivisione Divisione() const;
     /// The side `lato` of the sheets shown now in the layout chosen, laid out the first time
@@ -62,8 +65,7 @@ class FormAnteprima : public QWidget {
         Impaginazione impaginazione;
         pagine::Lato lato;
         int quante;
-        int punti;
-        pagine::ModoDivisione divisione;
+        pagine::SceltePagina scelte;
         bool operator==(const Chiave&) const = default;
     };
     // The sides laid out so far, the latest used last.
@@ -73,6 +75,7 @@ class FormAnteprima : public QWidget {
     VistaPagine* m_pagine = nullptr;
     QLabel* m_ingrandimento = nullptr;
     QButtonGroup* m_impaginazione = nullptr;
+    ScelteColonna* m_colonna = nullptr;
     QButtonGroup* m_mostra = nullptr;
     QButtonGroup* m_divisione = nullptr;
     QGroupBox* m_corniceDivisione = nullptr;

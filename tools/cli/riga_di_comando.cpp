@@ -176,6 +176,8 @@ struct Opzioni {
     const pagine::VoceImpaginazione* impaginazione = nullptr;  ///< as asked; nullptr: not asked
     std::optional<int> punti;                                  ///< from --carattere
     std::optional<pagine::ModoDivisione> divisione;            ///< from --divisione
+    pagine::SceltePagina colonna;                ///< the column layout's choices, punti aside
+    std::vector<std::string_view> perLaColonna;  ///< the options of those choices given
 };
 
 // The sheets of a set are drawn one after another from the same source, as "Nuova scheda"
@@ -311,6 +313,62 @@ std::string LeggiDivisione(std::string_view valore, Opzioni& opzioni) {
     return "la divisione può essere estesa o breve, non " + std::string(valore);
 }
 
+// The choices of "in colonna".
+
+std::string LeggiSegni(std::string_view valore, Opzioni& opzioni) {
+    opzioni.perLaColonna.push_back("--segni");
+    if (valore == "destra") {
+        opzioni.colonna.segni = pagine::LatoSegni::Destra;
+    } else if (valore == "sinistra") {
+        opzioni.colonna.segni = pagine::LatoSegni::Sinistra;
+    } else {
+        return "i segni possono essere destra o sinistra, non " + std::string(valore);
+    }
+    return {};
+}
+
+std::string ElencoQuadretti() {
+    std::vector<std::string> lati;
+    for (const int q : pagine::kQuadrettiScelti) lati.push_back(std::to_string(q));
+    return Elenco(lati);
+}
+
+std::string LeggiQuadretti(std::string_view valore, Opzioni& opzioni) {
+    opzioni.perLaColonna.push_back("--quadretti");
+    const auto lato = LeggiIntero<int>(valore);
+    if (!lato || std::find(std::begin(pagine::kQuadrettiScelti), std::end(pagine::kQuadrettiScelti),
+                           *lato) == std::end(pagine::kQuadrettiScelti)) {
+        return "i quadretti possono essere di " + ElencoQuadretti() + " mm, non " +
+               std::string(valore);
+    }
+    opzioni.colonna.quadretto = *lato;
+    return {};
+}
+
+std::string NomiColonne(std::string_view, Opzioni& opzioni) {
+    opzioni.perLaColonna.push_back("--nomi-colonne");
+    opzioni.colonna.nomiColonne = true;
+    return {};
+}
+
+std::string SenzaRiporti(std::string_view, Opzioni& opzioni) {
+    opzioni.perLaColonna.push_back("--senza-riporti");
+    opzioni.colonna.rigaRiporti = false;
+    return {};
+}
+
+std::string Pareggia(std::string_view, Opzioni& opzioni) {
+    opzioni.perLaColonna.push_back("--pareggia");
+    opzioni.colonna.pareggia = true;
+    return {};
+}
+
+std::string AiutoQuadretti(std::span<const FinestraStampa>) {
+    return "solo con --impaginazione colonna: il lato dei quadretti in millimetri, " +
+           ElencoQuadretti() + " (predefinito " + std::to_string(pagine::kQuadrettoPredefinito) +
+           "); le cifre sono grandi quanto i quadretti";
+}
+
 std::string Correzione(std::string_view, Opzioni& opzioni) {
     opzioni.correzione = true;
     return {};
@@ -350,6 +408,19 @@ constexpr char kAiutoDivisione[] =
     "solo con --impaginazione colonna, per le divisioni dal tipo\u00a02: come si scrive la "
     "divisione sulla correzione, estesa (predefinita) con ogni prodotto sotto le sue cifre o "
     "breve con solo i resti";
+constexpr char kAiutoSegni[] =
+    "solo con --impaginazione colonna: dove vanno i segni, destra (predefinito: il segno a "
+    "destra del primo numero e \"=\" a destra dell'ultimo, come si scrive nella scuola "
+    "italiana) o sinistra (il segno a sinistra dell'ultimo numero)";
+constexpr char kAiutoNomiColonne[] =
+    "solo con --impaginazione colonna: sopra ogni operazione i nomi delle colonne (k h da u , d "
+    "c m), solo quelli che servono";
+constexpr char kAiutoSenzaRiporti[] =
+    "solo con --impaginazione colonna: senza la riga di quadretti vuoti per i riporti sopra il "
+    "primo numero";
+constexpr char kAiutoPareggia[] =
+    "solo con --impaginazione colonna: sulla correzione scrive gli zeri che pareggiano le cifre "
+    "dopo la virgola (671,0 - 2,8)";
 
 /// One option of the command line: its name, its value's name in the help ("" for a flag),
 /// its help text and what it does with its value. The help, the manual page and the
@@ -373,6 +444,11 @@ constexpr Opzione kOpzioni[] = {
     {"--pdf", "NOME.pdf", Fisso<kAiutoPdf>, LeggiPdf},
     {"--impaginazione", "I", AiutoImpaginazione, LeggiImpaginazione},
     {"--carattere", "C", AiutoCarattere, LeggiCarattere},
+    {"--segni", "S", Fisso<kAiutoSegni>, LeggiSegni},
+    {"--quadretti", "Q", AiutoQuadretti, LeggiQuadretti},
+    {"--nomi-colonne", "", Fisso<kAiutoNomiColonne>, NomiColonne},
+    {"--senza-riporti", "", Fisso<kAiutoSenzaRiporti>, SenzaRiporti},
+    {"--pareggia", "", Fisso<kAiutoPareggia>, Pareggia},
     {"--divisione", "D", Fisso<kAiutoDivisione>, LeggiDivisione},
     {"--tipi", "", Fisso<kAiutoTipi>, ChiediTipi},
     {"--help", "", Fisso<kAiutoHelp>, Aiuto},
@@ -443,6 +519,13 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
         opzioni.impaginazione != &pagine::VoceDi(pagine::Impaginazione::Colonna)) {
         return "l'opzione --divisione vale solo con --impaginazione colonna: dice come scrivere "
                "le divisioni in colonna";
+    }
+    if (!opzioni.perLaColonna.empty() &&
+        (opzioni.impaginazione == nullptr ||
+         opzioni.impaginazione->quale != pagine::Impaginazione::Colonna)) {
+        return "l'opzione " + std::string(opzioni.perLaColonna.front()) +
+               " vale solo con --pdf e --impaginazione colonna: dice come scrivere le operazioni "
+               "in colonna";
     }
     if (opzioni.pdf && opzioni.correzione) {
         return "con --pdf si scrivono sia la scheda sia la correzione: --correzione non serve";
@@ -528,7 +611,8 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
     const std::vector<Scheda> serie = Serie(*finestra, opzioni, tipo);
 
     if (opzioni.pdf) {
-        const int punti = opzioni.punti.value_or(kPuntiPredefiniti);
+        pagine::SceltePagina scelte = opzioni.colonna;
+        scelte.punti = opzioni.punti.value_or(kPuntiPredefiniti);
         const pagine::VoceImpaginazione& impaginazione =
             opzioni.impaginazione ? *opzioni.impaginazione : pagine::ImpaginazionePredefinita();
         if (!impaginazione.Adatta(serie)) {
@@ -541,7 +625,6 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
                       "al 5: gli esercizi di questa scheda non sono divisioni in colonna\n";
             return kUscitaUsoErrato;
         }
-        pagine::SceltePagina scelte(punti);
         scelte.divisione = opzioni.divisione.value_or(pagine::ModoDivisione::Estesa);
         const std::string correzione = NomeCorrezionePdf(*opzioni.pdf);
         const std::string errore =
