@@ -206,9 +206,10 @@ TEST(MoltiplicazioniDivisioniInRiga, LetteDalPdfConRisposteEsatte) {
     ASSERT_TRUE(cartella.isValid());
     for (const char* area : {"moltiplicazioni", "divisioni"}) {
         const char segno = std::string_view(area) == "divisioni" ? ':' : 'x';
-        const std::regex corretto(std::string(R"(([0-9.,]+) )") + segno +
-                                  R"( ([0-9.,]+) = ([0-9.,]+))");
-        const std::regex vuoto(std::string(R"(([0-9.,]+) )") + segno + R"( ([0-9.,]+) = _+)");
+        // In tabella the product's sign is the printed times sign, elsewhere an x.
+        const std::string operatore = segno == 'x' ? "(?:x|\u00d7)" : ":";
+        const std::regex corretto(R"(([0-9.,]+) )" + operatore + R"( ([0-9.,]+) = ([0-9.,]+))");
+        const std::regex vuoto(R"(([0-9.,]+) )" + operatore + R"( ([0-9.,]+) = _+)");
         for (int tipo = 2; tipo <= 5; ++tipo) {
             for (const char* impaginazione : {"tabella", "stampa"}) {
                 SCOPED_TRACE(std::string(area) + " " + std::to_string(tipo) + " " + impaginazione);
