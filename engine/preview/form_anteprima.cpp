@@ -69,7 +69,7 @@ QPushButton* Comando(const QString& nome, const QString& didascalia, const QIcon
 
 FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     : QWidget(sopra, Qt::Window),
-      m_insieme(finestra.scheda, finestra.generatori, finestra.stato, finestra.caso),
+      m_finestra(finestra),
       m_testoScheda(std::move(finestra.testoScheda)),
       m_modificata(m_testoScheda != finestra.scheda.scheda),
       m_punti(finestra.stato.DimensioneCarattere) {
@@ -174,12 +174,16 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     comandi->addWidget(divisione);
     comandi->addWidget(m_colonna);
     comandi->addWidget(mostra);
+    if (QGroupBox* cambi = CorniceCambi()) comandi->addWidget(cambi);
+    comandi->addWidget(SceltaCompatte());
+    comandi->addWidget(SceltaLeggibilita());
     auto* riga = new QHBoxLayout;
     riga->addWidget(etichetta);
     riga->addWidget(m_quante);
     riga->addStretch();
     comandi->addLayout(riga);
     comandi->addWidget(modifiche);
+    comandi->addWidget(Avvisi());
     comandi->addStretch();
     for (QPushButton* bottone : {stampaSchede, stampaCorrezioni, salva}) {
         bottone->setIconSize(QSize(24, 24));
@@ -229,19 +233,19 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
 
 FormAnteprima::~FormAnteprima() = default;
 
-std::span<const Scheda> FormAnteprima::Schede() { return m_insieme.Prime(m_quante->value()); }
+std::span<const Scheda> FormAnteprima::Schede() { return Insieme().Prime(m_quante->value()); }
 
 Impaginazione FormAnteprima::Scelta() const {
     return static_cast<Impaginazione>(m_impaginazione->checkedId());
 }
 
 pagine::SceltePagina FormAnteprima::Scelte() const {
-    const pagine::SceltePagina punti(m_punti);
+    const pagine::SceltePagina scelte = SceltePagine();
     // Another layout's pages do not change with the column's choices: kept once.
-    if (Scelta() != Impaginazione::Colonna) return punti;
-    pagine::SceltePagina scelte = m_colonna->Applica(punti);
-    scelte.divisione = Divisione();
-    return scelte;
+    if (Scelta() != Impaginazione::Colonna) return scelte;
+    pagine::SceltePagina colonna = m_colonna->Applica(scelte);
+    colonna.divisione = Divisione();
+    return colonna;
 }
 
 pagine::Lato FormAnteprima::Mostrato() const {
@@ -253,7 +257,7 @@ pagine::ModoDivisione FormAnteprima::Divisione() const {
 }
 
 std::shared_ptr<const Documento> FormAnteprima::DocumentoDi(pagine::Lato lato) {
-    const Chiave chiave{Scelta(), lato, m_quante->value(), Scelte()};
+    const Chiave chiave{Scelta(), lato, m_quante->value(), Scelte(), CambiScelti()};
     const auto fatto = std::find_if(m_fatti.begin(), m_fatti.end(),
                                     [&](const auto& f) { return f.first == chiave; });
     if (fatto != m_fatti.end()) {
@@ -261,9 +265,11 @@ std::shared_ptr<const Documento> FormAnteprima::DocumentoDi(pagine::Lato lato) {
         return m_fatti.back().second;
     }
     if (m_fatti.size() == kDocumentiTenuti) m_fatti.erase(m_fatti.begin());
-    m_fatti.emplace_back(chiave,
-                         std::make_shared<const Documento>(chiave.impaginazione, lato, Schede(),
-                                                           m_testoScheda, chiave.scelte));
+    // The teacher's edits belong to the window's own sheet, not to one drawn afresh.
+    const std::string& testo =
+        chiave.cambi == m_finestra.cambi ? m_testoScheda : Schede().front().scheda;
+    m_fatti.emplace_back(chiave, std::make_shared<const Documento>(chiave.impaginazione, lato,
+                                                                   Schede(), testo, chiave.scelte));
     return m_fatti.back().second;
 }
 
@@ -322,6 +328,7 @@ void FormAnteprima::Aggiorna() {
     m_colonna->setEnabled(Scelta() == Impaginazione::Colonna);
     m_mostrato = DocumentoDi(Mostrato());
     m_pagine->Mostra(&m_mostrato->Pagine());
+    AggiornaAvvisi();
     m_ingrandimento->setText(QStringLiteral("%1%").arg(m_pagine->Percento()));
 }
 
