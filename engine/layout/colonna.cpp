@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/layout/colonna.h"
+#include "engine/layout/colonna_moltiplicazioni_divisioni.h"
 #include "engine/layout/impaginazioni.h"
 #include "engine/layout/intestazione.h"
 #include "engine/layout/segni.h"
@@ -373,11 +374,27 @@ void ImpaginaScheda(Pagine& pagine, const Scheda& scheda, const Apertura& apertu
 
 }  // namespace
 
-bool AdattaAllaColonna(const Scheda& scheda) {
-    if (scheda.esercizi.empty()) return false;
-    return std::all_of(scheda.esercizi.begin(), scheda.esercizi.end(),
-                       [](const Esercizio& e) { return InColonna(e).has_value(); });
+namespace {
+
+// A sheet's exercises are all of one of these.
+enum class Genere { Somme, Moltiplicazioni, Divisioni, Nessuno };
+
+Genere GenereDi(const Scheda& scheda) {
+    if (scheda.esercizi.empty()) return Genere::Nessuno;
+    const auto tutti = [&](bool (*adatto)(const Esercizio&)) {
+        return std::all_of(scheda.esercizi.begin(), scheda.esercizi.end(), adatto);
+    };
+    if (tutti([](const Esercizio& e) { return InColonna(e).has_value(); })) return Genere::Somme;
+    if (tutti(SiMoltiplicaInColonna)) return Genere::Moltiplicazioni;
+    if (tutti(SiDivideInColonna)) return Genere::Divisioni;
+    return Genere::Nessuno;
 }
+
+}  // namespace
+
+bool AdattaAllaColonna(const Scheda& scheda) { return GenereDi(scheda) != Genere::Nessuno; }
+
+bool DivisioniInColonna(const Scheda& scheda) { return GenereDi(scheda) == Genere::Divisioni; }
 
 Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
                        const MisuraTesto& misura) {
@@ -401,7 +418,17 @@ Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, const SceltePa
     for (int k = 0; k < di; ++k) {
         const Scheda& scheda = schede[static_cast<std::size_t>(k)];
         const Apertura apertura{k + 1, di, lato == Lato::Correzione, scheda.messaggio};
-        ImpaginaScheda(pagine, scheda, apertura, lato, scelte, disegno);
+        switch (GenereDi(scheda)) {
+            case Genere::Moltiplicazioni:
+                ImpaginaMoltiplicazioni(pagine, scheda, apertura, lato, scelte, misura);
+                break;
+            case Genere::Divisioni:
+                ImpaginaDivisioni(pagine, scheda, apertura, lato, scelte, misura);
+                break;
+            default:
+                ImpaginaScheda(pagine, scheda, apertura, lato, scelte, disegno);
+                break;
+        }
     }
     return pagine;
 }

@@ -16,8 +16,9 @@ namespace schede::pagine {
 
 /// What the command line says when a sheet cannot be written in columns.
 inline constexpr std::string_view kColonnaNonAdatta =
-    "l'impaginazione in colonna è solo per le addizioni (tipi da 1 a 8) e le sottrazioni "
-    "(tipi da 1 a 8): gli esercizi di questa scheda non si scrivono in colonna";
+    "l'impaginazione in colonna è solo per le addizioni (tipi da 1 a 8), le sottrazioni "
+    "(tipi da 1 a 8), le moltiplicazioni (tipi da 2 a 5) e le divisioni (tipi da 2 a 5): gli "
+    "esercizi di questa scheda non si scrivono in colonna";
 
 /// A number not below zero as the squares show it: no thousands points, no bare comma.
 struct Numero {

@@ -27,13 +27,19 @@ enum class Lato { Scheda, Correzione };
 Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
                        const MisuraTesto& misura);
 
-/// Whether every exercise of the sheet is a sum or a difference of given numbers, so that it
-/// can be written in columns on squared paper.
+/// Whether every exercise of the sheet is a sum or a difference of given numbers, or every
+/// one a product or every one a quotient of two (colonna_moltiplicazioni_divisioni.h), so
+/// that it can be written in columns on squared paper.
 bool AdattaAllaColonna(const Scheda& scheda);
 
-/// "in colonna": each sum or difference written in columns on squares of 4, 5 or 10 mm (the
-/// choices say which, where the signs go, and what else the squares hold). Only for sheets
-/// that AdattaAllaColonna accepts.
+/// Whether every exercise of the sheet is a division worked in column, so that the way of
+/// the division (SceltePagina::divisione) applies to it.
+bool DivisioniInColonna(const Scheda& scheda);
+
+/// "in colonna": each sum, difference, product or quotient written in columns on squares of
+/// 4, 5 or 10 mm (the choices say which, where the signs go, and what else the squares hold),
+/// the working of a product or a quotient on the correction. Only for sheets that
+/// AdattaAllaColonna accepts.
 Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
                        const MisuraTesto& misura);
 

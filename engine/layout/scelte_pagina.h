@@ -30,6 +30,10 @@ inline constexpr const char* kPacchettoAltaLeggibilita = "fonts-dejavu-core";
 inline constexpr int kPuntiAltaLeggibilita = 14;
 inline constexpr int kColonneAltaLeggibilita = 3;
 
+/// How a division in column is worked: every product written under its digits, or only the
+/// remainders ("solo i resti").
+enum class ModoDivisione { Estesa, Breve };
+
 struct SceltePagina {
     SceltePagina() = default;
     /// A size alone: the pages at that size, every other choice at its default.
@@ -43,6 +47,7 @@ struct SceltePagina {
     bool nomiColonne = false;               ///< "h da u , d c" over each exercise
     bool rigaRiporti = true;  ///< an empty row for the carries above the first operand
     bool pareggia = false;    ///< the correction writes 671,0 - 2,8
+    ModoDivisione divisione = ModoDivisione::Estesa;  ///< a division's working
 
     /// The corrections as one compact key of the whole set instead of a page per sheet.
     bool correzioniCompatte = false;

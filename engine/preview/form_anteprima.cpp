@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "engine/layout/impaginazioni.h"
 #include "engine/preview/scelta_stampante.h"
 #include "engine/preview/scelte_anteprima.h"
 #include "engine/preview/scelte_colonna.h"
@@ -111,6 +112,19 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
         scelta->setEnabled(voce.adatta == nullptr);
     }
 
+    // The division's way: only for divisions laid out in column (see Aggiorna).
+    QGroupBox* divisione =
+        cornice(QStringLiteral("CorniceDivisione"), QStringLiteral("Divisione in colonna"));
+    auto* colonnaDivisione = new QVBoxLayout(divisione);
+    m_divisione = new QButtonGroup(this);
+    m_divisione->setObjectName(QStringLiteral("GruppoDivisione"));
+    Opzione(m_divisione, colonnaDivisione, QStringLiteral("OpzioneDivisioneEstesa"),
+            QStringLiteral("estesa"), static_cast<int>(pagine::ModoDivisione::Estesa))
+        ->setChecked(true);
+    Opzione(m_divisione, colonnaDivisione, QStringLiteral("OpzioneDivisioneBreve"),
+            QStringLiteral("breve (solo i resti)"), static_cast<int>(pagine::ModoDivisione::Breve));
+    divisione->setEnabled(false);
+    m_corniceDivisione = divisione;
     // Offered with the column layout only.
     m_colonna = new ScelteColonna;
     m_colonna->setEnabled(false);
@@ -165,6 +179,7 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
 
     auto* comandi = new QVBoxLayout;
     comandi->addWidget(impaginazione);
+    comandi->addWidget(divisione);
     comandi->addWidget(m_colonna);
     comandi->addWidget(mostra);
     if (QGroupBox* cambi = CorniceCambi()) comandi->addWidget(cambi);
@@ -205,6 +220,9 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     connect(m_mostra, &QButtonGroup::idToggled, this, [this](int, bool scelto) {
         if (scelto) Aggiorna();
     });
+    connect(m_divisione, &QButtonGroup::idToggled, this, [this](int, bool scelto) {
+        if (scelto) Aggiorna();
+    });
     connect(m_quante, &QSpinBox::valueChanged, this, &FormAnteprima::Aggiorna);
     connect(m_colonna, &ScelteColonna::Cambiate, this, &FormAnteprima::Aggiorna);
     connect(stampaSchede, &QPushButton::clicked, this, [this] { Stampa(pagine::Lato::Scheda); });
@@ -237,11 +255,18 @@ Impaginazione FormAnteprima::Scelta() const {
 pagine::SceltePagina FormAnteprima::Scelte() const {
     const pagine::SceltePagina scelte = SceltePagine();
     // Another layout's pages do not change with the column's choices: kept once.
-    return Scelta() == Impaginazione::Colonna ? m_colonna->Applica(scelte) : scelte;
+    if (Scelta() != Impaginazione::Colonna) return scelte;
+    pagine::SceltePagina colonna = m_colonna->Applica(scelte);
+    colonna.divisione = Divisione();
+    return colonna;
 }
 
 pagine::Lato FormAnteprima::Mostrato() const {
     return static_cast<pagine::Lato>(m_mostra->checkedId());
+}
+
+pagine::ModoDivisione FormAnteprima::Divisione() const {
+    return static_cast<pagine::ModoDivisione>(m_divisione->checkedId());
 }
 
 std::shared_ptr<const Documento> FormAnteprima::DocumentoDi(pagine::Lato lato) {
@@ -310,6 +335,9 @@ void FormAnteprima::Aggiorna() {
             return;
         }
     }
+    m_corniceDivisione->setEnabled(
+        Scelta() == Impaginazione::Colonna &&
+        std::all_of(schede.begin(), schede.end(), pagine::DivisioniInColonna));
     m_colonna->setEnabled(Scelta() == Impaginazione::Colonna);
     m_mostrato = DocumentoDi(Mostrato());
     m_pagine->Mostra(&m_mostrato->Pagine());

@@ -50,6 +50,7 @@ class FormAnteprima : public QWidget {
     /// The page choices of the layout chosen: the size, and the column layout's own.
     pagine::SceltePagina Scelte() const;
     pagine::Lato Mostrato() const;
+    pagine::ModoDivisione Divisione() const;
     /// The side `lato` of the sheets shown now in the layout chosen, laid out the first time
     /// it is asked for and kept for the next.
     std::shared_ptr<const Documento> DocumentoDi(pagine::Lato lato);
@@ -112,6 +113,8 @@ class FormAnteprima : public QWidget {
     QButtonGroup* m_impaginazione = nullptr;
     ScelteColonna* m_colonna = nullptr;
     QButtonGroup* m_mostra = nullptr;
+    QButtonGroup* m_divisione = nullptr;
+    QGroupBox* m_corniceDivisione = nullptr;
     QSpinBox* m_quante = nullptr;
     QButtonGroup* m_cambi = nullptr;
     QLabel* m_perRiga = nullptr;

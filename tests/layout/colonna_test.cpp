@@ -28,8 +28,13 @@ namespace {
 
 constexpr double kMargineCarta = 10.0;
 
-bool InColonnaPerArea(std::string_view area, int tipo) {
+bool SommeInColonna(std::string_view area, int tipo) {
     return (area == "addizioni" || area == "sottrazioni") && tipo <= 8;
+}
+
+bool InColonnaPerArea(std::string_view area, int tipo) {
+    return SommeInColonna(area, tipo) ||
+           ((area == "moltiplicazioni" || area == "divisioni") && tipo >= 2 && tipo <= 5);
 }
 
 // ------------------------------------------------------------ the numbers from the values
@@ -100,7 +105,7 @@ TEST(InColonna, SommeEDifferenzeDiNumeriDati) {
 
 // On many sheets of every kind: exactly the sums and differences of given numbers are
 // accepted, and the digits the squares show are the numbers of the correction's text.
-TEST(AdattaAllaColonna, EsattamenteAddizioniESottrazioniDaUnoAOtto) {
+TEST(AdattaAllaColonna, EsattamenteITipiCheSiScrivonoInColonna) {
     const std::uint64_t semi[] = {1, 20261231, SemeDallOrologio()};
     for (const std::uint64_t seme : semi) {
         SCOPED_TRACE("seed " + std::to_string(seme));
@@ -111,7 +116,7 @@ TEST(AdattaAllaColonna, EsattamenteAddizioniESottrazioniDaUnoAOtto) {
                 for (int n = 0; n < 8; ++n) {
                     const Scheda scheda = test::SchedaDa(finestra.generatori, caso, tipo, 25, 6);
                     ASSERT_EQ(AdattaAllaColonna(scheda), InColonnaPerArea(finestra.area, tipo));
-                    if (!AdattaAllaColonna(scheda)) continue;
+                    if (!SommeInColonna(finestra.area, tipo)) continue;
                     for (const Esercizio& e : scheda.esercizi) {
                         const Operazione o = *InColonna(e);
                         const std::vector<Parte> parti = Parti(e);
@@ -245,7 +250,9 @@ TEST_P(Colonna, OgniTipoSuiQuadretti) {
     SorgentePseudoCasuale caso(7000 + static_cast<std::uint64_t>(g.righe * 10 + g.colonne));
     for (const FinestraStampa& finestra : FinestreStampa()) {
         for (int tipo = 1; tipo <= finestra.Tipi(); ++tipo) {
-            if (!InColonnaPerArea(finestra.area, tipo)) continue;
+            // The multiplications and divisions have a reader of their own
+            // (tests/multiplications_divisions).
+            if (!SommeInColonna(finestra.area, tipo)) continue;
             SCOPED_TRACE(std::string(finestra.area) + " tipo " + std::to_string(tipo));
             std::vector<Scheda> serie;
             for (int k = 0; k < g.copie; ++k)

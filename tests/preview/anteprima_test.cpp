@@ -29,6 +29,8 @@
 
 #include "engine/core/spezza_righe.h"
 #include "engine/drawing/pdf_stampa.h"
+#include "engine/layout/impaginazioni.h"
+#include "engine/layout/intestazione.h"
 #include "engine/preview/vista_pagine.h"
 #include "engine/qt/messaggi.h"
 #include "tests/preview/banco_anteprima.h"
@@ -171,12 +173,81 @@ const CasoColonna kColonne[] = {
     {"FormMenuSottrazioni", 1, true},      {"FormMenuSottrazioni", 8, true},
     {"FormMenuSottrazioni", 9, false},     {"FormMenuSottrazioni", 10, false},
     {"FormMenuMoltiplicazioni", 1, false}, {"FormMenuDivisioni", 1, false},
-    {"FormMenuNumeri", 1, false},
+    {"FormMenuNumeri", 1, false},          {"FormMenuMoltiplicazioni", 2, true},
+    {"FormMenuMoltiplicazioni", 5, true},  {"FormMenuDivisioni", 2, true},
+    {"FormMenuDivisioni", 5, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Finestre, InColonna, ::testing::ValuesIn(kColonne), [](const auto& caso) {
     return std::string(caso.param.menu + 8) + "_tipo" + std::to_string(caso.param.tipo);
 });
+
+// Every character as wide: the number of runs of text does not hang on the font.
+class MisuraUguale final : public pagine::MisuraTesto {
+  public:
+    double Larghezza(std::string_view testo, double punti) const override {
+        return static_cast<double>(testo.size()) * 0.5 * punti * pagine::kMmPerPunto;
+    }
+    pagine::AltezzeRiga Altezze() const override { return {0.9, 0.2, 0.05}; }
+};
+
+// The preview and its worksheet window closed, for the next.
+void ChiudiTutto(FormAnteprima* anteprima, FormStampa* finestra) {
+    anteprima->close();
+    delete finestra;
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(Anteprima, IlModoDellaDivisioneSoloPerLeDivisioniInColonna) {
+    const auto Chiudi = [this] { ChiudiTutto(m_anteprima, m_finestra.data()); };
+    struct Caso {
+        const char* menu;
+        int tipo;
+        bool divisioni;
+    };
+    for (const Caso& c :
+         {Caso{"FormMenuDivisioni", 2, true}, Caso{"FormMenuDivisioni", 5, true},
+          Caso{"FormMenuMoltiplicazioni", 3, false}, Caso{"FormMenuAddizioni", 1, false}}) {
+        SCOPED_TRACE(std::string(c.menu) + " " + std::to_string(c.tipo));
+        ApriFinestra(c.menu, c.tipo);
+        ApriAnteprima();
+        auto* cornice = In<QGroupBox>("CorniceDivisione");
+        ASSERT_NE(cornice, nullptr);
+        EXPECT_EQ(cornice->title(), QStringLiteral("Divisione in colonna"));
+        EXPECT_EQ(In<QRadioButton>("OpzioneDivisioneEstesa")->text(), QStringLiteral("estesa"));
+        EXPECT_EQ(In<QRadioButton>("OpzioneDivisioneBreve")->text(),
+                  QStringLiteral("breve (solo i resti)"));
+        EXPECT_TRUE(Scelto("OpzioneDivisioneEstesa"));
+        EXPECT_FALSE(cornice->isEnabled()) << "in tabella";
+        ASSERT_TRUE(Premi("OpzioneColonna"));
+        EXPECT_EQ(cornice->isEnabled(), c.divisioni);
+        if (!c.divisioni) {
+            Chiudi();
+            continue;
+        }
+        ASSERT_TRUE(Premi("OpzioneCorrezioni"));
+        const std::vector<Scheda> schede(m_anteprima->Schede().begin(),
+                                         m_anteprima->Schede().end());
+        const auto scritte = [&] { return In<VistaPagine>("Pagine")->Mostrate()->scritte.size(); };
+        const auto attese = [&](pagine::ModoDivisione modo) {
+            pagine::SceltePagina scelte(m_finestra->Stato().DimensioneCarattere);
+            scelte.divisione = modo;
+            return pagine::ImpaginaColonna(schede, pagine::Lato::Correzione, scelte, MisuraUguale())
+                .scritte.size();
+        };
+        const std::size_t estesa = scritte();
+        EXPECT_EQ(estesa, attese(pagine::ModoDivisione::Estesa));
+        ASSERT_TRUE(Premi("OpzioneDivisioneBreve"));
+        EXPECT_EQ(scritte(), attese(pagine::ModoDivisione::Breve));
+        EXPECT_LT(scritte(), estesa) << "only the remainders";
+        // Back in tabella the way is not offered, and is kept for when it is.
+        ASSERT_TRUE(Premi("OpzioneTabella"));
+        EXPECT_FALSE(cornice->isEnabled());
+        EXPECT_TRUE(Scelto("OpzioneDivisioneBreve"));
+        Chiudi();
+    }
+}
 
 TEST_F(Anteprima, LeSchedeDiUnInsiemeRestanoQuandoSonoDiMenoEPoiDiPiu) {
     ApriFinestra("FormMenuAddizioni", 2);

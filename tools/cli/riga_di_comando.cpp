@@ -20,6 +20,7 @@
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
 #include "engine/layout/elenco_impaginazioni.h"
+#include "engine/layout/impaginazioni.h"
 #include "tools/cli/pdf.h"
 #include "tools/cli/visibile.h"
 
@@ -178,6 +179,7 @@ struct Opzioni {
     std::optional<std::string> pdf;
     const pagine::VoceImpaginazione* impaginazione = nullptr;  ///< as asked; nullptr: not asked
     std::optional<int> punti;                                  ///< from --carattere
+    std::optional<pagine::ModoDivisione> divisione;            ///< from --divisione
     pagine::SceltePagina colonna;                ///< the column layout's choices, punti aside
     std::vector<std::string_view> perLaColonna;  ///< the options of those choices given
     Cambi cambi = Cambi::Qualsiasi;
@@ -297,6 +299,24 @@ std::string LeggiCarattere(std::string_view valore, Opzioni& opzioni) {
     }
     opzioni.punti = trovata->punti;
     return {};
+}
+
+// The ways of --divisione, the default first.
+struct ModoScritto {
+    std::string_view nome;
+    pagine::ModoDivisione modo;
+};
+constexpr ModoScritto kModiDivisione[] = {{"estesa", pagine::ModoDivisione::Estesa},
+                                          {"breve", pagine::ModoDivisione::Breve}};
+
+std::string LeggiDivisione(std::string_view valore, Opzioni& opzioni) {
+    for (const ModoScritto& m : kModiDivisione) {
+        if (m.nome == valore) {
+            opzioni.divisione = m.modo;
+            return {};
+        }
+    }
+    return "la divisione può essere estesa o breve, non " + std::string(valore);
 }
 
 // The choices of "in colonna".
@@ -459,6 +479,10 @@ constexpr char kAiutoApri[] =
 constexpr char kAiutoTipi[] = "elenca i tipi di esercizio di ogni area con i loro nomi";
 constexpr char kAiutoHelp[] = "mostra questo aiuto";
 constexpr char kAiutoVersione[] = "mostra la versione";
+constexpr char kAiutoDivisione[] =
+    "solo con --impaginazione colonna, per le divisioni dal tipo\u00a02: come si scrive la "
+    "divisione sulla correzione, estesa (predefinita) con ogni prodotto sotto le sue cifre o "
+    "breve con solo i resti";
 constexpr char kAiutoSegni[] =
     "solo con --impaginazione colonna: dove vanno i segni, destra (predefinito: il segno a "
     "destra del primo numero e \"=\" a destra dell'ultimo, come si scrive nella scuola "
@@ -505,6 +529,7 @@ constexpr Opzione kOpzioni[] = {
     {"--cambi", "K", Fisso<kAiutoCambi>, LeggiCambi},
     {"--correzioni", "C", Fisso<kAiutoCorrezioni>, LeggiCorrezioni},
     {"--leggibilita", "L", AiutoLeggibilita, LeggiLeggibilita},
+    {"--divisione", "D", Fisso<kAiutoDivisione>, LeggiDivisione},
     {"--salva", "FILE.scheda", Fisso<kAiutoSalva>, LeggiSalva},
     {"--apri", "FILE.scheda", Fisso<kAiutoApri>, LeggiApri},
     {"--tipi", "", Fisso<kAiutoTipi>, ChiediTipi},
@@ -578,11 +603,17 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
          {std::pair{opzioni.impaginazione != nullptr, "--impaginazione"},
           std::pair{opzioni.punti.has_value(), "--carattere"},
           std::pair{opzioni.compatte.has_value(), "--correzioni"},
-          std::pair{opzioni.leggibile.has_value(), "--leggibilita"}}) {
+          std::pair{opzioni.leggibile.has_value(), "--leggibilita"},
+          std::pair{opzioni.divisione.has_value(), "--divisione"}}) {
         if (usata && !opzioni.pdf) {
             return std::string("l'opzione ") + opzione +
                    " vale solo con --pdf: dice come scrivere i file PDF";
         }
+    }
+    if (opzioni.divisione &&
+        opzioni.impaginazione != &pagine::VoceDi(pagine::Impaginazione::Colonna)) {
+        return "l'opzione --divisione vale solo con --impaginazione colonna: dice come scrivere "
+               "le divisioni in colonna";
     }
     if (!opzioni.perLaColonna.empty() &&
         (opzioni.impaginazione == nullptr ||
@@ -752,6 +783,13 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
             errori << "schede-cli: " << impaginazione.nonAdatta << "\n";
             return kUscitaUsoErrato;
         }
+        if (opzioni.divisione &&
+            !std::all_of(serie.begin(), serie.end(), pagine::DivisioniInColonna)) {
+            errori << "schede-cli: l'opzione --divisione vale solo per le divisioni dal tipo 2 "
+                      "al 5: gli esercizi di questa scheda non sono divisioni in colonna\n";
+            return kUscitaUsoErrato;
+        }
+        scelte.divisione = opzioni.divisione.value_or(pagine::ModoDivisione::Estesa);
         int entrano = 0;
         const std::string correzione = NomeCorrezionePdf(*opzioni.pdf);
         const std::string errore =
