@@ -51,6 +51,13 @@ if [ -n "$programma" ]; then
           print "\\fB" roff(opzione) "\\fR" (argomento == "" ? "" : " \\fI" roff(argomento) "\\fR")
           if (spiega != "") print roff(trim(spiega))
           stato = "opzione"
+        } else if (stato == "uso" && r ~ /^ +o: /) {
+          # Another form of the command: on a line of its own.
+          r = trim(substr(trim(r), 4))
+          altro = r; sub(/ .*/, "", altro)
+          print ".br"
+          print ".B " roff(altro)
+          print roff(trim(substr(r, length(altro) + 1)))
         } else if (stato == "uso" && r ~ /^ /) {
           print roff(trim(r))
         } else if (stato == "opzione" && r ~ /^ /) {

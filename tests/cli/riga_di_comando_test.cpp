@@ -38,7 +38,8 @@ TEST(Cli, HelpIsItalianAndSucceeds) {
         esito.uscita.find(
             "\n  --area AREA    addizioni, sottrazioni, moltiplicazioni, divisioni o numeri\n"
             "  --tipo N       il tipo di esercizio dell'area (addizioni 1-8, sottrazioni 1-10,\n"
-            "                 moltiplicazioni 1-5, divisioni 1-5, numeri 1-3); i loro nomi: --tipi\n"
+            "                 moltiplicazioni 1-5, divisioni 1-5, numeri 1-3); i loro nomi: "
+            "--tipi\n"
             "  --righe R"),
         std::string::npos)
         << esito.uscita;

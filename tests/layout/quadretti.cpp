@@ -74,7 +74,9 @@ std::vector<EsercizioLetto> Esercizi(const std::vector<Glifo>& glifi) {
     for (const Glifo& g : glifi) perPagina[g.pagina].push_back(g);
 
     std::vector<EsercizioLetto> esercizi;
-    for (auto& [pagina, suPagina] : perPagina) {
+    for (auto& [numeroPagina, suPagina] : perPagina) {
+        // A name of its own: a lambda below takes it, which clang 14 does not allow of a binding.
+        const auto pagina = numeroPagina;
         std::sort(suPagina.begin(), suPagina.end(),
                   [](const Glifo& a, const Glifo& b) { return a.y < b.y; });
         // Lines: words whose centres are less than half a square apart in height.
@@ -143,7 +145,7 @@ std::string Confronta(const EsercizioLetto& letto, const Cella& cella, bool corr
         return "not a sum or a difference: " + cella.correzione;
     std::vector<std::string> attese;
     for (auto p = parole.begin(); p < uguale; p += 2) attese.push_back(InColonna(*p));
-    const std::string segno = parole[1];
+    const std::string& segno = parole[1];
     const std::size_t operandi = attese.size();
     if (correzione) attese.push_back(InColonna(parole.back()));
 
@@ -158,7 +160,9 @@ std::string Confronta(const EsercizioLetto& letto, const Cella& cella, bool corr
             std::abs(riga.front().y - letto.righe[r - 1].front().y - kLatoQuadretto) > tolleranza)
             return "rows not one square apart" + dove;
         if (r + 1 == operandi) {
-            if (riga.front().testo != segno) return "no sign '" + segno + "' first" + dove;
+            if (riga.front().testo != segno) {
+                return std::string("no sign '").append(segno).append("' first").append(dove);
+            }
             segnoX = riga.front().x;
             riga.erase(riga.begin());
         }
