@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QWidget>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -63,6 +64,7 @@ class Banco {
         for (const schede::FinestraStampa& f : schede::FinestreStampa()) {
             if (f.menu.nome == std::string_view("FormMenuAddizioni")) addizioni = &f;
         }
+        if (addizioni == nullptr) std::abort();  // the catalogue lost its additions' window
         schede::Modulo1().Tipo = 5;
         m_finestra = schede::CreaFinestraStampa(*addizioni);
         m_finestra->Mostra();
@@ -256,7 +258,7 @@ void BM_PavimentoColonna(benchmark::State& stato) {
     }
 }
 
-constexpr int kVolte = 5;
+constexpr benchmark::IterationCount kVolte = 5;
 #define CASO(nome, volte) \
     BENCHMARK(nome)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(volte)
 

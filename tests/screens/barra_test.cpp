@@ -61,8 +61,6 @@ class BarraTest : public QObject {
         QFETCH(QString, schermo);
         QFETCH(bool, nellaBarra);
         Schermo* finestra = Crea(schermo);
-        // A screen deletes itself when closed.
-        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
         QVERIFY(finestra);
         finestra->Mostra();
         QVERIFY(QTest::qWaitForWindowExposed(finestra));
