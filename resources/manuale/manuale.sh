@@ -2,6 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a manual page from its template; in it @AIUTO@ becomes the synopsis, description and
 # options read from PROGRAM --help, so the page follows the program's own help.
+# Not help2man: it reads "Uso:" and writes Italian headings only under an Italian locale, which
+# build machines seldom have, and it splits the text of an option wider than the help's column
+# (--pdf NOME.pdf) into two paragraphs.
 # Usage: manuale.sh TEMPLATE OUTPUT VERSION DATE [PROGRAM]
 set -eu
 modello=$1 uscita=$2 versione=$3 data=$4 programma=${5:-}
