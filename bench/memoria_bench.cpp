@@ -6,9 +6,11 @@
 // a number of sets, never by time).
 //
 //     build/dev/bench/schede_bench_memoria [sets per layout, 500 by default]
+//
+// Measured (debug build, busy machine, 500 sets each, one process, no Qt): "stampa" 9.9 →
+// 10.7 MB, "tabella" 10.7 → 10.7 MB, "colonna" 10.9 → 10.9 MB. Before the writer kept one
+// malloc arena, 2,000 sets took the tool, then with Qt, from 22 to 206 MB.
 #include <unistd.h>
-
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,11 +45,8 @@ int Scrivi(const std::string& pdf, const char* impaginazione, int seme) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The tool as it runs, with no Qt at all.
     const int serie = argc > 1 ? std::atoi(argv[1]) : 500;
-    // One application for the whole run, as the window has.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argcQt = 1;
-    QGuiApplication applicazione(argcQt, argv);
     char cartella[] = "/tmp/schede-memoria-XXXXXX";
     if (!::mkdtemp(cartella)) return 1;
     const std::string pdf = std::string(cartella) + "/classe.pdf";

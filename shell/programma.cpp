@@ -8,7 +8,7 @@
 #include <QPixmapCache>
 #include <QTimer>
 
-#include "engine/printing/salvataggi_in_corso.h"
+#include "engine/files/salvataggi_in_corso.h"
 #include "engine/printing/stampante_di_sistema.h"
 #include "engine/qt/caratteri.h"
 #include "engine/window/figure.h"

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIODevice>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -314,11 +313,11 @@ void FormAnteprima::Stampa(pagine::Lato lato) {
 void FormAnteprima::Salva() {
     m_esito->clear();
     const auto pdf = [this](pagine::Lato lato) {
-        return [documento = DocumentoDi(lato)](QIODevice& uscita) {
+        return [documento = DocumentoDi(lato)](UscitaFile& uscita) {
             Attesa attesa;
             const QByteArray dati = documento->InPdf().dati;
             if (dati.isEmpty()) return QStringLiteral("il PDF non si è potuto preparare");
-            uscita.write(dati);
+            uscita.Scrivi({dati.constData(), std::size_t(dati.size())});
             return QString();
         };
     };

@@ -7,14 +7,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QIODevice>
 #include <QStandardPaths>
 #include <vector>
 
 #include "engine/core/nomi_pdf.h"
 #include "engine/core/spezza_righe.h"
 #include "engine/drawing/pdf_stampa.h"
-#include "engine/printing/file_insieme.h"
 #include "engine/qt/messaggi.h"
 
 namespace schede {
@@ -75,18 +73,23 @@ std::optional<PdfSalvati> SalvaDuePdf(QWidget* finestra, const ScriviPdf& scheda
         if (!MessaggiInUso().Domanda(finestra, kTitoloProgramma, domanda)) return std::nullopt;
     }
 
-    const FileNonScritto mancato = ScriviInsieme({
-        {QFile::encodeName(nomeScheda), scheda},
-        {QFile::encodeName(nomeCorrezione), correzione},
-    });
-    if (!mancato.motivo.isEmpty()) {
-        QString motivo = mancato.motivo;
+    // The writer takes the names as the file system has them, and gives its reasons in UTF-8.
+    const auto file = [](const QString& nome, const ScriviPdf& scrivi) {
+        return FileDaScrivere{QFile::encodeName(nome).toStdString(), [&scrivi](UscitaFile& uscita) {
+                                  return scrivi(uscita).toStdString();
+                              }};
+    };
+    const FileNonScritto mancato =
+        ScriviInsieme({file(nomeScheda, scheda), file(nomeCorrezione, correzione)});
+    if (!mancato.motivo.empty()) {
+        QString motivo = QString::fromStdString(mancato.motivo);
         motivo[0] = motivo[0].toUpper();
+        const QString percorso = QFile::decodeName(QByteArray::fromStdString(mancato.percorso));
         MessaggiInUso().Informazione(
             finestra, kTitoloProgramma,
             QStringLiteral("Non è stato possibile salvare il file %1.\n%2.\nNon è stato salvato "
                            "nessun file.")
-                .arg(QDir::toNativeSeparators(mancato.percorso), motivo));
+                .arg(QDir::toNativeSeparators(percorso), motivo));
         return std::nullopt;
     }
     return PdfSalvati{nomeScheda, nomeCorrezione};
@@ -95,10 +98,10 @@ std::optional<PdfSalvati> SalvaDuePdf(QWidget* finestra, const ScriviPdf& scheda
 void SalvaPdf(QWidget* finestra, const std::string& scheda, const std::string& correzione,
               int punti) {
     const auto pdf = [punti](std::string testo) {
-        return [punti, testo = std::move(testo)](QIODevice& uscita) {
+        return [punti, testo = std::move(testo)](UscitaFile& uscita) {
             const std::string dati = pagine::PdfDellaStampa({testo}, punti);
             if (dati.empty()) return QString::fromStdString(pagine::MotivoPdfMancato());
-            uscita.write(dati.data(), static_cast<qint64>(dati.size()));
+            uscita.Scrivi(dati);
             return QString();
         };
     };

@@ -12,8 +12,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/files/file_insieme.h"
+
 class QFileDialog;
-class QIODevice;
 class QWidget;
 
 namespace schede {
@@ -43,7 +44,7 @@ struct PdfSalvati {
 
 /// Writes one file's content into `uscita`; returns "" or, when it cannot make it, why
 /// (Italian, lower case).
-using ScriviPdf = std::function<QString(QIODevice& uscita)>;
+using ScriviPdf = std::function<QString(UscitaFile& uscita)>;
 
 /// Asks where to save, then writes NAME.pdf and NAME-correzione.pdf with `scheda` and
 /// `correzione`, called only once the names are settled, through the both-or-neither writer.

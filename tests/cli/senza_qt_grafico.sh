@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# schede-cli lays out and writes its PDF files in plain C++: of Qt it loads only Qt Core, which
-# the both-or-neither file writer still uses, and none of Qt's graphics. Each layout is written
-# to show that the tool, so linked, makes them all.
+# schede-cli lays out, writes and saves its PDF files in plain C++: it links no Qt library at
+# all. Each layout is written to show that the tool, so linked, makes them all.
 # Usage: senza_qt_grafico.sh SCHEDE_CLI SCRATCH_DIR
 set -euo pipefail
 cli=$1 cartella=$2
@@ -10,8 +9,8 @@ rm -rf "$cartella"
 mkdir -p "$cartella"
 librerie=$(ldd "$cli")
 grep -q 'libcairo\.so' <<<"$librerie" || { echo "ERRORE: ldd non elenca le librerie" >&2; exit 1; }
-if qt=$(grep -o 'libQt6[A-Za-z]*' <<<"$librerie" | sort -u | grep -vx 'libQt6Core'); then
-  echo "ERRORE: schede-cli usa $qt" >&2
+if qt=$(grep -o 'libQt[0-9A-Za-z]*' <<<"$librerie" | sort -u | grep .); then
+  echo "ERRORE: schede-cli usa" $qt >&2
   exit 1
 fi
 for impaginazione in stampa tabella colonna; do

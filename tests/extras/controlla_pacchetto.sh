@@ -83,6 +83,10 @@ fi
 if ! "$radice/usr/bin/schede-cli" --help | grep -q '^Uso: schede-cli'; then
   sbaglia "usr/bin/schede-cli --help non scrive l'aiuto"
 fi
+# The tool needs no Qt at all: a system without the window's libraries runs it.
+if readelf -d "$radice/usr/bin/schede-cli" | grep 'NEEDED.*libQt' >&2; then
+  sbaglia "usr/bin/schede-cli usa Qt"
+fi
 
 info=$(dpkg-deb -I "$deb")
 dipende=$(printf '%s\n' "$info" | sed -n 's/^ Depends: //p')

@@ -4,18 +4,26 @@
 // teacher's edits included, an existing correction replaced only when the teacher agrees, and
 // a folder that cannot be written told in Italian with no file left behind.
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -307,6 +315,50 @@ class SalvaPdfTest : public QObject {
                  qPrintable(m_messaggi.richieste[0].testo));
         QCOMPARE(Contenuto(In("classe.pdf")), QByteArray("scheda di ieri"));
         QCOMPARE(Voci(), (QStringList{"classe-correzione.pdf", "classe.pdf"}));
+    }
+
+    // Another save holds the folder (here `flock DIR sleep`, as another user could): the
+    // window waits a few seconds, then says so; the old pair stays, and nothing is left.
+    void aFolderHeldByAnotherSaveIsToldAndTheOldPairStays() {
+        QVERIFY(Scrivi(In("classe.pdf"), "scheda di ieri"));
+        QVERIFY(Scrivi(In("classe-correzione.pdf"), "correzione di ieri"));
+        QProcess altro;
+        altro.start(QStringLiteral("flock"), {m_cartella->path(), "sleep", "60"});
+        QVERIFY(altro.waitForStarted());
+        const int cartella = ::open(QFile::encodeName(m_cartella->path()).constData(),
+                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(cartella >= 0);
+        bool preso = false;
+        for (int i = 0; i < 500 && !preso; ++i) {
+            preso = ::flock(cartella, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+            if (!preso) {
+                ::flock(cartella, LOCK_UN);
+                QTest::qWait(10);
+            }
+        }
+        ::close(cartella);
+        QVERIFY2(preso, "flock did not take the folder");
+
+        m_scelta.risposta = In("classe.pdf");
+        m_messaggi.risposta = true;
+        QElapsedTimer orologio;
+        orologio.start();
+        QVERIFY(Premi(m_finestra, "BottoneSalvaPdf"));
+        const qint64 attesa = orologio.elapsed();
+        altro.kill();
+        altro.waitForFinished();
+        const auto messaggio =
+            std::find_if(m_messaggi.richieste.begin(), m_messaggi.richieste.end(),
+                         [](const auto& r) { return !r.domanda; });
+        QVERIFY(messaggio != m_messaggi.richieste.end());
+        QVERIFY2(messaggio->testo.contains(
+                     "\nUn altro salvataggio in quella cartella è in corso: riprova tra poco.\n"
+                     "Non è stato salvato nessun file."),
+                 qPrintable(messaggio->testo));
+        QCOMPARE(Contenuto(In("classe.pdf")), QByteArray("scheda di ieri"));
+        QCOMPARE(Contenuto(In("classe-correzione.pdf")), QByteArray("correzione di ieri"));
+        QCOMPARE(Voci(), (QStringList{"classe-correzione.pdf", "classe.pdf"}));
+        qInfo("attesa della cartella occupata: %lld ms", static_cast<long long>(attesa));
     }
 
     void theStandardDialogSavesPdfAndAsksBeforeReplacing() {

@@ -19,7 +19,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/printing/file_insieme.h"
+#include "engine/files/file_insieme.h"
 #include "tests/support/leggi_pdf.h"
 
 namespace schede {
@@ -179,7 +179,8 @@ TEST(BloccoTest, ASaveHeldByAnotherWriterEndsWithAMessage) {
             }
             return 0;
         });
-        ScriviInsieme({{scheda, "altra scheda"}, {correzione, "altra correzione"}});
+        ScriviInsieme({{QFile::encodeName(scheda).toStdString(), "altra scheda"},
+                       {QFile::encodeName(correzione).toStdString(), "altra correzione"}});
         ::_exit(0);
     }
     ::close(tubo[1]);

@@ -3,7 +3,7 @@
 // The both-or-neither writer under attack: each of its steps failing, a real full disk, a
 // name too long for the disk, a writer killed at any moment, and two writers at once. In none
 // may one file be new and the other old, or a temporary of the writer be left behind.
-#include "engine/printing/file_insieme.h"
+#include "engine/files/file_insieme.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <random>
@@ -42,6 +43,9 @@ bool Scrivi(const QString& percorso, const QByteArray& contenuto) {
     return file.open(QIODevice::WriteOnly) && file.write(contenuto) == contenuto.size();
 }
 
+// A path as the writer takes it: the bytes the file system has.
+std::string N(const QString& percorso) { return QFile::encodeName(percorso).toStdString(); }
+
 QStringList Voci(const QString& cartella) {
     return QDir(cartella).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -65,8 +69,8 @@ class FileInsiemeTest : public testing::Test {
         ASSERT_TRUE(Scrivi(Correzione(), kVecchiaCorrezione));
     }
     FileNonScritto ScriviCoppia(const QByteArray& scheda, const QByteArray& correzione) {
-        return ScriviInsieme({FileCon(QFile::encodeName(Scheda()), scheda),
-                              FileCon(QFile::encodeName(Correzione()), correzione)});
+        return ScriviInsieme({FileCon(N(Scheda()), scheda.toStdString()),
+                              FileCon(N(Correzione()), correzione.toStdString())});
     }
     // Old and old, or new and new: never one of each.
     void AttendiCoppiaIntera(const QByteArray& nuovaScheda, const QByteArray& nuovaCorrezione) {
@@ -122,12 +126,12 @@ TEST_P(FaseCheFallisceTest, LeavesTheOldPairTellsWhyAndLeavesNoTemporary) {
         const FileNonScritto mancato = ScriviCoppia(QByteArray(100000, 'S'), "nuova correzione");
         ImpostaGuastoDiProva(nullptr);
         if (!conVecchie && fase.passo == PassoScrittura::Riserva) {
-            EXPECT_TRUE(mancato.motivo.isEmpty()) << "with no old file there is none to keep";
+            EXPECT_TRUE(mancato.motivo.empty()) << "with no old file there is none to keep";
             continue;
         }
         EXPECT_EQ(mancato.indice, fase.file);
         EXPECT_EQ(mancato.errore, fase.errore);
-        EXPECT_EQ(mancato.motivo.toStdString(), MotivoDiErrore(fase.errore));
+        EXPECT_EQ(mancato.motivo, MotivoDiErrore(fase.errore));
         if (conVecchie) {
             EXPECT_EQ(Leggi(Scheda()), kVecchiaScheda);
             EXPECT_EQ(Leggi(Correzione()), kVecchiaCorrezione);
@@ -147,13 +151,13 @@ INSTANTIATE_TEST_SUITE_P(Passi, FaseCheFallisceTest, testing::ValuesIn(kFasi),
 TEST_F(FileInsiemeTest, AContentThatCannotBeMadeLeavesTheOldPair) {
     MettiCoppiaVecchia();
     const FileNonScritto mancato =
-        ScriviInsieme({FileCon(QFile::encodeName(Scheda()), "nuova scheda"),
-                       {QFile::encodeName(Correzione()), [](QIODevice& uscita) {
-                            uscita.write("mezza correzione");
-                            return QStringLiteral("il PDF non si è potuto preparare");
+        ScriviInsieme({FileCon(N(Scheda()), "nuova scheda"),
+                       {N(Correzione()), [](UscitaFile& uscita) -> std::string {
+                            uscita.Scrivi("mezza correzione");
+                            return "il PDF non si è potuto preparare";
                         }}});
     EXPECT_EQ(mancato.indice, 1u);
-    EXPECT_EQ(mancato.motivo, QStringLiteral("il PDF non si è potuto preparare"));
+    EXPECT_EQ(mancato.motivo, "il PDF non si è potuto preparare");
     AttendiCoppiaIntera("-", "-");
     EXPECT_EQ(Leggi(Scheda()), kVecchiaScheda);
     AttendiSoloLaCoppia();
@@ -171,15 +175,15 @@ TEST_F(FileInsiemeTest, ANameTooLongForTheDiskLeavesTheOldWorksheet) {
         const QString scheda = In(base + ".pdf");
         for (const QString& voce : Voci(m_cartella.path())) QFile::remove(In(voce));
         ASSERT_TRUE(Scrivi(scheda, kVecchiaScheda));
-        const FileNonScritto mancato =
-            ScriviInsieme({{scheda, "nuova scheda"}, {In(base + correzione), "nuova correzione"}});
+        const FileNonScritto mancato = ScriviInsieme(
+            {{N(scheda), "nuova scheda"}, {N(In(base + correzione)), "nuova correzione"}});
         if (oltre) {
             EXPECT_EQ(mancato.indice, 1u);
-            EXPECT_EQ(mancato.motivo, QStringLiteral("il nome è troppo lungo"));
+            EXPECT_EQ(mancato.motivo, "il nome è troppo lungo");
             EXPECT_EQ(Leggi(scheda), kVecchiaScheda);
             EXPECT_EQ(Voci(m_cartella.path()), QStringList{base + ".pdf"});
         } else {
-            EXPECT_TRUE(mancato.motivo.isEmpty()) << mancato.motivo.toStdString();
+            EXPECT_TRUE(mancato.motivo.empty()) << mancato.motivo;
             EXPECT_EQ(Leggi(scheda), QByteArray("nuova scheda"));
             EXPECT_EQ(Leggi(In(base + correzione)), QByteArray("nuova correzione"));
             EXPECT_EQ(Voci(m_cartella.path()).size(), 2);
@@ -219,12 +223,12 @@ TEST_F(FileInsiemeTest, AWriterKilledAtAnyStepLeavesAWholePair) {
                 return p == PassoScrittura::Crea ? ENOSPC : 0;
             });
             if (passo == fase.passo) {
-                EXPECT_FALSE(ScriviCoppia("altra", "altra").motivo.isEmpty());
+                EXPECT_FALSE(ScriviCoppia("altra", "altra").motivo.empty());
             } else {
                 // A save of other files in the folder deals with what the killed one left.
-                EXPECT_FALSE(ScriviInsieme({{In("altra.pdf"), "altra"},
-                                            {In("altra-correzione.pdf"), "altra"}})
-                                 .motivo.isEmpty());
+                EXPECT_FALSE(ScriviInsieme({{N(In("altra.pdf")), "altra"},
+                                            {N(In("altra-correzione.pdf")), "altra"}})
+                                 .motivo.empty());
             }
             ImpostaGuastoDiProva(nullptr);
             AttendiCoppiaIntera(nuovaScheda, nuovaCorrezione);
@@ -242,7 +246,7 @@ TEST_F(FileInsiemeTest, TheOldModeIsKeptWithoutSpecialBits) {
         SCOPED_TRACE(modo);
         MettiCoppiaVecchia();
         ASSERT_EQ(::chmod(QFile::encodeName(Scheda()).constData(), modo), 0);
-        ASSERT_TRUE(ScriviCoppia("nuova scheda", "nuova correzione").motivo.isEmpty());
+        ASSERT_TRUE(ScriviCoppia("nuova scheda", "nuova correzione").motivo.empty());
         struct stat info;
         ASSERT_EQ(::stat(QFile::encodeName(Scheda()).constData(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, modo & 0777);
@@ -286,12 +290,11 @@ TEST_F(FileInsiemeTest, ALinkAtTheNameIsFollowedOnlyIfItIsTheUsersAndLeadsToAFil
                   caso.bersaglioEsiste ? QStringList{"vera.pdf"} : QStringList{});
         AttendiSoloLaCoppia();
         if (*caso.motivo == '\0') {
-            EXPECT_TRUE(mancato.motivo.isEmpty()) << mancato.motivo.toStdString();
+            EXPECT_TRUE(mancato.motivo.empty()) << mancato.motivo;
             EXPECT_EQ(Leggi(bersaglio), QByteArray("nuova scheda"));
             EXPECT_EQ(Leggi(Correzione()), QByteArray("nuova correzione"));
         } else {
-            EXPECT_TRUE(mancato.motivo.startsWith(QString::fromUtf8(caso.motivo)))
-                << mancato.motivo.toStdString();
+            EXPECT_EQ(mancato.motivo.rfind(caso.motivo, 0), 0u) << mancato.motivo;
             EXPECT_EQ(mancato.indice, 0u);
             EXPECT_EQ(Leggi(Correzione()), kVecchiaCorrezione);
             if (caso.bersaglioEsiste) {
@@ -396,7 +399,7 @@ TEST_F(FileInsiemeTest, AToolSignalledAtAnyMomentLeavesAWholePair) {
     const QByteArray vecchiaScheda = Leggi(Scheda()), vecchiaCorrezione = Leggi(Correzione());
     const auto inizio = std::chrono::steady_clock::now();
     ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(nome, 5, kCopie)).codice, 0);
-    const auto durata = std::chrono::steady_clock::now() - inizio;
+    auto durata = std::chrono::steady_clock::now() - inizio;
     const QByteArray nuovaScheda = Leggi(Scheda()), nuovaCorrezione = Leggi(Correzione());
     ASSERT_NE(nuovaScheda, vecchiaScheda);
 
@@ -421,13 +424,19 @@ TEST_F(FileInsiemeTest, AToolSignalledAtAnyMomentLeavesAWholePair) {
         ASSERT_TRUE(Scrivi(Correzione(), vecchiaCorrezione));
         const QStringList registri = Voci(m_stato.path() + "/schede");  // of earlier kills
         QProcess processo;
+        const auto partenza = std::chrono::steady_clock::now();
         processo.start(Cli(), ArgomentiCli(nome, 5, kCopie));
         ASSERT_TRUE(processo.waitForStarted());
         std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(
             durata * std::uniform_real_distribution<>(0.3, 1.1)(caso)));
         ::kill(pid_t(processo.processId()), segnale.numero);
         ASSERT_TRUE(processo.waitForFinished(30000));
-        if (processo.exitStatus() == QProcess::CrashExit) ++colpiti;
+        if (processo.exitStatus() == QProcess::CrashExit) {
+            ++colpiti;
+        } else {
+            // It ended before the signal: the machine is quicker now than when timed.
+            durata = std::min(durata, std::chrono::steady_clock::now() - partenza);
+        }
         const char subito = tipo(Leggi(Scheda()), Leggi(Correzione()));
         if (segnale.numero != SIGKILL) {
             EXPECT_NE(subito, '?');
@@ -457,6 +466,81 @@ TEST_F(FileInsiemeTest, AToolSignalledAtAnyMomentLeavesAWholePair) {
         AttendiSoloLaCoppia();
     }
     EXPECT_GE(colpiti, 20) << "most runs are hit before they end";
+}
+
+// The tool killed between its two renames (strace kills it as it enters the second): the new
+// worksheet stands beside the old correction, with the writer's files. The next start of the
+// tool, or of the window program, finishes the pair, whatever it writes and wherever, and
+// leaves nothing behind.
+TEST_F(FileInsiemeTest, AToolKilledBetweenItsRenamesHasThePairFinishedByTheNextStart) {
+    const QString strace = test::Programma(QStringLiteral("strace"));
+    if (!QFileInfo(strace).isExecutable()) GTEST_SKIP() << "strace is not installed";
+    QTemporaryDir altrove;
+    // The pair the killed run was writing, written whole elsewhere: the same texts.
+    ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(altrove.filePath("nuova.pdf"), 5, 2)).codice, 0);
+    const std::vector<std::string> nuove{
+        test::TestoDelPdf(altrove.filePath("nuova.pdf")),
+        test::TestoDelPdf(altrove.filePath("nuova-correzione.pdf"))};
+    struct Avvio {
+        const char* nome;
+        QStringList argomenti;  // of the tool; none: the window program, stopped once started
+    };
+    const Avvio avvii[] = {
+        {"sheets on standard output", {"--area", "addizioni", "--tipo", "1", "--seme", "3"}},
+        {"PDF files in another folder", ArgomentiCli(altrove.filePath("altra.pdf"), 3, 1)},
+        {"PDF files of another name here", ArgomentiCli(In("altra.pdf"), 3, 1)},
+        {"the window program", {}},
+    };
+    for (const Avvio& avvio : avvii) {
+        SCOPED_TRACE(avvio.nome);
+        for (const QString& voce : Voci(m_cartella.path())) QFile::remove(In(voce));
+        ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(Scheda(), 1, 2)).codice, 0);
+        const std::string vecchiaCorrezione = test::TestoDelPdf(Correzione());
+        ASSERT_NE(vecchiaCorrezione, nuove[1]);
+
+        QStringList sotto{"-f",
+                          "-o",
+                          "/dev/null",
+                          "-e",
+                          "trace=renameat,renameat2",
+                          "-e",
+                          "inject=renameat,renameat2:signal=KILL:when=2",
+                          Cli()};
+        sotto += ArgomentiCli(Scheda(), 5, 2);
+        const test::Uscita ucciso = test::Esegui(strace, sotto);
+        ASSERT_NE(ucciso.codice, 0) << ucciso.errori;
+        ASSERT_EQ(test::TestoDelPdf(Scheda()), nuove[0]) << "the first rename was made";
+        ASSERT_EQ(test::TestoDelPdf(Correzione()), vecchiaCorrezione) << "the second was not";
+        ASSERT_GT(Voci(m_cartella.path()).size(), 2) << "the killed writer left its files";
+
+        QStringList attese{"classe-correzione.pdf", "classe.pdf"};
+        if (avvio.argomenti.contains(In("altra.pdf"))) {
+            attese = QStringList{"altra-correzione.pdf", "altra.pdf"} + attese;
+        }
+        if (avvio.argomenti.isEmpty()) {
+            QProcess finestra;
+            QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+            ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+            finestra.setProcessEnvironment(ambiente);
+            finestra.start(QStringLiteral(SCHEDE_PROGRAMMA), {});
+            ASSERT_TRUE(finestra.waitForStarted());
+            // It cleans up before its first screen: watched for, at most 20 s on a busy machine.
+            for (int i = 0; i < 400 && (Voci(m_cartella.path()) != attese ||
+                                        !Voci(m_stato.path() + "/schede").isEmpty());
+                 ++i) {
+                finestra.waitForFinished(50);
+            }
+            finestra.kill();
+            finestra.waitForFinished();
+        } else {
+            const test::Uscita dopo = test::Esegui(Cli(), avvio.argomenti);
+            EXPECT_EQ(dopo.codice, 0) << dopo.errori;
+        }
+        EXPECT_EQ(test::TestoDelPdf(Scheda()), nuove[0]);
+        EXPECT_EQ(test::TestoDelPdf(Correzione()), nuove[1]) << "the pair is finished";
+        EXPECT_EQ(Voci(m_cartella.path()), attese);
+        EXPECT_TRUE(Voci(m_stato.path() + "/schede").isEmpty()) << "the record is gone";
+    }
 }
 
 // Two runs of the tool at once on the same name, with different seeds: both succeed, and the

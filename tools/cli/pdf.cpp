@@ -4,27 +4,21 @@
 // pages the printer prints; no display and no Qt graphics.
 #include "tools/cli/pdf.h"
 
-#include <QByteArray>
-
 #include "engine/drawing/pdf_cairo.h"
 #include "engine/drawing/pdf_stampa.h"
-#include "engine/printing/file_insieme.h"
-#include "engine/printing/salvataggi_in_corso.h"
+#include "engine/files/file_insieme.h"
 
 namespace schede::cli {
 
 namespace {
 
 std::string NonScritto(const std::string& percorso, const FileNonScritto& mancato) {
-    return "non è stato possibile scrivere il file " + percorso + ": " +
-           mancato.motivo.toStdString();
+    return "non è stato possibile scrivere il file " + percorso + ": " + mancato.motivo;
 }
 
 // Writes each of `percorsi` with its `pdf`, both or neither; "" or why not.
 std::string ScriviTutti(const std::vector<const std::string*>& percorsi,
                         const std::vector<std::string>& pdf) {
-    // A save killed in an earlier run is finished or cleaned up before this one.
-    RiprendiSalvataggiInterrotti();
     // The paths keep the bytes they were given: a name in another encoding is still its name.
     std::vector<FileDaScrivere> daScrivere;
     for (std::size_t i = 0; i < percorsi.size(); ++i) {
@@ -32,17 +26,20 @@ std::string ScriviTutti(const std::vector<const std::string*>& percorsi,
             return "non è stato possibile scrivere il file " + *percorsi[i] + ": " +
                    pagine::MotivoPdfMancato();
         }
-        daScrivere.push_back(
-            FileCon(QByteArray::fromStdString(*percorsi[i]), QByteArray::fromStdString(pdf[i])));
+        daScrivere.push_back(FileCon(*percorsi[i], pdf[i]));
     }
     const FileNonScritto mancato = ScriviInsieme(daScrivere);
-    return mancato.motivo.isEmpty() ? std::string{}
-                                    : NonScritto(*percorsi[mancato.indice], mancato);
+    return mancato.motivo.empty() ? std::string{} : NonScritto(*percorsi[mancato.indice], mancato);
 }
 
 }  // namespace
 
 bool PdfDisponibile() { return true; }
+
+std::string ScriviFileIntero(const std::string& percorso, const std::string& contenuto) {
+    const FileNonScritto mancato = ScriviIntero(percorso, contenuto);
+    return mancato.motivo.empty() ? std::string{} : NonScritto(percorso, mancato);
+}
 
 std::string ScriviPdfImpaginati(const std::string& scheda, const std::string& correzione,
                                 std::span<const Scheda> serie,

@@ -14,6 +14,10 @@ namespace schede::cli {
 /// Whether this build of the tool can write PDF files.
 bool PdfDisponibile();
 
+/// Writes `contenuto` to `percorso` whole or not at all (a full disk leaves the old file as it
+/// was). Returns an Italian message, or "" on success.
+std::string ScriviFileIntero(const std::string& percorso, const std::string& contenuto);
+
 /// Lays `serie` out once as `impaginazione` says, and writes the worksheets to `scheda` and
 /// their corrections to `correzione`, both or neither: if either cannot be written, neither
 /// is written or changed (unless the disk fails between the two renames). Returns an Italian

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/motivo_errore.h"
+#include "engine/files/salvataggi_in_corso.h"
 #include "tools/cli/riga_di_comando.h"
 
 namespace schede::cli {
@@ -73,6 +74,9 @@ int EseguiDaTerminale(int argc, char** argv, std::span<const FinestraStampa> fin
     mallopt(M_ARENA_MAX, 1);
     // A closed output is refused at once: a file opened later would take its place.
     if (::fcntl(STDOUT_FILENO, F_GETFD) < 0) return OutputFallito(errno);
+    // A save killed in an earlier run is finished or cleaned up at the start, whatever this
+    // run writes.
+    RiprendiSalvataggiInterrotti();
     const std::vector<std::string> argomenti(argv + 1, argv + argc);
     UscitaStandard standard;
     std::ostream uscita(&standard);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/printing/file_insieme.h"
+#include "engine/files/file_insieme.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -8,17 +8,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <QIODevice>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 #include "engine/core/motivo_errore.h"
-#include "engine/printing/cartella_propria.h"
-#include "engine/printing/salvataggi_in_corso.h"
+#include "engine/files/cartella_propria.h"
+#include "engine/files/salvataggi_in_corso.h"
 
 namespace schede {
 
@@ -47,14 +47,15 @@ int Passo(PassoScrittura passo, std::size_t file, Chiamata chiamata) {
     return esito;
 }
 
-QByteArray Cartella(const QByteArray& percorso) {
-    const qsizetype barra = percorso.lastIndexOf('/');
-    if (barra < 0) return QByteArrayLiteral(".");
-    return barra == 0 ? QByteArrayLiteral("/") : percorso.left(barra);
+std::string Cartella(const std::string& percorso) {
+    const std::size_t barra = percorso.rfind('/');
+    if (barra == std::string::npos) return ".";
+    return barra == 0 ? "/" : percorso.substr(0, barra);
 }
 
-QByteArray NomeDi(const QByteArray& percorso) {
-    return percorso.mid(percorso.lastIndexOf('/') + 1);
+std::string NomeDi(const std::string& percorso) {
+    const std::size_t barra = percorso.rfind('/');
+    return barra == std::string::npos ? percorso : percorso.substr(barra + 1);
 }
 
 // ------------------------------------------------------------------ signals during a save
@@ -116,12 +117,11 @@ class SegnaliDelSalvataggio {
     SegnaliDelSalvataggio(const SegnaliDelSalvataggio&) = delete;
     SegnaliDelSalvataggio& operator=(const SegnaliDelSalvataggio&) = delete;
 
-    static void Aggiungi(int cartella, const QByteArray& nome) {
+    static void Aggiungi(int cartella, const std::string& nome) {
         const int n = g_quantiDaTogliere.load();
-        if (n >= kDaTogliereMassimi || nome.size() >= qsizetype(sizeof g_daTogliere[n].nome))
-            return;
+        if (n >= kDaTogliereMassimi || nome.size() >= sizeof g_daTogliere[n].nome) return;
         g_daTogliere[n].cartella = cartella;
-        std::memcpy(g_daTogliere[n].nome, nome.constData(), std::size_t(nome.size()) + 1);
+        std::memcpy(g_daTogliere[n].nome, nome.c_str(), nome.size() + 1);
         g_quantiDaTogliere.store(n + 1);
     }
     static void InizioRinomine() { g_inRinomina.store(true); }
@@ -136,8 +136,8 @@ class SegnaliDelSalvataggio {
 // given name that the user made is followed, and its target replaced (the link stays).
 struct Destinazione {
     std::size_t cartella = 0;  // index in the writer's folders
-    QByteArray nome;
-    QByteArray nuovo, vecchio;  // the writer's files beside it
+    std::string nome;
+    std::string nuovo, vecchio;  // the writer's files beside it
     int fdNuovo = -1;
     bool esisteva = false;
     mode_t modo = 0;
@@ -145,112 +145,106 @@ struct Destinazione {
 
 // The absolute path of the folder `percorso` ends in, and the name there; a link at the end
 // followed if it is the user's own. "" or an Italian reason; errno in `errore`.
-QString Risolvi(const QByteArray& percorso, QByteArray& cartella, QByteArray& nome, int& errore) {
-    QByteArray attuale = percorso;
+std::string Risolvi(const std::string& percorso, std::string& cartella, std::string& nome,
+                    int& errore) {
+    std::string attuale = percorso;
     bool perCollegamento = false;
     for (int salto = 0; salto <= kCollegamentiMassimi; ++salto) {
-        char* assoluta = ::realpath(Cartella(attuale).constData(), nullptr);
+        char* assoluta = ::realpath(Cartella(attuale).c_str(), nullptr);
         if (!assoluta) {
             errore = errno;
-            return QString::fromStdString(MotivoDiErrore(errore));
+            return MotivoDiErrore(errore);
         }
         cartella = assoluta;
         ::free(assoluta);
         nome = NomeDi(attuale);
-        if (nome.isEmpty() || nome == "." || nome == "..") {
+        if (nome.empty() || nome == "." || nome == "..") {
             errore = EISDIR;
-            return QString::fromStdString(MotivoDiErrore(errore));
+            return MotivoDiErrore(errore);
         }
-        const QByteArray pieno = (cartella == "/" ? QByteArray() : cartella) + '/' + nome;
+        const std::string pieno = (cartella == "/" ? std::string() : cartella) + '/' + nome;
         struct stat info;
-        if (::lstat(pieno.constData(), &info) != 0) {
+        if (::lstat(pieno.c_str(), &info) != 0) {
             if (errno == ENOENT && perCollegamento) {
                 errore = 0;
-                return QStringLiteral("è un collegamento a un file che non c'è (%1)")
-                    .arg(QFile::decodeName(pieno));
+                return "è un collegamento a un file che non c'è (" + pieno + ")";
             }
             return {};  // a new file
         }
         if (!S_ISLNK(info.st_mode)) return {};
         if (info.st_uid != ::geteuid()) {
             errore = 0;
-            return QStringLiteral("è un collegamento di un altro utente: non viene seguito");
+            return "è un collegamento di un altro utente: non viene seguito";
         }
         char destinazione[4096];
-        const ssize_t n = ::readlink(pieno.constData(), destinazione, sizeof destinazione);
+        const ssize_t n = ::readlink(pieno.c_str(), destinazione, sizeof destinazione);
         struct stat ancora;
-        if (n <= 0 || n >= ssize_t(sizeof destinazione) ||
-            ::lstat(pieno.constData(), &ancora) != 0 || ancora.st_ino != info.st_ino ||
-            ancora.st_dev != info.st_dev) {
+        if (n <= 0 || n >= ssize_t(sizeof destinazione) || ::lstat(pieno.c_str(), &ancora) != 0 ||
+            ancora.st_ino != info.st_ino || ancora.st_dev != info.st_dev) {
             errore = n < 0 ? errno : 0;
-            return n < 0 ? QString::fromStdString(MotivoDiErrore(errore))
-                         : QStringLiteral("il collegamento è cambiato durante il salvataggio");
+            return n < 0 ? MotivoDiErrore(errore)
+                         : "il collegamento è cambiato durante il salvataggio";
         }
-        const QByteArray bersaglio(destinazione, n);
-        attuale = bersaglio.startsWith('/') ? bersaglio : cartella + '/' + bersaglio;
+        const std::string bersaglio(destinazione, std::size_t(n));
+        attuale = bersaglio.front() == '/' ? bersaglio : cartella + '/' + bersaglio;
         perCollegamento = true;
     }
     errore = ELOOP;
-    return QString::fromStdString(MotivoDiErrore(errore));
+    return MotivoDiErrore(errore);
 }
 
 // The creation mask, read without changing it (another thread may be creating a file).
 mode_t Maschera() {
-    QFile stato(QStringLiteral("/proc/self/status"));
-    if (stato.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& riga : stato.readAll().split('\n')) {
-            if (riga.startsWith("Umask:")) return riga.mid(6).trimmed().toUInt(nullptr, 8);
-        }
-    }
-    return 022;
+    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 022;
+    const std::string stato = LeggiTutto(fd);
+    ::close(fd);
+    const std::size_t riga = stato.find("\nUmask:");
+    if (riga == std::string::npos) return 022;
+    return mode_t(std::strtoul(stato.c_str() + riga + 7, nullptr, 8));
 }
 
 // ------------------------------------------------------------------ the writing
 
 // The temporary file as the content's writer sees it: the writes are kept in a block and
 // written out when it fills, and the first error stops them all and is kept for the message.
-class UscitaSuFile final : public QIODevice {
+class UscitaSuFile final : public UscitaFile {
   public:
-    UscitaSuFile(int fd, std::size_t indice) : m_fd(fd), m_indice(indice) {
-        QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    }
+    UscitaSuFile(int fd, std::size_t indice) : m_fd(fd), m_indice(indice) {}
     int Errore() const { return m_errore; }
 
     // Writes out what is kept; false on error.
     bool Svuota() {
-        qsizetype fatto = 0;
+        std::size_t fatto = 0;
         while (m_errore == 0 && fatto < m_attesa.size()) {
-            const qsizetype resto = m_attesa.size() - fatto;
-            const ssize_t scritti = Passo(PassoScrittura::Scrivi, m_indice, [&] {
-                return int(::write(m_fd, m_attesa.constData() + fatto, std::size_t(resto)));
+            const std::size_t resto = m_attesa.size() - fatto;
+            const int scritti = Passo(PassoScrittura::Scrivi, m_indice, [&] {
+                return int(::write(m_fd, m_attesa.data() + fatto, resto));
             });
             if (scritti < 0) {
                 m_errore = errno;
             } else if (scritti == 0) {
                 m_errore = ENOSPC;
             } else {
-                fatto += scritti;
+                fatto += std::size_t(scritti);
             }
         }
         m_attesa.clear();
         return m_errore == 0;
     }
 
-  protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* dati, qint64 quanti) override {
-        if (m_errore != 0) return -1;
-        m_attesa.append(dati, quanti);
-        if (m_attesa.size() >= kBlocco && !Svuota()) return -1;
-        return quanti;
+    void Scrivi(std::string_view dati) override {
+        if (m_errore != 0) return;
+        m_attesa.append(dati);
+        if (m_attesa.size() >= kBlocco) Svuota();
     }
 
   private:
-    static constexpr qsizetype kBlocco = 1 << 16;
+    static constexpr std::size_t kBlocco = 1 << 16;
     int m_fd;
     std::size_t m_indice;
     int m_errore = 0;
-    QByteArray m_attesa;
+    std::string m_attesa;
 };
 
 // One run of the writer: its folders, its files, and what it must undo.
@@ -267,23 +261,31 @@ class Scrittura {
     Scrittura& operator=(const Scrittura&) = delete;
 
     FileNonScritto Esegui() {
-        if (FileNonScritto m = Prepara(); !m.motivo.isEmpty()) return m;
+        if (FileNonScritto m = Prepara(); !m.motivo.empty()) return m;
         const SegnaliDelSalvataggio segnali;
         const SalvataggioInCorso registrato(PercorsiCartelle());
         if (registrato.Cartella() >= 0) {
             SegnaliDelSalvataggio::Aggiungi(registrato.Cartella(), registrato.Nome());
         }
-        // What a killed writer left is dealt with before anything is written; the lock is
-        // then let go while the contents are made (that may take a while), and taken again
-        // for the renames.
-        if (FileNonScritto m = Blocca(); !m.motivo.isEmpty()) return m;
+        // What a killed writer left is dealt with before anything is written, and the
+        // temporaries are made while the folders are held: whoever cleans up holds them too, so
+        // it never finds one made but not yet locked. The lock is then let go while the contents
+        // are made (that may take a while), and taken again for the renames.
+        if (FileNonScritto m = Blocca(); !m.motivo.empty()) return m;
+        for (std::size_t i = 0; i < m_file.size(); ++i) {
+            if (CreaTemporaneo(i) < 0) {
+                const int e = errno;
+                for (const CartellaPropria& c : m_cartelle) c.Sblocca();
+                return Annulla(Mancato(i, e));
+            }
+        }
         for (const CartellaPropria& c : m_cartelle) c.Sblocca();
         for (std::size_t i = 0; i < m_file.size(); ++i) {
-            QString perche;
+            std::string perche;
             if (const int e = ScriviTemporaneo(i, perche); e != 0) return Annulla(Mancato(i, e));
-            if (!perche.isEmpty()) return Annulla({i, Percorso(i), perche, 0});
+            if (!perche.empty()) return Annulla({i, Percorso(i), perche, 0});
         }
-        if (FileNonScritto m = Blocca(); !m.motivo.isEmpty()) return Annulla(m);
+        if (FileNonScritto m = Blocca(); !m.motivo.empty()) return Annulla(m);
         SegnaliDelSalvataggio::InizioRinomine();
         return Rinomina();
     }
@@ -296,8 +298,7 @@ class Scrittura {
                 0) {
                 if (errno != EWOULDBLOCK) return Mancato(0, errno);
                 return {0, Percorso(0),
-                        QStringLiteral(
-                            "un altro salvataggio in quella cartella è in corso: riprova tra poco"),
+                        "un altro salvataggio in quella cartella è in corso: riprova tra poco",
                         EWOULDBLOCK};
             }
             c.RiprendiAvanzi();
@@ -305,12 +306,12 @@ class Scrittura {
         return {};
     }
 
-    QString Percorso(std::size_t i) const { return QFile::decodeName(m_file[i].percorso); }
+    const std::string& Percorso(std::size_t i) const { return m_file[i].percorso; }
     FileNonScritto Mancato(std::size_t i, int errore) const {
-        return {i, Percorso(i), QString::fromStdString(MotivoDiErrore(errore)), errore};
+        return {i, Percorso(i), MotivoDiErrore(errore), errore};
     }
-    std::vector<QByteArray> PercorsiCartelle() const {
-        std::vector<QByteArray> percorsi;
+    std::vector<std::string> PercorsiCartelle() const {
+        std::vector<std::string> percorsi;
         for (const CartellaPropria& c : m_cartelle) percorsi.push_back(c.Percorso());
         return percorsi;
     }
@@ -323,11 +324,11 @@ class Scrittura {
     FileNonScritto Prepara() {
         const mode_t maschera = Maschera();
         for (std::size_t i = 0; i < m_file.size(); ++i) {
-            QByteArray cartella;
+            std::string cartella;
             Destinazione d;
             int errore = 0;
-            if (QString perche = Risolvi(m_file[i].percorso, cartella, d.nome, errore);
-                !perche.isEmpty()) {
+            if (std::string perche = Risolvi(m_file[i].percorso, cartella, d.nome, errore);
+                !perche.empty()) {
                 return {i, Percorso(i), perche, errore};
             }
             CartellaPropria aperta;
@@ -339,9 +340,11 @@ class Scrittura {
             if (uguale == m_cartelle.end()) m_cartelle.push_back(std::move(aperta));
 
             const long massimo = ::fpathconf(Fd(i, d), _PC_NAME_MAX);
-            if (massimo > 0 && d.nome.size() > massimo) return Mancato(i, ENAMETOOLONG);
+            if (massimo > 0 && d.nome.size() > std::size_t(massimo)) {
+                return Mancato(i, ENAMETOOLONG);
+            }
             struct stat info;
-            if (::fstatat(Fd(i, d), d.nome.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (::fstatat(Fd(i, d), d.nome.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
                 if (S_ISDIR(info.st_mode)) return Mancato(i, EISDIR);
                 d.esisteva = true;
                 // The old file's permissions, but never set-user, set-group or sticky.
@@ -372,26 +375,32 @@ class Scrittura {
 
     // The content into its temporary file, written out and synced; 0 or an errno, or a reason
     // from the content's writer in `perche`.
-    int ScriviTemporaneo(std::size_t i, QString& perche) {
+    // The temporary file, empty, open and locked; -1 with errno.
+    int CreaTemporaneo(std::size_t i) {
         Destinazione& d = m_dest[i];
         const int fd = Passo(PassoScrittura::Crea, i,
                              [&] { return CartellaDi(i).CreaProprio(".nuovo", d.nuovo); });
-        if (fd < 0) return errno;
+        if (fd < 0) return -1;
         d.fdNuovo = fd;
         SegnaliDelSalvataggio::Aggiungi(Fd(i), d.nuovo);
+        return 0;
+    }
+
+    int ScriviTemporaneo(std::size_t i, std::string& perche) {
+        const Destinazione& d = m_dest[i];
+        const int fd = d.fdNuovo;
         int errore = 0;
         {
             UscitaSuFile uscita(fd, i);
-            perche = m_file[i].scrivi ? m_file[i].scrivi(uscita)
-                                      : QStringLiteral("non c'è niente da scrivere");
+            perche = m_file[i].scrivi ? m_file[i].scrivi(uscita) : "non c'è niente da scrivere";
             if (!uscita.Svuota()) errore = uscita.Errore();
         }
-        if (errore == 0 && perche.isEmpty() &&
+        if (errore == 0 && perche.empty() &&
             Passo(PassoScrittura::Sincronizza, i, [&] { return ::fsync(fd); }) < 0) {
             errore = errno;
         }
         // Kept open (and locked) until the end, so that no other writer takes it for a leftover.
-        if (errore == 0 && perche.isEmpty() &&
+        if (errore == 0 && perche.empty() &&
             Passo(PassoScrittura::Chiudi, i, [&] { return ::fchmod(fd, d.modo); }) < 0) {
             errore = errno;
         }
@@ -404,8 +413,8 @@ class Scrittura {
         Destinazione& d = m_dest[i];
         return Passo(PassoScrittura::Riserva, i, [&] {
             for (int tentativo = 0; tentativo < 16; ++tentativo) {
-                const QByteArray nome = NomeACaso(".vecchio");
-                if (::linkat(Fd(i), d.nome.constData(), Fd(i), nome.constData(), 0) == 0) {
+                const std::string nome = NomeACaso(".vecchio");
+                if (::linkat(Fd(i), d.nome.c_str(), Fd(i), nome.c_str(), 0) == 0) {
                     d.vecchio = nome;
                     SegnaliDelSalvataggio::Aggiungi(Fd(i), nome);
                     return 0;
@@ -424,9 +433,9 @@ class Scrittura {
     // A file system without hard links keeps the old file aside as a copy.
     int Copia(std::size_t i) {
         Destinazione& d = m_dest[i];
-        const int ingresso = ::openat(Fd(i), d.nome.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const int ingresso = ::openat(Fd(i), d.nome.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (ingresso < 0) return -1;
-        QByteArray nome;
+        std::string nome;
         const int uscita = CartellaDi(i).CreaProprio(".vecchio", nome);
         if (uscita < 0) {
             const int e = errno;
@@ -439,7 +448,9 @@ class Scrittura {
         UscitaSuFile copia(uscita, i);
         char blocco[1 << 14];
         ssize_t letti;
-        while ((letti = ::read(ingresso, blocco, sizeof blocco)) > 0) copia.write(blocco, letti);
+        while ((letti = ::read(ingresso, blocco, sizeof blocco)) > 0) {
+            copia.Scrivi({blocco, std::size_t(letti)});
+        }
         const int esito = (letti < 0 || !copia.Svuota()) ? -1 : 0;
         const int e = letti < 0 ? errno : copia.Errore();
         ::close(ingresso);
@@ -452,7 +463,7 @@ class Scrittura {
     // Marks the set as ready: a writer killed from here on has its renames finished by the next.
     int Segna() {
         return Passo(PassoScrittura::Segna, 0, [&] {
-            QByteArray nome;
+            std::string nome;
             const int fd = m_cartelle.front().CreaProprio(".pronti", nome);
             if (fd < 0) return -1;
             m_fdSegno = fd;
@@ -462,8 +473,8 @@ class Scrittura {
             for (std::size_t i = 0; i < m_dest.size(); ++i) {
                 rinomine.push_back({CartellaDi(i).Percorso(), m_dest[i].nuovo, m_dest[i].nome});
             }
-            const QByteArray segno = ScriviSegno(rinomine);
-            if (::write(fd, segno.constData(), std::size_t(segno.size())) != segno.size()) {
+            const std::string segno = ScriviSegno(rinomine);
+            if (::write(fd, segno.data(), segno.size()) != ssize_t(segno.size())) {
                 if (errno == 0) errno = ENOSPC;
                 return -1;
             }
@@ -494,17 +505,17 @@ class Scrittura {
                         errno = EEXIST;
                         return -1;
                     }
-                    return ::renameat(Fd(i), m_dest[i].nuovo.constData(), Fd(i),
-                                      m_dest[i].nome.constData());
+                    return ::renameat(Fd(i), m_dest[i].nuovo.c_str(), Fd(i),
+                                      m_dest[i].nome.c_str());
                 }) < 0) {
                 const int e = errno;
                 // The old files back in their place, the first put back first.
                 for (std::size_t j = 0; j < i; ++j) {
                     const Destinazione& d = m_dest[j];
-                    if (!d.vecchio.isEmpty()) {
-                        ::renameat(Fd(j), d.vecchio.constData(), Fd(j), d.nome.constData());
+                    if (!d.vecchio.empty()) {
+                        ::renameat(Fd(j), d.vecchio.c_str(), Fd(j), d.nome.c_str());
                     } else {
-                        ::unlinkat(Fd(j), d.nome.constData(), 0);
+                        ::unlinkat(Fd(j), d.nome.c_str(), 0);
                     }
                 }
                 SincronizzaCartelle();
@@ -522,12 +533,12 @@ class Scrittura {
     bool AncoraNostro(std::size_t i) const {
         struct stat aperto, nominato;
         return ::fstat(m_dest[i].fdNuovo, &aperto) == 0 &&
-               ::fstatat(Fd(i), m_dest[i].nuovo.constData(), &nominato, AT_SYMLINK_NOFOLLOW) == 0 &&
+               ::fstatat(Fd(i), m_dest[i].nuovo.c_str(), &nominato, AT_SYMLINK_NOFOLLOW) == 0 &&
                aperto.st_dev == nominato.st_dev && aperto.st_ino == nominato.st_ino;
     }
 
-    static void Togli(int cartella, QByteArray& nome) {
-        if (!nome.isEmpty()) ::unlinkat(cartella, nome.constData(), 0);
+    static void Togli(int cartella, std::string& nome) {
+        if (!nome.empty()) ::unlinkat(cartella, nome.c_str(), 0);
         nome.clear();
     }
 
@@ -543,7 +554,7 @@ class Scrittura {
     const std::vector<FileDaScrivere>& m_file;
     std::vector<CartellaPropria> m_cartelle;
     std::vector<Destinazione> m_dest;
-    QByteArray m_segno;
+    std::string m_segno;
     int m_fdSegno = -1;
 };
 
@@ -551,12 +562,12 @@ std::mutex g_unaAllaVolta;  // the signal handler's table is one
 
 }  // namespace
 
-FileDaScrivere FileCon(QByteArray percorso, QByteArray contenuto) {
-    return {std::move(percorso), [contenuto = std::move(contenuto)](QIODevice& uscita) {
-                if (contenuto.isEmpty())
-                    return QStringLiteral("il contenuto non è stato preparato");
-                uscita.write(contenuto);
-                return QString();
+FileDaScrivere FileCon(std::string percorso, std::string contenuto) {
+    return {std::move(percorso),
+            [contenuto = std::move(contenuto)](UscitaFile& uscita) -> std::string {
+                if (contenuto.empty()) return "il contenuto non è stato preparato";
+                uscita.Scrivi(contenuto);
+                return {};
             }};
 }
 
@@ -569,12 +580,15 @@ FileNonScritto ScriviInsieme(const std::vector<FileDaScrivere>& file) {
     return scrittura.Esegui();
 }
 
-FileNonScritto ScriviInsieme(const std::vector<std::pair<QString, QByteArray>>& file) {
+FileNonScritto ScriviInsieme(const std::vector<std::pair<std::string, std::string>>& file) {
     std::vector<FileDaScrivere> daScrivere;
-    for (const auto& [percorso, contenuto] : file) {
-        daScrivere.push_back(FileCon(QFile::encodeName(percorso), contenuto));
-    }
+    for (const auto& [percorso, contenuto] : file)
+        daScrivere.push_back(FileCon(percorso, contenuto));
     return ScriviInsieme(daScrivere);
+}
+
+FileNonScritto ScriviIntero(std::string percorso, std::string contenuto) {
+    return ScriviInsieme({FileCon(std::move(percorso), std::move(contenuto))});
 }
 
 }  // namespace schede

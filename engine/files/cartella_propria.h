@@ -9,16 +9,15 @@
 // created with O_EXCL|O_NOFOLLOW (nobody can guess them, nor plant a link at one beforehand)
 // and held with flock for as long as their writer lives. The folder itself is the writers'
 // lock (flock on its descriptor): there is no lock file anyone could plant or leave behind.
-// Whoever holds that lock may take any unlocked file of the writer's it finds, owned by this
-// user, for a leftover of a writer that was killed: a marker (".pronti") lists the renames it
-// had begun, finished before anything else; the rest is removed.
+// A writer makes its files only while it holds that lock, so whoever holds it finds every
+// file of a living writer locked, and may take any unlocked file of the writer's it finds,
+// owned by this user, for a leftover of a writer that was killed: a marker (".pronti") lists
+// the renames it had begun, finished before anything else; the rest is removed.
 
 #include <sys/types.h>
 
-#include <QByteArray>
-#include <QList>
-#include <QString>
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace schede {
@@ -34,9 +33,9 @@ class CartellaPropria {
     CartellaPropria& operator=(const CartellaPropria&) = delete;
 
     /// Opens the folder `percorso` (absolute, no link at its end); false with errno.
-    bool Apri(const QByteArray& percorso);
+    bool Apri(const std::string& percorso);
     int Fd() const { return m_fd; }
-    const QByteArray& Percorso() const { return m_percorso; }
+    const std::string& Percorso() const { return m_percorso; }
     dev_t Disco() const { return m_disco; }
     ino_t Nodo() const { return m_nodo; }
 
@@ -47,40 +46,41 @@ class CartellaPropria {
     void Sblocca() const;
     /// Creates a new file of the writer's with `suffisso` (".nuovo"), open for writing, mode
     /// 0600 and locked; its name in `nome`. -1 with errno.
-    int CreaProprio(const char* suffisso, QByteArray& nome) const;
+    int CreaProprio(const char* suffisso, std::string& nome) const;
 
     /// Finishes or removes what killed writers left here (the lock must be held).
     void RiprendiAvanzi() const;
     /// The names of the writer's files here ending in `suffisso`.
-    std::vector<QByteArray> NomiPropri(const char* suffisso) const;
+    std::vector<std::string> NomiPropri(const char* suffisso) const;
     /// A leftover named `nome` open for reading and locked: a plain file of this user's that no
     /// living writer holds. -1 otherwise.
-    int ApriAvanzo(const QByteArray& nome) const;
+    int ApriAvanzo(const std::string& nome) const;
 
   private:
     int m_fd = -1;
-    QByteArray m_percorso;
+    std::string m_percorso;
     dev_t m_disco = 0;
     ino_t m_nodo = 0;
 };
 
 /// The record of a marker: each file's folder, its new file's name and its final name.
 struct RinominaSegnata {
-    QByteArray cartella, nuovo, finale;
+    std::string cartella, nuovo, finale;
+    bool operator==(const RinominaSegnata&) const = default;
 };
-QByteArray ScriviSegno(const std::vector<RinominaSegnata>& rinomine);
+std::string ScriviSegno(const std::vector<RinominaSegnata>& rinomine);
 /// The renames of a marker, or none when it is not one.
-std::vector<RinominaSegnata> LeggiSegno(const QByteArray& segno);
+std::vector<RinominaSegnata> LeggiSegno(const std::string& segno);
 
 /// Whether `percorso`'s reader can trust the file open on `fd`: a plain file owned by this
 /// user, with no other name.
 bool FileProprio(int fd);
 
 /// The content of a small file of the writer's (up to a megabyte).
-QByteArray LeggiTutto(int fd);
+std::string LeggiTutto(int fd);
 
 /// A name for a file of the writer's: the prefix, 16 random hex digits, `suffisso`.
-QByteArray NomeACaso(const char* suffisso);
+std::string NomeACaso(const char* suffisso);
 
 /// The prefix of every file of the writer's.
 inline constexpr char kPrefissoProprio[] = ".schede-";

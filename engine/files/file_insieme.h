@@ -13,47 +13,59 @@
 // remove the temporaries, or wait for renames under way to end. A link the user made at a
 // file's name is followed and kept, its target replaced.
 //
-//     ScriviInsieme({FileCon(QFile::encodeName(scheda), pdfScheda),
-//                    {QFile::encodeName(correzione), [&](QIODevice& u) { return Disegna(u); }}});
+// Plain C++ and POSIX: paths are the bytes the file system has (the window passes
+// QFile::encodeName of its names), messages are UTF-8.
+//
+//     ScriviInsieme({FileCon(scheda, pdfScheda),
+//                    {correzione, [&](UscitaFile& u) { return Disegna(u); }}});
 
-#include <QByteArray>
-#include <QString>
 #include <cstddef>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-class QIODevice;
-
 namespace schede {
+
+/// Where a file's content goes: its temporary file, written out in blocks.
+class UscitaFile {
+  public:
+    virtual ~UscitaFile() = default;
+    /// Adds `dati` at the end. Its errors (a full disk) are the writer's to see.
+    virtual void Scrivi(std::string_view dati) = 0;
+};
 
 /// One file of a set.
 struct FileDaScrivere {
-    /// Its path as the file system has it (QFile::encodeName of a name, or the bytes given).
-    QByteArray percorso;
+    /// Its path as the file system has it (the bytes given, in no particular encoding).
+    std::string percorso;
     /// Writes the content into `uscita`; returns "" or, when it cannot make it, why (Italian).
     /// Errors of `uscita` itself (a full disk) are seen by the writer: no need to check them.
-    std::function<QString(QIODevice& uscita)> scrivi;
+    std::function<std::string(UscitaFile& uscita)> scrivi;
 };
 
 /// A file whose content is ready. Empty content counts as a failure of that file.
-FileDaScrivere FileCon(QByteArray percorso, QByteArray contenuto);
+FileDaScrivere FileCon(std::string percorso, std::string contenuto);
 
 /// The file that could not be written, and why; `motivo` empty when all were written.
 struct FileNonScritto {
     std::size_t indice = 0;  ///< which of the files
-    QString percorso;        ///< its path, for a message
-    QString motivo;          ///< in Italian, lower case, no final stop ("il disco è pieno")
+    std::string percorso;    ///< its path as given, for a message
+    std::string motivo;      ///< in Italian, lower case, no final stop ("il disco è pieno")
     int errore = 0;          ///< the system's error code, when it was one
 };
 
 /// Writes every file, or none (see above).
 FileNonScritto ScriviInsieme(const std::vector<FileDaScrivere>& file);
 
-/// The same for contents ready in memory, paths as names.
+/// The same for contents ready in memory.
 ///
 /// **Example**: `ScriviInsieme({{"a.pdf", pdfScheda}, {"a-correzione.pdf", pdfCorrezione}})`.
-FileNonScritto ScriviInsieme(const std::vector<std::pair<QString, QByteArray>>& file);
+FileNonScritto ScriviInsieme(const std::vector<std::pair<std::string, std::string>>& file);
+
+/// One file written whole or not at all: a full disk or a kill leaves the old one as it was.
+FileNonScritto ScriviIntero(std::string percorso, std::string contenuto);
 
 /// The steps of the writer, for tests that make one of them fail.
 enum class PassoScrittura {

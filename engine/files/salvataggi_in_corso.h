@@ -5,8 +5,7 @@
 // ($XDG_STATE_HOME/schede, else ~/.local/state/schede): a save killed half way is finished or
 // cleaned up at the program's next start, even if nothing is ever saved there again.
 
-#include <QByteArray>
-#include <QList>
+#include <string>
 #include <vector>
 
 namespace schede {
@@ -15,19 +14,19 @@ namespace schede {
 /// Best effort: without a state folder the next save in the same folder still cleans up.
 class SalvataggioInCorso {
   public:
-    explicit SalvataggioInCorso(const std::vector<QByteArray>& cartelle);
+    explicit SalvataggioInCorso(const std::vector<std::string>& cartelle);
     ~SalvataggioInCorso();
     SalvataggioInCorso(const SalvataggioInCorso&) = delete;
     SalvataggioInCorso& operator=(const SalvataggioInCorso&) = delete;
 
     /// The record's folder and name, for the signal handler to remove; -1 when there is none.
     int Cartella() const { return m_cartella; }
-    const QByteArray& Nome() const { return m_nome; }
+    const std::string& Nome() const { return m_nome; }
 
   private:
     int m_cartella = -1;
     int m_fd = -1;
-    QByteArray m_nome;
+    std::string m_nome;
 };
 
 /// Finishes or removes what saves killed in an earlier run left in their folders. Called at

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/printing/cartella_propria.h"
+#include "engine/files/cartella_propria.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -31,7 +32,7 @@ int Ripeti(auto chiamata) {
 
 }  // namespace
 
-QByteArray NomeACaso(const char* suffisso) {
+std::string NomeACaso(const char* suffisso) {
     unsigned char caso[8] = {};
     std::size_t presi = 0;
     while (presi < sizeof caso) {
@@ -41,8 +42,13 @@ QByteArray NomeACaso(const char* suffisso) {
         else if (errno != EINTR)
             break;  // never seen on Linux ≥ 3.17; the O_EXCL still holds
     }
-    return QByteArray(kPrefissoProprio) +
-           QByteArray(reinterpret_cast<const char*>(caso), sizeof caso).toHex() + suffisso;
+    constexpr char kCifre[] = "0123456789abcdef";
+    std::string nome = kPrefissoProprio;
+    for (const unsigned char c : caso) {
+        nome += kCifre[c >> 4];
+        nome += kCifre[c & 0xf];
+    }
+    return nome + suffisso;
 }
 
 namespace {
@@ -51,7 +57,9 @@ bool DelloScrittore(const char* nome) {
     return std::strncmp(nome, kPrefissoProprio, sizeof kPrefissoProprio - 1) == 0;
 }
 
-bool FinisceCon(const QByteArray& nome, const char* suffisso) { return nome.endsWith(suffisso); }
+bool FinisceCon(std::string_view nome, std::string_view suffisso) {
+    return nome.size() >= suffisso.size() && nome.substr(nome.size() - suffisso.size()) == suffisso;
+}
 
 int AvanzoIn(int cartella, const char* nome) {
     const int fd = Ripeti(
@@ -66,24 +74,23 @@ int AvanzoIn(int cartella, const char* nome) {
     return fd;
 }
 
-bool NomeSemplice(const QByteArray& nome) {
-    return !nome.isEmpty() && nome != "." && nome != ".." && !nome.contains('/');
+bool NomeSemplice(const std::string& nome) {
+    return !nome.empty() && nome != "." && nome != ".." && nome.find('/') == std::string::npos;
 }
 
 // The renames a killed writer had begun, done as it would have: each new file still there
 // takes its final name.
 void FinisciRinomine(const std::vector<RinominaSegnata>& rinomine) {
     for (const RinominaSegnata& r : rinomine) {
-        if (!NomeSemplice(r.nuovo) || !NomeSemplice(r.finale) ||
-            !DelloScrittore(r.nuovo.constData())) {
+        if (!NomeSemplice(r.nuovo) || !NomeSemplice(r.finale) || !DelloScrittore(r.nuovo.c_str())) {
             continue;
         }
         CartellaPropria cartella;
         if (!cartella.Apri(r.cartella)) continue;
-        const int fd = AvanzoIn(cartella.Fd(), r.nuovo.constData());
+        const int fd = AvanzoIn(cartella.Fd(), r.nuovo.c_str());
         if (fd < 0) continue;
         if (FileProprio(fd)) {
-            ::renameat(cartella.Fd(), r.nuovo.constData(), cartella.Fd(), r.finale.constData());
+            ::renameat(cartella.Fd(), r.nuovo.c_str(), cartella.Fd(), r.finale.c_str());
             ::fsync(cartella.Fd());
         }
         ::close(fd);
@@ -92,14 +99,14 @@ void FinisciRinomine(const std::vector<RinominaSegnata>& rinomine) {
 
 }  // namespace
 
-QByteArray LeggiTutto(int fd) {
-    QByteArray dati;
+std::string LeggiTutto(int fd) {
+    std::string dati;
     char blocco[4096];
     for (;;) {
         const ssize_t letti = ::read(fd, blocco, sizeof blocco);
         if (letti < 0 && errno == EINTR) continue;
         if (letti <= 0 || dati.size() > (1 << 20)) break;
-        dati.append(blocco, letti);
+        dati.append(blocco, std::size_t(letti));
     }
     return dati;
 }
@@ -120,8 +127,8 @@ CartellaPropria::CartellaPropria(CartellaPropria&& altra) noexcept
       m_disco(altra.m_disco),
       m_nodo(altra.m_nodo) {}
 
-bool CartellaPropria::Apri(const QByteArray& percorso) {
-    m_fd = Ripeti([&] { return ::open(percorso.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+bool CartellaPropria::Apri(const std::string& percorso) {
+    m_fd = Ripeti([&] { return ::open(percorso.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (m_fd < 0) return false;
     struct stat info;
     if (::fstat(m_fd, &info) != 0) return false;
@@ -149,12 +156,12 @@ bool CartellaPropria::Blocca(std::chrono::milliseconds attesa) {
 
 void CartellaPropria::Sblocca() const { ::flock(m_fd, LOCK_UN); }
 
-int CartellaPropria::CreaProprio(const char* suffisso, QByteArray& nome) const {
+int CartellaPropria::CreaProprio(const char* suffisso, std::string& nome) const {
     for (int tentativo = 0; tentativo < kTentativiNome; ++tentativo) {
         nome = NomeACaso(suffisso);
         const int fd = Ripeti([&] {
-            return ::openat(m_fd, nome.constData(),
-                            O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            return ::openat(m_fd, nome.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            0600);
         });
         if (fd < 0 && errno == EEXIST) continue;
         if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);  // new: nobody else can hold it
@@ -164,12 +171,12 @@ int CartellaPropria::CreaProprio(const char* suffisso, QByteArray& nome) const {
     return -1;
 }
 
-int CartellaPropria::ApriAvanzo(const QByteArray& nome) const {
-    return AvanzoIn(m_fd, nome.constData());
+int CartellaPropria::ApriAvanzo(const std::string& nome) const {
+    return AvanzoIn(m_fd, nome.c_str());
 }
 
-std::vector<QByteArray> CartellaPropria::NomiPropri(const char* suffisso) const {
-    std::vector<QByteArray> nomi;
+std::vector<std::string> CartellaPropria::NomiPropri(const char* suffisso) const {
+    std::vector<std::string> nomi;
     const int copia = ::openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (copia < 0) return nomi;
     DIR* elenco = ::fdopendir(copia);
@@ -178,7 +185,7 @@ std::vector<QByteArray> CartellaPropria::NomiPropri(const char* suffisso) const 
         return nomi;
     }
     while (const dirent* voce = ::readdir(elenco)) {
-        if (DelloScrittore(voce->d_name) && FinisceCon(QByteArray(voce->d_name), suffisso)) {
+        if (DelloScrittore(voce->d_name) && FinisceCon(voce->d_name, suffisso)) {
             nomi.emplace_back(voce->d_name);
         }
     }
@@ -194,35 +201,35 @@ void CartellaPropria::RiprendiAvanzi() const {
         ::close(copia);
         return;
     }
-    std::vector<QByteArray> segni, altri;
+    std::vector<std::string> segni, altri;
     while (const dirent* voce = ::readdir(elenco)) {
         if (!DelloScrittore(voce->d_name)) continue;
-        const QByteArray nome(voce->d_name);
-        (FinisceCon(nome, ".pronti") ? segni : altri).push_back(nome);
+        std::string nome(voce->d_name);
+        (FinisceCon(nome, ".pronti") ? segni : altri).push_back(std::move(nome));
     }
     ::closedir(elenco);
 
     // A half-done set first, then whatever else was left.
-    for (const QByteArray& nome : segni) {
-        const int fd = AvanzoIn(m_fd, nome.constData());
+    for (const std::string& nome : segni) {
+        const int fd = AvanzoIn(m_fd, nome.c_str());
         if (fd < 0) continue;
         FinisciRinomine(LeggiSegno(LeggiTutto(fd)));
-        ::unlinkat(m_fd, nome.constData(), 0);
+        ::unlinkat(m_fd, nome.c_str(), 0);
         ::close(fd);
     }
-    for (const QByteArray& nome : altri) {
-        const int fd = AvanzoIn(m_fd, nome.constData());
+    for (const std::string& nome : altri) {
+        const int fd = AvanzoIn(m_fd, nome.c_str());
         if (fd < 0) continue;
-        ::unlinkat(m_fd, nome.constData(), 0);
+        ::unlinkat(m_fd, nome.c_str(), 0);
         ::close(fd);
     }
     ::fsync(m_fd);
 }
 
-QByteArray ScriviSegno(const std::vector<RinominaSegnata>& rinomine) {
-    QByteArray segno(kIntestazioneSegno, sizeof kIntestazioneSegno);  // with its '\0'
+std::string ScriviSegno(const std::vector<RinominaSegnata>& rinomine) {
+    std::string segno(kIntestazioneSegno, sizeof kIntestazioneSegno);  // with its '\0'
     for (const RinominaSegnata& r : rinomine) {
-        for (const QByteArray* parte : {&r.cartella, &r.nuovo, &r.finale}) {
+        for (const std::string* parte : {&r.cartella, &r.nuovo, &r.finale}) {
             segno += *parte;
             segno += '\0';
         }
@@ -230,13 +237,20 @@ QByteArray ScriviSegno(const std::vector<RinominaSegnata>& rinomine) {
     return segno;
 }
 
-std::vector<RinominaSegnata> LeggiSegno(const QByteArray& segno) {
-    const QList<QByteArray> parti = segno.split('\0');
-    if (parti.isEmpty() || parti.front() != kIntestazioneSegno) return {};
-    // "header\0" + n × 3 parts "\0"-ended: split gives 1 + 3n + 1 (the empty last) parts.
-    if (parti.size() < 2 || (parti.size() - 2) % 3 != 0 || !parti.back().isEmpty()) return {};
+std::vector<RinominaSegnata> LeggiSegno(const std::string& segno) {
+    // "header\0" + n × 3 parts each ended by '\0'; anything else is no marker.
+    std::vector<std::string> parti;
+    std::size_t inizio = 0;
+    for (std::size_t fine; (fine = segno.find('\0', inizio)) != std::string::npos;
+         inizio = fine + 1) {
+        parti.push_back(segno.substr(inizio, fine - inizio));
+    }
+    if (inizio != segno.size() || parti.empty() || parti.front() != kIntestazioneSegno ||
+        (parti.size() - 1) % 3 != 0) {
+        return {};
+    }
     std::vector<RinominaSegnata> rinomine;
-    for (qsizetype i = 1; i + 2 < parti.size(); i += 3) {
+    for (std::size_t i = 1; i + 2 < parti.size(); i += 3) {
         rinomine.push_back({parti[i], parti[i + 1], parti[i + 2]});
     }
     return rinomine;
