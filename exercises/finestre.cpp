@@ -5,7 +5,12 @@
 #include "exercises/additions/addizioni.h"
 #include "exercises/divisions/divisioni.h"
 #include "exercises/multiplications/moltiplicazioni.h"
+#include "exercises/numbers/arrotondare.h"
+#include "exercises/numbers/frazioni_decimali.h"
 #include "exercises/numbers/numeri.h"
+#include "exercises/numbers/ordinare.h"
+#include "exercises/numbers/scomporre.h"
+#include "exercises/numbers/valore_cifra.h"
 #include "exercises/powers_of_ten/potenze_di_dieci.h"
 #include "exercises/subtractions/sottrazioni.h"
 
@@ -138,6 +143,25 @@ constexpr std::array kVociNumeri{
     VoceCatalogo{
         "Command2", "comporre il numero - 2", {240, 2400, 2895, 495}, 9.75, 2, numeri::FaiScheda2},
     VoceCatalogo{"Command3", "< > =", {240, 3000, 2895, 495}, 14.25, 3, numeri::FaiScheda3},
+    // Beside the three above, under them in the same column.
+    VoceCatalogo{
+        "Command4", "in ordine crescente", {240, 3600, 2895, 495}, 9.75, 4, numeri::FaiScheda4},
+    VoceCatalogo{
+        "Command5", "in ordine decrescente", {240, 4200, 2895, 495}, 9.75, 5, numeri::FaiScheda5},
+    VoceCatalogo{"Command6", "arrotondare", {240, 4800, 2895, 495}, 9.75, 6, numeri::FaiScheda6},
+    // A second column beside the first.
+    VoceCatalogo{
+        "Command9", "scomporre il numero", {3480, 1800, 2895, 495}, 9.75, 7, numeri::FaiScheda7},
+    VoceCatalogo{"Command10",
+                 "scomporre in una somma",
+                 {3480, 2400, 2895, 495},
+                 9.75,
+                 8,
+                 numeri::FaiScheda8},
+    VoceCatalogo{
+        "Command11", "valore della cifra", {3480, 3000, 2895, 495}, 9.75, 9, numeri::FaiScheda9},
+    VoceCatalogo{
+        "Command12", "frazioni decimali", {3480, 3600, 2895, 495}, 9.75, 10, numeri::FaiScheda10},
 };
 
 // The dispatch table of an area, read off its buttons. It does not compile unless the buttons

@@ -14,6 +14,21 @@
 //       relation, the result is unused.
 //   Composizione: the terms are counts of place values (Termine::posto: 100 for hundreds,
 //       0,001 for thousandths), the result the number they make: "h 3 u 5 = 305".
+//   Ordinamento: the terms are the list as drawn, `ordinati` the same numbers in the order
+//       asked, `relazione` the sign between them (Minore: from the smallest):
+//       "0,5;  0,05;  0,45  →  0,05  <  0,45  <  0,5".
+//   Arrotondamento: the one term is the number, its `posto` the place rounded to (1, 0,1 or
+//       0,01), the result the rounded number: "3,456 al decimo ≈ 3,5".
+//   Scomposizione, ScomposizioneInSomma: the one term is the number, `ordinati` its digits
+//       that are not 0, each a count of its place (Termine::posto), highest first, each a
+//       blank: the digits before their orders "34,06 = 3 da  4 u  6 c", or the orders'
+//       values "34,06 = 30  +  4  +  0,06".
+//   ValoreCifra: the number, then one of its digits as a count of its place (Termine::posto;
+//       its daRiempire: the place's name a blank), the result the digit's value:
+//       "34,56: la cifra 5 vale 0,5 = 5 d".
+//   Frazione: a numerator and a power of ten below it, the result the decimal they make:
+//       "3/10 = 0,3"; with the numerator the blank it is written from the decimal,
+//       "0,07 = 7 / 100".
 // Any number, a term or the result, can be a blank; so can the relation of a Confronto.
 //
 // New kinds fit so: products and quotients of decimals are Prodotto and Quoziente with any
@@ -40,6 +55,12 @@ enum class Operazione : std::uint8_t {
     Quoziente,
     Confronto,
     Composizione,
+    Ordinamento,
+    Arrotondamento,
+    Scomposizione,
+    ScomposizioneInSomma,
+    ValoreCifra,
+    Frazione,
 };
 
 /// How a number is written: `intera` for a whole value, `decimale` for the rest, then padded
@@ -62,7 +83,8 @@ struct Termine {
     Decimale valore;
     Scrittura scrittura{};
     bool daRiempire = false;  ///< a blank on the worksheet; the correction writes the number
-    Decimale posto = Decimale::daIntero(1);  ///< Composizione: the place value counted
+    /// Composizione: the place value counted; Arrotondamento: the place rounded to.
+    Decimale posto = Decimale::daIntero(1);
     bool operator==(const Termine&) const = default;
 };
 
@@ -97,6 +119,8 @@ struct Esercizio {
     Relazione relazione = Relazione::Uguale;  ///< a Confronto's answer
     bool relazioneDaRiempire = false;         ///< a Confronto's blank
     Forma forma{};
+    /// An Ordinamento's answer, in order; a Scomposizione's orders.
+    std::vector<Termine> ordinati{};
     bool operator==(const Esercizio&) const = default;
 };
 

@@ -12,6 +12,7 @@ struct FormaMaschera {
     bool raggruppa = false;
     bool haVirgola = false;
     int cifreDecimali = 0;
+    int decimaliFissi = 0;  // the 0s after the comma: decimals written even when 0
 };
 
 FormaMaschera Analizza(std::string_view maschera) {
@@ -24,6 +25,7 @@ FormaMaschera Analizza(std::string_view maschera) {
             case '0':
                 if (dopoPunto) {
                     ++forma.cifreDecimali;
+                    if (ch == '0') ++forma.decimaliFissi;
                 } else if (ch == '0') {
                     haZero = true;
                 }
@@ -75,12 +77,11 @@ std::string ScriviMaschera(Decimale valore, std::string_view maschera) {
     ScriviIntero(out, assoluto / 1000, forma.raggruppa);
     if (forma.haVirgola) {
         out += ',';
-        std::uint64_t decimali = assoluto % 1000;
-        if (decimali != 0) {
-            std::string tre = std::to_string(decimali + 1000).substr(1);
-            while (!tre.empty() && tre.back() == '0') tre.pop_back();
-            out += tre;
-        }
+        const std::uint64_t decimali = assoluto % 1000;
+        std::string tre = std::to_string(decimali + 1000).substr(1);
+        while (tre.size() > static_cast<std::size_t>(forma.decimaliFissi) && tre.back() == '0')
+            tre.pop_back();
+        out += tre;
     }
     return out;
 }

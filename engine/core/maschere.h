@@ -25,10 +25,12 @@ inline constexpr std::string_view DecimaleRaggruppataLarga = "###,##0.###";
 }  // namespace maschera
 
 /// Writes `valore` with `maschera`. A mask with decimals rounds to its decimals, drops the
-/// trailing zeros and always writes the comma, so a whole value ends with it.
+/// trailing zeros but as many as its 0s after the point keep, and always writes the comma, so
+/// a whole value ends with it.
 ///
 /// **Example**: `ScriviMaschera(Decimale::daIntero(1000), "#,##0.###")` gives "1.000,";
-/// `ScriviMaschera(Decimale::daMillesimi(250), "##0.###")` gives "0,25".
+/// `ScriviMaschera(Decimale::daMillesimi(250), "##0.###")` gives "0,25";
+/// `ScriviMaschera(Decimale::daMillesimi(3500), "##0.00")` gives "3,50".
 /// Throws std::invalid_argument for a text that is not a mask.
 std::string ScriviMaschera(Decimale valore, std::string_view maschera);
 

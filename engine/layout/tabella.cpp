@@ -171,8 +171,10 @@ Geometria Griglia(const std::vector<Misurato>& esercizi, int scelte, const Misur
     return geometria;
 }
 
-// Parts that follow one another with no gap are one run of text: on the worksheet the whole
-// exercise, on the correction up to an answer narrower than its blank.
+// Parts that follow one another with no gap are one run of text, up to a blank: the text after
+// it starts a run of its own at its place, on the worksheet as on the correction (where the
+// answer is narrower than its blank). A reader that places the words of a run by the font's
+// widths, rounded to a thousandth of the size, would see those after many blanks drift.
 void ScriviEsercizio(Pagine& pagine, int pagina, double x, double y, double punti,
                      const Misurato& esercizio, int tratti, Lato lato, const Misure& misure) {
     Scritta corsa{pagina, x, y, punti, {}, false};
@@ -190,7 +192,7 @@ void ScriviEsercizio(Pagine& pagine, int pagina, double x, double y, double punt
             corsa = Scritta{pagina, x, y, punti, {}, false};
         }
         corsa.testo += testo;
-        penna = x + misure.Di(testo);
+        penna = pezzo.daRiempire ? -1 : x + misure.Di(testo);
         if (j + 1 < quanti) {
             corsa.testo += ' ';  // a real space, so that the text reads back whole
             penna += misure.Spazio();

@@ -38,7 +38,7 @@ TEST(Cli, HelpIsItalianAndSucceeds) {
         esito.uscita.find(
             "\n  --area AREA    addizioni, sottrazioni, moltiplicazioni, divisioni o numeri\n"
             "  --tipo N       il tipo di esercizio dell'area (addizioni 1-8, sottrazioni 1-10,\n"
-            "                 moltiplicazioni 1-5, divisioni 1-5, numeri 1-3); i loro nomi: "
+            "                 moltiplicazioni 1-5, divisioni 1-5, numeri 1-10); i loro nomi: "
             "--tipi\n"
             "  --righe R"),
         std::string::npos)
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "l'area addizioni ha i tipi da 1 a 8, non 2147483648"},
         CasoErrato{"TipoFarBelowZero",
                    {"--area", "numeri", "--tipo", "-99999999999999999999"},
-                   "l'area numeri ha i tipi da 1 a 3, non -99999999999999999999"},
+                   "l'area numeri ha i tipi da 1 a 10, non -99999999999999999999"},
         CasoErrato{"SeedTooLarge",
                    {"--area", "numeri", "--tipo", "1", "--seme", "18446744073709551616"},
                    "il seme è troppo grande (al massimo 18446744073709551615)"},

@@ -43,7 +43,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMaschera{"GroupedDecimalBig", 9997999, maschera::DecimaleRaggruppata, "9.997,999"},
         CasoMaschera{"WideGroupedDecimal", 99800000, maschera::DecimaleRaggruppataLarga, "99.800,"},
         CasoMaschera{"WideGroupedDecimalSmall", 35, maschera::DecimaleRaggruppataLarga, "0,035"},
-        CasoMaschera{"NegativeDecimal", -1500, maschera::DecimaleSemplice, "-1,5"}),
+        CasoMaschera{"NegativeDecimal", -1500, maschera::DecimaleSemplice, "-1,5"},
+        // A 0 after the point keeps its decimal: the rounded numbers' masks.
+        CasoMaschera{"FixedTenthKeepsItsZero", 4000, "##0.0", "4,0"},
+        CasoMaschera{"FixedHundredthsKeepTheirZeros", 3500, "##0.00", "3,50"},
+        CasoMaschera{"FixedHundredthsWholeZero", 0, "##0.00", "0,00"},
+        CasoMaschera{"FixedHundredthsRoundUp", 3495, "##0.00", "3,50"},
+        CasoMaschera{"FixedThenOptionalDropsOnlyTheOptional", 3500, "##0.0#", "3,5"},
+        CasoMaschera{"FixedThenOptionalKeepsADigit", 3250, "##0.0#", "3,25"}),
     [](const testing::TestParamInfo<CasoMaschera>& parametro) { return parametro.param.nome; });
 
 TEST(ScriviMaschera, WholeMaskRoundsAFractionHalfAwayFromZero) {

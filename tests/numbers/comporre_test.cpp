@@ -10,7 +10,12 @@
 #include <vector>
 
 #include "exercises/finestre.h"
+#include "exercises/numbers/arrotondare.h"
+#include "exercises/numbers/frazioni_decimali.h"
 #include "exercises/numbers/numeri.h"
+#include "exercises/numbers/ordinare.h"
+#include "exercises/numbers/scomporre.h"
+#include "exercises/numbers/valore_cifra.h"
 #include "tests/support/banco.h"
 
 namespace schede {
@@ -212,18 +217,30 @@ TEST(Comporre, ManyClockSeededSheetsKind2) {
                         });
 }
 
-TEST(Numeri, WindowDispatchesItsThreeKinds) {
+TEST(Numeri, WindowDispatchesItsKinds) {
     const FinestraStampa* finestra = TrovaFinestra("numeri");
     ASSERT_NE(finestra, nullptr);
-    ASSERT_EQ(finestra->generatori.size(), 3u);
-    EXPECT_EQ(finestra->generatori[0], numeri::FaiScheda1);
-    EXPECT_EQ(finestra->generatori[1], numeri::FaiScheda2);
-    EXPECT_EQ(finestra->generatori[2], numeri::FaiScheda3);
+    const Generatore attesi[] = {numeri::FaiScheda1, numeri::FaiScheda2, numeri::FaiScheda3,
+                                 numeri::FaiScheda4, numeri::FaiScheda5, numeri::FaiScheda6,
+                                 numeri::FaiScheda7, numeri::FaiScheda8, numeri::FaiScheda9,
+                                 numeri::FaiScheda10};
+    ASSERT_EQ(finestra->generatori.size(), std::size(attesi));
+    for (std::size_t i = 0; i < std::size(attesi); ++i)
+        EXPECT_EQ(finestra->generatori[i], attesi[i]) << "kind " << i + 1;
 
     test::SorgenteContata caso(7);
-    const char* messaggi[] = {"Scrivi il numero", "Scrivi il numero", "INSERISCI  >  <   ="};
-    const int separatori[] = {15, 13, 13};
-    for (int tipo = 1; tipo <= 3; ++tipo) {
+    const char* messaggi[] = {"Scrivi il numero",
+                              "Scrivi il numero",
+                              "INSERISCI  >  <   =",
+                              "Metti in ordine dal minore al maggiore",
+                              "Metti in ordine dal maggiore al minore",
+                              "Arrotonda: se la cifra che segue è 5 o più, arrotonda per eccesso",
+                              "Scomponi il numero nei suoi ordini",
+                              "Scomponi il numero in una somma",
+                              "Scrivi il valore della cifra",
+                              "Scrivi come numero decimale o come frazione decimale"};
+    const int separatori[] = {15, 13, 13, 13, 13, 13, 13, 13, 13, 13};
+    for (int tipo = 1; tipo <= finestra->Tipi(); ++tipo) {
         const Scheda testi = test::SchedaDa(finestra->generatori, caso, tipo, 3, 1);
         const auto scheda = test::Scomponi(testi.scheda);
         EXPECT_EQ(scheda.messaggio, messaggi[tipo - 1]);
@@ -234,7 +251,7 @@ TEST(Numeri, WindowDispatchesItsThreeKinds) {
                 << tipo << ": '" << riga << "'";
         }
     }
-    const Scheda nessuna = test::SchedaDa(finestra->generatori, caso, 4, 3, 1);
+    const Scheda nessuna = test::SchedaDa(finestra->generatori, caso, finestra->Tipi() + 1, 3, 1);
     EXPECT_EQ(nessuna.scheda, "");
     EXPECT_EQ(nessuna.correzione, "");
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The exercise catalogue: each of the 23 exercise buttons stores its Tipo and opens its
+// The exercise catalogue: each exercise button stores its Tipo and opens its
 // area's worksheet window, whose boxes then hold that kind's first sheet.
 
 #include <QPointer>
@@ -134,6 +134,21 @@ class CatalogoTest : public QObject {
              {240, 2400, 2895, 495}, 9.75, 2, num);
         riga("Command8", "FormMenuNumeri", "Command3", "< > =", {240, 3000, 2895, 495}, 14.25, 3,
              num);
+        // The numbers' kinds beside the three above: under them in the same column.
+        riga("Command8", "FormMenuNumeri", "Command4", "in ordine crescente",
+             {240, 3600, 2895, 495}, 9.75, 4, num);
+        riga("Command8", "FormMenuNumeri", "Command5", "in ordine decrescente",
+             {240, 4200, 2895, 495}, 9.75, 5, num);
+        riga("Command8", "FormMenuNumeri", "Command6", "arrotondare", {240, 4800, 2895, 495}, 9.75,
+             6, num);
+        riga("Command8", "FormMenuNumeri", "Command9", "scomporre il numero",
+             {3480, 1800, 2895, 495}, 9.75, 7, num);
+        riga("Command8", "FormMenuNumeri", "Command10", "scomporre in una somma",
+             {3480, 2400, 2895, 495}, 9.75, 8, num);
+        riga("Command8", "FormMenuNumeri", "Command11", "valore della cifra",
+             {3480, 3000, 2895, 495}, 9.75, 9, num);
+        riga("Command8", "FormMenuNumeri", "Command12", "frazioni decimali",
+             {3480, 3600, 2895, 495}, 9.75, 10, num);
     }
     void ogniBottoneApreLaSuaScheda() {
         QFETCH(QString, area);
@@ -228,7 +243,7 @@ class CatalogoTest : public QObject {
         QTest::newRow("sottrazioni") << "FormMenuSottrazioni" << 10;
         QTest::newRow("moltiplicazioni") << "FormMenuMoltiplicazioni" << 5;
         QTest::newRow("divisioni") << "FormMenuDivisioni" << 5;
-        QTest::newRow("numeri") << "FormMenuNumeri" << 3;
+        QTest::newRow("numeri") << "FormMenuNumeri" << 10;
     }
     void quantiBottoniPerMenu() {
         QFETCH(QString, menu);
