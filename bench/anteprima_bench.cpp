@@ -177,6 +177,24 @@ void BM_Apertura(benchmark::State& stato) {
 void BM_PrimoInColonna(benchmark::State& s) {
     Cambio(s, Quaranta, [](Banco& b) { b.Premi("OpzioneColonna"); });
 }
+// The column layout's own choices, each the first time: the names over the columns, the
+// zeros that even the decimals on the corrections.
+void InColonnaQuaranta(Banco& b) {
+    Quaranta(b);
+    b.Premi("OpzioneColonna");
+}
+void BM_PrimiNomiDelleColonne(benchmark::State& s) {
+    Cambio(s, InColonnaQuaranta, [](Banco& b) { b.Premi("CasellaNomiColonne"); });
+}
+void BM_PrimoPareggiaLeCorrezioni(benchmark::State& s) {
+    Cambio(
+        s,
+        [](Banco& b) {
+            InColonnaQuaranta(b);
+            b.Premi("OpzioneCorrezioni");
+        },
+        [](Banco& b) { b.Premi("CasellaPareggia"); });
+}
 void BM_PrimoComeLaStampa(benchmark::State& s) {
     Cambio(s, Quaranta, [](Banco& b) { b.Premi("OpzioneStampa"); });
 }
@@ -264,6 +282,8 @@ constexpr benchmark::IterationCount kVolte = 5;
 
 CASO(BM_Apertura, kVolte);
 CASO(BM_PrimoInColonna, kVolte);
+CASO(BM_PrimiNomiDelleColonne, kVolte);
+CASO(BM_PrimoPareggiaLeCorrezioni, kVolte);
 CASO(BM_PrimoComeLaStampa, kVolte);
 CASO(BM_PrimeCorrezioni, kVolte);
 CASO(BM_PrimoDa1A40, kVolte);

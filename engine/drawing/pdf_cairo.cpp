@@ -55,6 +55,29 @@ double Ritardo(Glifi& faccia, std::string_view testo) {
     return ritardo;
 }
 
+// Whether cairo 1.16 writes `c` with a face's WinAnsi subset. Any other character (the real
+// minus sign) goes to a subset of its own, and going from one subset to the other is a change
+// of face in the file.
+bool Latino(char32_t c) {
+    static constexpr std::u32string_view kDa80A9F =
+        U"\u20ac\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\u017d"
+        U"\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u203a\u0153\u017e"
+        U"\u0178";
+    return c < 0x80 || (c >= 0xA0 && c <= 0xFF) || kDa80A9F.find(c) != std::u32string_view::npos;
+}
+
+// Whether the first and the last character of `testo` are in the WinAnsi subset.
+std::pair<bool, bool> LatiniAiCapi(std::string_view testo) {
+    std::pair<bool, bool> capi{true, true};
+    for (std::size_t i = 0; i < testo.size();) {
+        const bool primo = i == 0;
+        const bool latino = Latino(ProssimoCarattere(testo, i));
+        if (primo) capi.first = latino;
+        capi.second = latino;
+    }
+    return capi;
+}
+
 bool Simili(const Linea& a, const Linea& b) {
     return a.colore == b.colore && a.spessore == b.spessore;
 }
@@ -284,6 +307,7 @@ std::string PdfDellePagine(const Pagine& pagine, const PerPagina& lineePerPagina
         double linea = -1;   // the baseline cairo is on
         double ritardo = 0;  // the reader's, in mm, since cairo last placed a glyph afresh
         Corsa corsa;
+        bool latino = true;  // the subset of the last glyph
         const auto posa = [&] {
             if (!glifi.empty()) cairo_show_glyphs(cr, glifi.data(), static_cast<int>(glifi.size()));
             glifi.clear();
@@ -304,6 +328,9 @@ std::string PdfDellePagine(const Pagine& pagine, const PerPagina& lineePerPagina
                 cairo_set_font_face(cr, faccia);
                 cairo_set_font_size(cr, dimensione);
             }
+            const auto [latinoPrimo, latinoUltimo] = LatiniAiCapi(scritta.testo);
+            if (latinoPrimo != latino) corsa.NuovaFaccia();
+            latino = latinoUltimo;
             const double scarto = kRiallineamento * dimensione;
             double y = scritta.y + (abbassata ? scarto : 0.0);
             const bool riga = std::abs(y - linea) > 2 * scarto;  // another line

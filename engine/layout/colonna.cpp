@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// "in colonna": sums and differences as in an exercise book. Every sheet lays its exercises in
-// cells of the same squares, so that the units digits of a column of exercises stand in one
-// vertical; the grid of a page is drawn once, whole rows and columns of squares at a time.
+// "in colonna": sums and differences as in an Italian exercise book. Every sheet lays its
+// exercises in cells of the same squares, so that the units digits of a column of exercises
+// stand in one vertical; the grid of a page is drawn once, whole rows and columns of squares
+// at a time.
 
 #include <algorithm>
 #include <array>
@@ -12,14 +13,13 @@
 #include "engine/layout/colonna.h"
 #include "engine/layout/impaginazioni.h"
 #include "engine/layout/intestazione.h"
+#include "engine/layout/segni.h"
 
 namespace schede::pagine {
 
 namespace {
 
-constexpr double kQuadretto = 5.0;  // mm
 constexpr double kGrigliaSinistra = kMargineLato;
-constexpr int kQuadrettiPerRiga = static_cast<int>((kLarghezzaA4 - 2 * kMargineLato) / kQuadretto);
 constexpr double kFondo = kAltezzaA4 - kMargineBasso;
 constexpr double kSpessoreGriglia = 0.1;
 constexpr std::uint32_t kGrigio = 0xBBBBBB;
@@ -29,39 +29,75 @@ constexpr double kMezzaCifra = 0.36;
 // The comma sits between two digits, nearer to them than they are to each other; a size of
 // its own keeps it a word of its own for whoever reads the text back.
 constexpr double kVirgola = 0.8;
+// The names of the places are small, so that a pupil tells them from the digits.
+constexpr double kNomi = 0.55;
+constexpr double kNomeLargoAlPiu = 0.9;  // of a square
+
+constexpr std::array<std::string_view, 9> kNomiPosti{"hk", "dak", "k", "h", "da",
+                                                     "u",  "d",   "c", "m"};
+constexpr int kPostoUnita = 5;  // "u" in kNomiPosti
+
+// Whether there is a name for the place `dalleUnita` columns right of the units (left when
+// negative), as Italian classes write them over the columns.
+bool HaNome(int dalleUnita) {
+    return dalleUnita + kPostoUnita >= 0 &&
+           dalleUnita + kPostoUnita < static_cast<int>(kNomiPosti.size());
+}
+
+// The three signs a column operation writes.
+enum class Segno { Piu, Meno, Uguale };
+
+std::string_view TestoDi(Segno segno) {
+    return segno == Segno::Piu ? "+" : segno == Segno::Meno ? kMeno : "=";
+}
 
 // The widths of the few texts the squares hold, measured once.
 class Glifi {
   public:
-    Glifi(const MisuraTesto& misura, double punti) : m_punti(punti) {
+    Glifi(const MisuraTesto& misura, double punti, double quadretto) : m_punti(punti) {
         for (std::size_t c = 0; c < 10; ++c)
             m_cifre[c] = misura.Larghezza(std::string(1, static_cast<char>('0' + c)), punti);
-        m_virgola = misura.Larghezza(",", PuntiDi(','));
-        m_piu = misura.Larghezza("+", punti);
-        m_meno = misura.Larghezza("-", punti);
+        m_virgola = misura.Larghezza(",", kVirgola * punti);
+        for (const Segno s : {Segno::Piu, Segno::Meno, Segno::Uguale})
+            m_segni[static_cast<std::size_t>(s)] = misura.Larghezza(TestoDi(s), punti);
+        // The widest name fits its square.
+        const double largo = misura.Larghezza("dak", 1.0);
+        m_puntiNomi = std::min(kNomi * punti,
+                               largo > 0 ? kNomeLargoAlPiu * quadretto / largo : kNomi * punti);
+        for (std::size_t i = 0; i < kNomiPosti.size(); ++i)
+            m_nomi[i] = misura.Larghezza(kNomiPosti[i], m_puntiNomi);
+        m_virgolaNomi = misura.Larghezza(",", m_puntiNomi);
     }
     double Punti() const { return m_punti; }
-    double PuntiDi(char c) const { return c == ',' ? kVirgola * m_punti : m_punti; }
-    double Larghezza(char c) const {
-        if (c >= '0' && c <= '9') return m_cifre[static_cast<std::size_t>(c - '0')];
-        if (c == ',') return m_virgola;
-        return c == '-' ? m_meno : m_piu;
+    double PuntiVirgola() const { return kVirgola * m_punti; }
+    double PuntiNomi() const { return m_puntiNomi; }
+    double Cifra(char c) const { return m_cifre[static_cast<std::size_t>(c - '0')]; }
+    double Virgola() const { return m_virgola; }
+    double VirgolaNomi() const { return m_virgolaNomi; }
+    double DelSegno(Segno s) const { return m_segni[static_cast<std::size_t>(s)]; }
+    double Nome(int dalleUnita) const {
+        return m_nomi[static_cast<std::size_t>(dalleUnita + kPostoUnita)];
     }
 
   private:
     double m_punti;
+    double m_puntiNomi = 0;
     std::array<double, 10> m_cifre{};
-    double m_virgola = 0, m_piu = 0, m_meno = 0;
+    std::array<double, 3> m_segni{};
+    std::array<double, kNomiPosti.size()> m_nomi{};
+    double m_virgola = 0;
+    double m_virgolaNomi = 0;
 };
 
-// The squares one sheet's exercises take: each cell has `sinistra` squares up to and with the
-// units column and `destra` after it.
-struct Forma {
-    int sinistra = 1;
-    int destra = 0;
-    int operandi = 1;  // rows above the rule
-    int Larghezza() const { return sinistra + destra; }
-    int Altezza() const { return 1 + operandi + 1; }  // an empty row, the operands, the result
+// Where an exercise's squares are, in columns from its units column: its leftmost digit
+// (room for a sum one digit longer than its addends), its last digit after the comma, and
+// its signs' column.
+struct Colonne {
+    int prima = 0;
+    int ultima = 0;
+    int segni = 0;
+    int decimali = 0;
+    int intereOperandi = 1;
 };
 
 int IntereMassime(const Operazione& o) {
@@ -70,91 +106,149 @@ int IntereMassime(const Operazione& o) {
     return static_cast<int>(n);
 }
 
-Forma FormaDi(const std::vector<Operazione>& operazioni) {
+Colonne ColonneDi(const Operazione& o, LatoSegni segni) {
+    Colonne c;
+    c.intereOperandi = IntereMassime(o);
+    // A sum may carry into a new place: its result has a free square on the left.
+    const int riserva = o.segno == '+' ? 1 : 0;
+    const int intere =
+        std::max(c.intereOperandi + riserva, static_cast<int>(o.risultato.intere.size()));
+    c.prima = 1 - intere;
+    for (const Numero& n : o.operandi)
+        c.decimali = std::max(c.decimali, static_cast<int>(n.decimali.size()));
+    c.decimali = std::max(c.decimali, static_cast<int>(o.risultato.decimali.size()));
+    c.ultima = c.decimali;
+    // On the right, an empty square keeps the sign from reading as a digit.
+    c.segni = segni == LatoSegni::Destra ? c.ultima + 2 : c.prima - 1;
+    return c;
+}
+
+// The squares one sheet's exercises take: each cell has `sinistra` squares up to and with the
+// units column and `destra` after it; `sopra` rows above the operands: an empty one, the
+// names of the places, the carries.
+struct Forma {
+    int sinistra = 1;
+    int destra = 0;
+    int operandi = 1;  // rows above the rule
+    int sopra = 1;
+    int nomi = 0;  // the names' row, counted from the top operand row (above it); none: 0
+    int Larghezza() const { return sinistra + destra; }
+    int Altezza() const { return sopra + operandi + 1; }  // the result's row last
+};
+
+Forma FormaDi(const std::vector<Operazione>& operazioni, const SceltePagina& scelte) {
     Forma forma;
     for (const Operazione& o : operazioni) {
-        const int intere = IntereMassime(o);
-        forma.sinistra =
-            std::max({forma.sinistra, intere + 1, static_cast<int>(o.risultato.intere.size())});
-        for (const Numero& numero : o.operandi)
-            forma.destra = std::max(forma.destra, static_cast<int>(numero.decimali.size()));
-        forma.destra = std::max(forma.destra, static_cast<int>(o.risultato.decimali.size()));
+        const Colonne c = ColonneDi(o, scelte.segni);
+        forma.sinistra = std::max(forma.sinistra, 1 - std::min(c.prima, c.segni));
+        forma.destra = std::max({forma.destra, c.ultima, c.segni});
         forma.operandi = std::max(forma.operandi, static_cast<int>(o.operandi.size()));
     }
+    forma.sopra = 1 + (scelte.nomiColonne ? 1 : 0) + (scelte.rigaRiporti ? 1 : 0);
+    if (scelte.nomiColonne) forma.nomi = scelte.rigaRiporti ? -2 : -1;
     return forma;
 }
 
 class Disegno {
   public:
-    Disegno(Pagine& pagine, const Glifi& glifi) : m_pagine(pagine), m_glifi(glifi) {}
+    Disegno(Pagine& pagine, const Glifi& glifi, double quadretto)
+        : m_pagine(pagine),
+          m_glifi(glifi),
+          m_quadretto(quadretto),
+          m_perRiga(static_cast<int>((kLarghezzaA4 - 2 * kMargineLato) / quadretto + 1e-9)) {}
+
+    int PerRiga() const { return m_perRiga; }
+    double Quadretto() const { return m_quadretto; }
 
     void Griglia(int pagina, double alto, int righe) const {
-        const double basso = alto + righe * kQuadretto;
-        const double destra = kGrigliaSinistra + kQuadrettiPerRiga * kQuadretto;
-        for (int i = 0; i <= kQuadrettiPerRiga; ++i) {
-            const double x = kGrigliaSinistra + i * kQuadretto;
+        const double basso = alto + righe * m_quadretto;
+        const double destra = kGrigliaSinistra + m_perRiga * m_quadretto;
+        for (int i = 0; i <= m_perRiga; ++i) {
+            const double x = kGrigliaSinistra + i * m_quadretto;
             m_pagine.linee.push_back(Linea{pagina, x, alto, x, basso, kSpessoreGriglia, kGrigio});
         }
         for (int j = 0; j <= righe; ++j) {
-            const double y = alto + j * kQuadretto;
+            const double y = alto + j * m_quadretto;
             m_pagine.linee.push_back(
                 Linea{pagina, kGrigliaSinistra, y, destra, y, kSpessoreGriglia, kGrigio});
         }
     }
 
-    // `c` centred in the square at `colonna`, `riga` (squares from the grid's corner).
-    void Segno(int pagina, double alto, int colonna, int riga, char c) const {
-        const double centro = kGrigliaSinistra + (colonna + 0.5) * kQuadretto;
-        Scrivi(pagina, centro, Base(alto, riga), c);
+    // A digit centred in the square at `colonna`, `riga` (squares from the grid's corner).
+    void Cifra(int pagina, double alto, int colonna, int riga, char c) const {
+        m_pagine.scritte.push_back(Scritta{pagina, Centro(colonna) - m_glifi.Cifra(c) / 2,
+                                           Base(alto, riga, m_glifi.Punti()), m_glifi.Punti(),
+                                           std::string(1, c), false});
     }
 
-    // The comma on the grid line after `colonna`.
-    void Virgola(int pagina, double alto, int colonna, int riga) {
-        m_virgole.push_back(
-            Glifo(pagina, kGrigliaSinistra + (colonna + 1) * kQuadretto, Base(alto, riga), ','));
+    // A sign centred in its square.
+    void DelSegno(int pagina, double alto, int colonna, int riga, Segno segno) const {
+        const double punti = m_glifi.Punti();
+        m_pagine.scritte.push_back(Scritta{pagina, Centro(colonna) - m_glifi.DelSegno(segno) / 2,
+                                           Base(alto, riga, punti), punti,
+                                           std::string(TestoDi(segno)), false});
     }
 
-    // The commas of the page, after its digits.
-    void Virgole() {
-        m_pagine.scritte.insert(m_pagine.scritte.end(), m_virgole.begin(), m_virgole.end());
-        m_virgole.clear();
+    // The name of the place `dalleUnita` columns from the units, centred in its square at
+    // `colonna`; drawn with the commas.
+    void Nome(int pagina, double alto, int colonna, int riga, int dalleUnita) {
+        const double punti = m_glifi.PuntiNomi();
+        const double x = Centro(colonna) - m_glifi.Nome(dalleUnita) / 2;
+        const auto i = static_cast<std::size_t>(dalleUnita + kPostoUnita);
+        m_piccole.push_back(
+            Scritta{pagina, x, Base(alto, riga, punti), punti, std::string(kNomiPosti[i]), false});
     }
 
-    // A number with its units digit at `unita`.
-    void Numero(int pagina, double alto, int unita, int riga, const pagine::Numero& n) {
+    // The comma on the grid line after `colonna`; `piccola` in the names' size.
+    void Virgola(int pagina, double alto, int colonna, int riga, bool piccola = false) {
+        const double punti = piccola ? m_glifi.PuntiNomi() : m_glifi.PuntiVirgola();
+        const double largo = piccola ? m_glifi.VirgolaNomi() : m_glifi.Virgola();
+        m_piccole.push_back(Scritta{pagina,
+                                    kGrigliaSinistra + (colonna + 1) * m_quadretto - largo / 2,
+                                    Base(alto, riga, punti), punti, ",", false});
+    }
+
+    // The commas and names of the page, after its digits.
+    void Piccole() {
+        m_pagine.scritte.insert(m_pagine.scritte.end(), m_piccole.begin(), m_piccole.end());
+        m_piccole.clear();
+    }
+
+    // A number with its units digit at `unita`, with `decimali` digits after the comma at
+    // least (the zeros added), or its own.
+    void Numero(int pagina, double alto, int unita, int riga, const pagine::Numero& n,
+                int decimali = 0) {
         const int prima = unita - static_cast<int>(n.intere.size()) + 1;
         for (std::size_t i = 0; i < n.intere.size(); ++i)
-            Segno(pagina, alto, prima + static_cast<int>(i), riga, n.intere[i]);
-        if (n.decimali.empty()) return;
+            Cifra(pagina, alto, prima + static_cast<int>(i), riga, n.intere[i]);
+        const int scritti = std::max(decimali, static_cast<int>(n.decimali.size()));
+        if (scritti == 0) return;
         Virgola(pagina, alto, unita, riga);
-        for (std::size_t i = 0; i < n.decimali.size(); ++i)
-            Segno(pagina, alto, unita + 1 + static_cast<int>(i), riga, n.decimali[i]);
+        for (int i = 0; i < scritti; ++i) {
+            const auto j = static_cast<std::size_t>(i);
+            Cifra(pagina, alto, unita + 1 + i, riga, j < n.decimali.size() ? n.decimali[j] : '0');
+        }
     }
 
     // The rule on the grid line above `riga`, over the squares from `da` to `a`.
     void Riga(int pagina, double alto, int da, int a, int riga) const {
-        const double y = alto + riga * kQuadretto;
-        m_pagine.linee.push_back(Linea{pagina, kGrigliaSinistra + da * kQuadretto, y,
-                                       kGrigliaSinistra + (a + 1) * kQuadretto, y, kSpessoreRiga,
+        const double y = alto + riga * m_quadretto;
+        m_pagine.linee.push_back(Linea{pagina, kGrigliaSinistra + da * m_quadretto, y,
+                                       kGrigliaSinistra + (a + 1) * m_quadretto, y, kSpessoreRiga,
                                        0x000000});
     }
 
   private:
-    double Base(double alto, int riga) const {
-        return alto + (riga + 0.5) * kQuadretto + kMezzaCifra * m_glifi.Punti() * kMmPerPunto;
-    }
-    Scritta Glifo(int pagina, double centro, double base, char c) const {
-        return Scritta{
-            pagina, centro - m_glifi.Larghezza(c) / 2, base, m_glifi.PuntiDi(c), std::string(1, c),
-            false};
-    }
-    void Scrivi(int pagina, double centro, double base, char c) const {
-        m_pagine.scritte.push_back(Glifo(pagina, centro, base, c));
+    double Centro(int colonna) const { return kGrigliaSinistra + (colonna + 0.5) * m_quadretto; }
+    double Base(double alto, int riga, double punti) const {
+        return alto + (riga + 0.5) * m_quadretto + kMezzaCifra * punti * kMmPerPunto;
     }
 
     Pagine& m_pagine;
     const Glifi& m_glifi;
-    std::vector<Scritta> m_virgole;
+    double m_quadretto;
+    int m_perRiga;
+    std::vector<Scritta> m_piccole;
 };
 
 // Where an exercise stands: the first column of its cell and the row of its top operand.
@@ -163,33 +257,47 @@ struct Posto {
     int riga = 0;
 };
 
-// Row `r` of an exercise's cell, counted from the top operand row; row forma.operandi is the
-// result's. The sign, left of the digits, comes first.
+Segno SegnoDi(const Operazione& o) { return o.segno == '+' ? Segno::Piu : Segno::Meno; }
+
+// What row `r` of an exercise's cell holds, counted from the top operand row of the sheet's
+// cells: the names, an operand with its sign, or (row forma.operandi) the result.
 void ScriviRiga(Disegno& disegno, int pagina, double alto, Posto posto, const Forma& forma,
-                const Operazione& o, Lato lato, int r) {
+                const Operazione& o, const Colonne& c, Lato lato, const SceltePagina& scelte,
+                int r) {
     const int unita = posto.colonna + forma.sinistra - 1;
     const int riga = posto.riga + r;
+    const int quanti = static_cast<int>(o.operandi.size());
+    const int primo = forma.operandi - quanti;  // fewer operands stand lower
+    const bool correzione = lato == Lato::Correzione;
+    const int zeri = correzione && scelte.pareggia ? c.decimali : 0;
     if (r == forma.operandi) {
-        if (lato == Lato::Correzione) disegno.Numero(pagina, alto, unita, riga, o.risultato);
+        if (correzione) disegno.Numero(pagina, alto, unita, riga, o.risultato, zeri);
         return;
     }
-    if (r == forma.operandi - 1)
-        disegno.Segno(pagina, alto, unita - IntereMassime(o), riga, o.segno);
-    const int i = r - (forma.operandi - static_cast<int>(o.operandi.size()));
-    if (i >= 0) disegno.Numero(pagina, alto, unita, riga, o.operandi[static_cast<std::size_t>(i)]);
+    if (forma.nomi < 0 && r == primo + forma.nomi) {
+        // Over the operands' own places: the names do not tell how long the result is.
+        for (int k = 1 - c.intereOperandi; k <= c.ultima; ++k)
+            if (HaNome(k)) disegno.Nome(pagina, alto, unita + k, riga, k);
+        if (c.decimali > 0) disegno.Virgola(pagina, alto, unita, riga, true);
+        return;
+    }
+    const int i = r - primo;
+    if (i < 0 || i >= quanti) return;
+    disegno.Numero(pagina, alto, unita, riga, o.operandi[static_cast<std::size_t>(i)], zeri);
+    if (scelte.segni == LatoSegni::Destra) {
+        disegno.DelSegno(pagina, alto, unita + c.segni, riga,
+                         i + 1 < quanti ? SegnoDi(o) : Segno::Uguale);
+    } else if (i + 1 == quanti) {
+        disegno.DelSegno(pagina, alto, unita + c.segni, riga, SegnoDi(o));
+    }
 }
 
-// The rule under the last operand, from the sign or the result's first digit to the last
-// digit after the comma.
+// The rule under the last operand, from the sign on the left or the leftmost square the
+// result may take to the last digit after the comma.
 void ScriviRigaSotto(Disegno& disegno, int pagina, double alto, Posto posto, const Forma& forma,
-                     const Operazione& o) {
+                     const Colonne& c) {
     const int unita = posto.colonna + forma.sinistra - 1;
-    int destra = static_cast<int>(o.risultato.decimali.size());
-    for (const Numero& n : o.operandi)
-        destra = std::max(destra, static_cast<int>(n.decimali.size()));
-    const int segno = unita - IntereMassime(o);
-    const int daRisultato = unita - static_cast<int>(o.risultato.intere.size()) + 1;
-    disegno.Riga(pagina, alto, std::min(segno, daRisultato), unita + destra,
+    disegno.Riga(pagina, alto, unita + std::min(c.prima, c.segni), unita + c.ultima,
                  posto.riga + forma.operandi);
 }
 
@@ -205,51 +313,55 @@ std::vector<Operazione> Operazioni(const Scheda& scheda) {
 }
 
 // A page is drawn in the order its drawer goes fastest: the grid, the rules over it, the
-// digits line by line across the page, then the smaller commas, so that the size changes once
-// and each line of digits is set out in one go. The grid's last row, below the last
-// exercises, is empty as the rows between them.
+// digits line by line across the page, then the smaller commas and names, so that the size
+// changes seldom and each line of digits is set out in one go. The grid's last row, below the
+// last exercises, is empty as the rows between them.
 void ImpaginaScheda(Pagine& pagine, const Scheda& scheda, const Apertura& apertura, Lato lato,
-                    int punti, const Glifi& glifi) {
+                    const SceltePagina& scelte, Disegno& disegno) {
     const std::vector<Operazione> operazioni = Operazioni(scheda);
-    const Forma forma = FormaDi(operazioni);
-    const int entrano = std::max(1, (kQuadrettiPerRiga + 1) / (forma.Larghezza() + 1));
+    std::vector<Colonne> colonne;
+    colonne.reserve(operazioni.size());
+    for (const Operazione& o : operazioni) colonne.push_back(ColonneDi(o, scelte.segni));
+    const Forma forma = FormaDi(operazioni, scelte);
+    const int perRigaGriglia = disegno.PerRiga();
+    const int entrano = std::max(1, (perRigaGriglia + 1) / (forma.Larghezza() + 1));
     const std::size_t perRiga = static_cast<std::size_t>(std::clamp(scheda.colonne, 1, entrano));
     const int n = static_cast<int>(perRiga);
-    const int libere = std::max(0, kQuadrettiPerRiga - n * forma.Larghezza());
+    const int libere = std::max(0, perRigaGriglia - n * forma.Larghezza());
     const int spazio = libere / n;
     const int inizio = (libere - (n - 1) * spazio) / 2;
-    Disegno disegno(pagine, glifi);
     const auto posto = [&](std::size_t inRiga, std::size_t blocco) {
         return Posto{inizio + static_cast<int>(inRiga) * (forma.Larghezza() + spazio),
-                     static_cast<int>(blocco) * forma.Altezza() + 1};
+                     static_cast<int>(blocco) * forma.Altezza() + forma.sopra};
     };
+    const double quadretto = disegno.Quadretto();
 
     std::size_t prossima = 0;
     bool prima = true;
     do {
         const int pagina = pagine.quante++;
         const double alto =
-            prima ? ScriviIntestazione(pagine, pagina, apertura, punti) : kMargineAlto;
+            prima ? ScriviIntestazione(pagine, pagina, apertura, scelte.punti) : kMargineAlto;
         prima = false;
         const auto blocchi = static_cast<std::size_t>(
-            std::max(1, static_cast<int>((kFondo - alto) / kQuadretto - 1) / forma.Altezza()));
+            std::max(1, static_cast<int>((kFondo - alto) / quadretto - 1) / forma.Altezza()));
         const std::size_t qui = std::min(operazioni.size() - prossima, blocchi * perRiga);
         const std::size_t righe = (qui + perRiga - 1) / perRiga;
         disegno.Griglia(pagina, alto, std::max(1, static_cast<int>(righe) * forma.Altezza() + 1));
         for (std::size_t i = 0; i < qui; ++i) {
             ScriviRigaSotto(disegno, pagina, alto, posto(i % perRiga, i / perRiga), forma,
-                            operazioni[prossima + i]);
+                            colonne[prossima + i]);
         }
         for (std::size_t b = 0; b < righe; ++b) {
             const std::size_t da = b * perRiga, a = std::min(qui, da + perRiga);
-            for (int r = 0; r <= forma.operandi; ++r) {
+            for (int r = std::min(0, forma.nomi); r <= forma.operandi; ++r) {
                 for (std::size_t i = da; i < a; ++i) {
                     ScriviRiga(disegno, pagina, alto, posto(i - da, b), forma,
-                               operazioni[prossima + i], lato, r);
+                               operazioni[prossima + i], colonne[prossima + i], lato, scelte, r);
                 }
             }
         }
-        disegno.Virgole();
+        disegno.Piccole();
         prossima += qui;
     } while (prossima < operazioni.size());
 }
@@ -264,21 +376,27 @@ bool AdattaAllaColonna(const Scheda& scheda) {
 
 Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
                        const MisuraTesto& misura) {
-    const int punti = scelte.punti;
-    // A digit no taller than its square.
-    const double puntiCifre = std::min<double>(punti, kQuadretto / kMmPerPunto);
-    const Glifi glifi(misura, puntiCifre);
+    const auto scelto =
+        std::find(std::begin(kQuadrettiScelti), std::end(kQuadrettiScelti), scelte.quadretto);
+    if (scelto == std::end(kQuadrettiScelti))
+        throw std::invalid_argument("quadretti di " + std::to_string(scelte.quadretto) + " mm");
+    const double quadretto = scelte.quadretto;
+    // Digits sized to their square as the text to 5 mm ones, never taller than the square.
+    const double puntiCifre =
+        std::min(scelte.punti * quadretto / kQuadrettoPredefinito, quadretto / kMmPerPunto);
+    const Glifi glifi(misura, puntiCifre, quadretto);
     Pagine pagine;
     // About one glyph per digit, sign and comma: each number has a few.
     std::size_t caratteri = 0;
     for (const Scheda& scheda : schede)
-        for (const Esercizio& e : scheda.esercizi) caratteri += 8 * (e.termini.size() + 1);
+        for (const Esercizio& e : scheda.esercizi) caratteri += 8 * (e.termini.size() + 2);
     pagine.scritte.reserve(caratteri);
+    Disegno disegno(pagine, glifi, quadretto);
     const int di = static_cast<int>(schede.size());
     for (int k = 0; k < di; ++k) {
         const Scheda& scheda = schede[static_cast<std::size_t>(k)];
         const Apertura apertura{k + 1, di, lato == Lato::Correzione, scheda.messaggio};
-        ImpaginaScheda(pagine, scheda, apertura, lato, punti, glifi);
+        ImpaginaScheda(pagine, scheda, apertura, lato, scelte, disegno);
     }
     return pagine;
 }

@@ -31,7 +31,8 @@ Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, const SceltePa
 /// can be written in columns on squared paper.
 bool AdattaAllaColonna(const Scheda& scheda);
 
-/// "in colonna": each sum or difference written in columns on 5 mm squares. Only for sheets
+/// "in colonna": each sum or difference written in columns on squares of 4, 5 or 10 mm (the
+/// choices say which, where the signs go, and what else the squares hold). Only for sheets
 /// that AdattaAllaColonna accepts.
 Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
                        const MisuraTesto& misura);

@@ -2,14 +2,26 @@
 
 #pragma once
 // The teacher's choices for the typeset pages of a set, handed to every layout. Each layout
-// reads those it has and leaves the others; the defaults give the pages as they always were.
+// reads those it has and leaves the others; each default is the page an Italian class expects.
 //
 // Use:
 //     SceltePagina scelte;     // 12 points, every other choice at its default
 //     scelte.punti = 14;
-//     Pagine pagine = ImpaginaTabella(schede, Lato::Scheda, scelte, misura);
+//     scelte.quadretto = 10;   // large squares for the first year
+//     Pagine pagine = ImpaginaColonna(schede, Lato::Scheda, scelte, misura);
 
 namespace schede::pagine {
+
+/// Where a column operation writes its signs.
+enum class LatoSegni {
+    Destra,   ///< as Italian pupils: "+" right of the first operand, "=" right of the last
+    Sinistra  ///< the operator left of the last operand, as English and German books
+};
+
+/// The sides of a square the column layouts can draw, in mm: 10 for the first year and large
+/// print, 5 for the second and third, 4 for the fourth and fifth.
+inline constexpr int kQuadrettiScelti[] = {4, 5, 10};
+inline constexpr int kQuadrettoPredefinito = 5;
 
 struct SceltePagina {
     SceltePagina() = default;
@@ -17,6 +29,15 @@ struct SceltePagina {
     SceltePagina(int punti_) : punti(punti_) {}  // NOLINT(google-explicit-constructor)
 
     int punti = 12;  ///< the text's size: 10, 12 or 14
+
+    // In columns.
+    LatoSegni segni = LatoSegni::Destra;
+    int quadretto = kQuadrettoPredefinito;  ///< mm, one of kQuadrettiScelti
+    bool nomiColonne = false;               ///< "h da u , d c" over each exercise
+    bool rigaRiporti = true;  ///< an empty row for the carries above the first operand
+    bool pareggia = false;    ///< the correction writes 671,0 - 2,8
+
+    bool operator==(const SceltePagina&) const = default;
 };
 
 }  // namespace schede::pagine

@@ -11,6 +11,7 @@
 #include "engine/core/scrivi_esercizio.h"
 #include "engine/layout/impaginazioni.h"
 #include "engine/layout/intestazione.h"
+#include "engine/layout/segni.h"
 
 namespace schede::pagine {
 
@@ -36,8 +37,9 @@ struct Pezzo {
 std::vector<Pezzo> Pezzi(const Esercizio& esercizio) {
     std::vector<Pezzo> pezzi;
     for (Parte& parte : Parti(esercizio)) {
-        pezzi.push_back(Pezzo{parte.daRiempire ? std::string() : parte.testo,
-                              std::move(parte.testo), parte.daRiempire});
+        std::string testo = ConSegniVeri(parte.testo);
+        pezzi.push_back(
+            Pezzo{parte.daRiempire ? std::string() : testo, std::move(testo), parte.daRiempire});
     }
     return pezzi;
 }

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "engine/preview/scelta_stampante.h"
+#include "engine/preview/scelte_colonna.h"
 #include "engine/preview/vista_pagine.h"
 #include "engine/printing/salva_pdf.h"
 #include "engine/printing/stampante_di_sistema.h"
@@ -105,6 +106,10 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
         scelta->setEnabled(voce.adatta == nullptr);
     }
 
+    // Offered with the column layout only.
+    m_colonna = new ScelteColonna;
+    m_colonna->setEnabled(false);
+
     QGroupBox* mostra = cornice(QStringLiteral("CorniceMostra"), QStringLiteral("Mostra"));
     auto* colonnaMostra = new QVBoxLayout(mostra);
     m_mostra = new QButtonGroup(this);
@@ -152,6 +157,7 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
 
     auto* comandi = new QVBoxLayout;
     comandi->addWidget(impaginazione);
+    comandi->addWidget(m_colonna);
     comandi->addWidget(mostra);
     auto* riga = new QHBoxLayout;
     riga->addWidget(etichetta);
@@ -183,6 +189,7 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
         if (scelto) Aggiorna();
     });
     connect(m_quante, &QSpinBox::valueChanged, this, &FormAnteprima::Aggiorna);
+    connect(m_colonna, &ScelteColonna::Cambiate, this, &FormAnteprima::Aggiorna);
     connect(stampaSchede, &QPushButton::clicked, this, [this] { Stampa(pagine::Lato::Scheda); });
     connect(stampaCorrezioni, &QPushButton::clicked, this,
             [this] { Stampa(pagine::Lato::Correzione); });
@@ -210,12 +217,18 @@ Impaginazione FormAnteprima::Scelta() const {
     return static_cast<Impaginazione>(m_impaginazione->checkedId());
 }
 
+pagine::SceltePagina FormAnteprima::Scelte() const {
+    const pagine::SceltePagina punti(m_punti);
+    // Another layout's pages do not change with the column's choices: kept once.
+    return Scelta() == Impaginazione::Colonna ? m_colonna->Applica(punti) : punti;
+}
+
 pagine::Lato FormAnteprima::Mostrato() const {
     return static_cast<pagine::Lato>(m_mostra->checkedId());
 }
 
 std::shared_ptr<const Documento> FormAnteprima::DocumentoDi(pagine::Lato lato) {
-    const Chiave chiave{Scelta(), lato, m_quante->value(), m_punti};
+    const Chiave chiave{Scelta(), lato, m_quante->value(), Scelte()};
     const auto fatto = std::find_if(m_fatti.begin(), m_fatti.end(),
                                     [&](const auto& f) { return f.first == chiave; });
     if (fatto != m_fatti.end()) {
@@ -223,8 +236,9 @@ std::shared_ptr<const Documento> FormAnteprima::DocumentoDi(pagine::Lato lato) {
         return m_fatti.back().second;
     }
     if (m_fatti.size() == kDocumentiTenuti) m_fatti.erase(m_fatti.begin());
-    m_fatti.emplace_back(chiave, std::make_shared<const Documento>(
-                                     chiave.impaginazione, lato, Schede(), m_testoScheda, m_punti));
+    m_fatti.emplace_back(chiave,
+                         std::make_shared<const Documento>(chiave.impaginazione, lato, Schede(),
+                                                           m_testoScheda, chiave.scelte));
     return m_fatti.back().second;
 }
 
@@ -277,6 +291,7 @@ void FormAnteprima::Aggiorna() {
             return;
         }
     }
+    m_colonna->setEnabled(Scelta() == Impaginazione::Colonna);
     m_mostrato = DocumentoDi(Mostrato());
     m_pagine->Mostra(&m_mostrato->Pagine());
     m_ingrandimento->setText(QStringLiteral("%1%").arg(m_pagine->Percento()));

@@ -27,6 +27,7 @@ class QSpinBox;
 
 namespace schede {
 
+class ScelteColonna;
 class VistaPagine;
 
 class FormAnteprima : public QWidget {
@@ -41,6 +42,8 @@ class FormAnteprima : public QWidget {
 
   private:
     Impaginazione Scelta() const;
+    /// The page choices of the layout chosen: the size, and the column layout's own.
+    pagine::SceltePagina Scelte() const;
     pagine::Lato Mostrato() const;
     /// The side `lato` of the sheets shown now in the layout chosen, laid out the first time
     /// it is asked for and kept for the next.
@@ -60,7 +63,7 @@ class FormAnteprima : public QWidget {
         Impaginazione impaginazione;
         pagine::Lato lato;
         int quante;
-        int punti;
+        pagine::SceltePagina scelte;
         bool operator==(const Chiave&) const = default;
     };
     // The sides laid out so far, the latest used last.
@@ -70,6 +73,7 @@ class FormAnteprima : public QWidget {
     VistaPagine* m_pagine = nullptr;
     QLabel* m_ingrandimento = nullptr;
     QButtonGroup* m_impaginazione = nullptr;
+    ScelteColonna* m_colonna = nullptr;
     QButtonGroup* m_mostra = nullptr;
     QSpinBox* m_quante = nullptr;
     QLabel* m_esito = nullptr;

@@ -60,7 +60,8 @@ TEST(Cli, HelpHasOneParagraphPerOptionWithinItsWidth) {
     for (const char* opzione :
          {"--area AREA", "--tipo N", "--righe R", "--colonne C", "--seme S", "--correzione",
           "--schede N", "--copie N", "--pdf NOME.pdf", "--impaginazione I", "--carattere C",
-          "--tipi", "--help", "--version"}) {
+          "--segni S", "--quadretti Q", "--nomi-colonne", "--senza-riporti", "--pareggia", "--tipi",
+          "--help", "--version"}) {
         EXPECT_NE(uso.find(std::string("\n  ") + opzione + " "), std::string::npos) << opzione;
         const std::string nome = std::string(opzione).substr(0, std::string(opzione).find(' '));
         const Esito esito = Lancia({nome});
@@ -162,7 +163,30 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrato{"SeedNegative",
                    {"--area", "numeri", "--tipo", "1", "--seme", "-3"},
                    "il seme deve essere un numero intero"},
-        CasoErrato{"FlagWithValue", {"--correzione=si"}, "non vuole un valore"}),
+        CasoErrato{"FlagWithValue", {"--correzione=si"}, "non vuole un valore"},
+        CasoErrato{"SignsNeitherSide",
+                   {"--area", "addizioni", "--tipo", "1", "--segni", "sopra"},
+                   "i segni possono essere destra o sinistra, non sopra"},
+        CasoErrato{"SquaresNotAChoice",
+                   {"--area", "addizioni", "--tipo", "1", "--quadretti", "6"},
+                   "i quadretti possono essere di 4, 5 o 10 mm, non 6"},
+        CasoErrato{"SquaresNotANumber",
+                   {"--area", "addizioni", "--tipo", "1", "--quadretti=5mm"},
+                   "i quadretti possono essere di 4, 5 o 10 mm, non 5mm"},
+        CasoErrato{"ColumnChoiceWithoutPdf",
+                   {"--area", "addizioni", "--tipo", "1", "--nomi-colonne"},
+                   "l'opzione --nomi-colonne vale solo con --pdf e --impaginazione colonna"},
+        CasoErrato{"ColumnChoiceInATable",
+                   {"--area", "addizioni", "--tipo", "1", "--pdf", "a.pdf", "--impaginazione",
+                    "tabella", "--pareggia"},
+                   "l'opzione --pareggia vale solo con --pdf e --impaginazione colonna"},
+        CasoErrato{"ColumnChoiceInTheDefaultLayout",
+                   {"--area", "addizioni", "--tipo", "1", "--pdf", "a.pdf", "--senza-riporti",
+                    "--segni", "destra"},
+                   "l'opzione --senza-riporti vale solo con --pdf e --impaginazione colonna"},
+        CasoErrato{"ColumnFlagWithValue",
+                   {"--area", "addizioni", "--tipo", "1", "--pareggia=si"},
+                   "l'opzione --pareggia non vuole un valore"}),
     [](const testing::TestParamInfo<CasoErrato>& parametro) { return parametro.param.nome; });
 
 TEST(Cli, EveryKindOfEveryAreaPrintsItsSheet) {

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -92,8 +93,12 @@ TEST(Posti, UnDocumentoLungoÈOgniPaginaScrittaDaSola) {
     const Pagine pagine = ImpaginaColonna(Classe(5, 25, 6, 12), Lato::Correzione, 12, misura);
     ASSERT_GT(pagine.quante, 40);
     const QByteArray pdf = QByteArray::fromStdString(PdfDi(pagine));
-    // One subset of the regular face and one of the bold, for all the pages.
-    EXPECT_EQ(test::CaratteriDi(pdf).size(), 2u);
+    // For all the pages: one subset of the bold face, and two of the regular one, the second
+    // for the real minus sign, which the first (WinAnsi) has no code for.
+    std::vector<std::string> caratteri = test::CaratteriDi(pdf);
+    std::sort(caratteri.begin(), caratteri.end());
+    EXPECT_EQ(caratteri, (std::vector<std::string>{"LiberationSans", "LiberationSans",
+                                                   "LiberationSans-Bold"}));
     const auto letto = test::ParoleDi(pdf);
     ASSERT_EQ(static_cast<int>(letto.size()), pagine.quante);
     for (int p = 0; p < pagine.quante; ++p) {

@@ -56,6 +56,14 @@ std::string SenzaVirgola(const std::string& parola) {
     return std::regex_replace(parola, virgola, "$1");
 }
 
+// The typeset word of a text's word: the minus sign, alone or before a number, is the real
+// one (U+2212), and so is the times sign (U+00D7); the hyphen and the x stay the texts'.
+std::string Stampata(const std::string& parola) {
+    static const std::regex meno(R"(^-(\d|$))");
+    if (parola == "x") return "\u00d7";
+    return std::regex_replace(parola, meno, "\u2212$1");
+}
+
 // A word with the page it is on and the index of its line on that page.
 struct Posta {
     ParolaStampata parola;
@@ -151,7 +159,8 @@ std::vector<std::vector<Trovato>> Leggi(const std::vector<Scheda>& schede, Lato 
                 if (lato == Lato::Scheda && Trattini(moduli[j])) {
                     EXPECT_TRUE(Trattini(letta)) << letta << " in " << cella.scheda;
                 } else {
-                    EXPECT_EQ(letta, SenzaVirgola(lato == Lato::Scheda ? moduli[j] : risposte[j]))
+                    EXPECT_EQ(letta, Stampata(SenzaVirgola(lato == Lato::Scheda ? moduli[j]
+                                                                                : risposte[j])))
                         << cella.scheda << " | " << cella.correzione;
                 }
                 EXPECT_FALSE(std::regex_search(letta, std::regex(R"(\d,$)"))) << letta;

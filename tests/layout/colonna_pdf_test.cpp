@@ -68,7 +68,7 @@ struct Letto {
     std::vector<EsercizioLetto> esercizi;
 };
 
-Letto Leggi(const QString& percorso) {
+Letto Leggi(const QString& percorso, const Regole& regole) {
     Letto letto;
     letto.parole = ParoleDi(ContenutoDi(percorso));
     std::vector<Glifo> glifi;
@@ -78,7 +78,7 @@ Letto Leggi(const QString& percorso) {
                                   (w.yMin + w.yMax) / 2 * kMmPerPunto, w.testo});
         }
     }
-    letto.esercizi = Esercizi(glifi);
+    letto.esercizi = Esercizi(glifi, regole);
     return letto;
 }
 
@@ -102,6 +102,9 @@ struct Caso {
     std::string area;
     int tipo;
     std::string righe, colonne, carattere, copie;
+    std::vector<std::string> scelte = {};  ///< the column layout's options
+    Regole regole = {};
+    std::string nome = "predefinite";
 };
 
 class ColonnaPdf : public ::testing::TestWithParam<Caso> {
@@ -119,6 +122,7 @@ TEST_P(ColonnaPdf, OgniCifraAlSuoQuadretto) {
     auto conPdf = base;
     conPdf.insert(conPdf.end(), {"--pdf", nome.toStdString(), "--impaginazione", "colonna",
                                  "--carattere", c.carattere});
+    conPdf.insert(conPdf.end(), c.scelte.begin(), c.scelte.end());
     const EsitoCli esito = LanciaCli(conPdf);
     ASSERT_EQ(esito.codice, cli::kUscitaRiuscita) << esito.errori;
     auto conCorrezione = base;
@@ -129,8 +133,9 @@ TEST_P(ColonnaPdf, OgniCifraAlSuoQuadretto) {
     const int copie = std::stoi(c.copie);
     ASSERT_EQ(schede.size(), static_cast<std::size_t>(copie));
 
-    const Letto fogli = Leggi(nome);
-    const Letto risposte = Leggi(QDir(m_cartella.path()).filePath("classe-correzione.pdf"));
+    const Letto fogli = Leggi(nome, c.regole);
+    const Letto risposte =
+        Leggi(QDir(m_cartella.path()).filePath("classe-correzione.pdf"), c.regole);
     ASSERT_EQ(fogli.parole.size(), risposte.parole.size());
     std::vector<int> prime = copie > 1 ? PrimePagine(fogli, copie) : std::vector<int>{0};
     ASSERT_EQ(prime.size(), schede.size());
@@ -149,11 +154,13 @@ TEST_P(ColonnaPdf, OgniCifraAlSuoQuadretto) {
             if (k + 1 < schede.size()) {
                 EXPECT_LT(f.pagina, prime[k + 1]);
             }
-            ASSERT_EQ(Confronta(f, cella, false, kTolleranza), "") << "worksheet";
-            ASSERT_EQ(Confronta(r, cella, true, kTolleranza), "") << "correction";
-            // The twin: the operands at the same places on both.
+            ASSERT_EQ(Confronta(f, cella, false, c.regole, kTolleranza), "") << "worksheet";
+            ASSERT_EQ(Confronta(r, cella, true, c.regole, kTolleranza), "") << "correction";
+            // The twin: the operands at the same places on both (the zeros that even the
+            // decimals aside).
             EXPECT_EQ(f.pagina, r.pagina);
             for (std::size_t i = 0; i < f.righe.size(); ++i) {
+                if (c.regole.pareggia) continue;
                 ASSERT_EQ(f.righe[i].size(), r.righe[i].size());
                 for (std::size_t j = 0; j < f.righe[i].size(); ++j) {
                     EXPECT_NEAR(f.righe[i][j].x, r.righe[i][j].x, kTolleranza);
@@ -189,6 +196,91 @@ std::vector<Caso> Casi() {
     casi.push_back({"addizioni", 8, "10", "3", "grande", "3"});
     casi.push_back({"sottrazioni", 7, "5", "4", "piccolo", "2"});
     casi.push_back({"addizioni", 5, "3", "1", "grande", "1"});
+    // Each choice of the column layout, and some together.
+    const auto con = [](double lato, bool destra, bool nomi, bool riporti, bool pareggia) {
+        return Regole{lato, destra, nomi, riporti, pareggia};
+    };
+    casi.push_back({"addizioni",
+                    8,
+                    "25",
+                    "6",
+                    "medio",
+                    "1",
+                    {"--segni", "sinistra"},
+                    con(5, false, false, true, false),
+                    "sinistra"});
+    casi.push_back({"sottrazioni",
+                    6,
+                    "25",
+                    "6",
+                    "medio",
+                    "1",
+                    {"--segni", "sinistra"},
+                    con(5, false, false, true, false),
+                    "sinistra"});
+    casi.push_back({"addizioni",
+                    8,
+                    "25",
+                    "6",
+                    "piccolo",
+                    "1",
+                    {"--quadretti", "4"},
+                    con(4, true, false, true, false),
+                    "4mm"});
+    casi.push_back({"sottrazioni",
+                    7,
+                    "10",
+                    "6",
+                    "grande",
+                    "2",
+                    {"--quadretti=10"},
+                    con(10, true, false, true, false),
+                    "10mm"});
+    casi.push_back({"addizioni",
+                    7,
+                    "15",
+                    "4",
+                    "medio",
+                    "1",
+                    {"--nomi-colonne"},
+                    con(5, true, true, true, false),
+                    "nomi"});
+    casi.push_back({"sottrazioni",
+                    8,
+                    "10",
+                    "3",
+                    "medio",
+                    "1",
+                    {"--senza-riporti"},
+                    con(5, true, false, false, false),
+                    "senza_riporti"});
+    casi.push_back({"sottrazioni",
+                    5,
+                    "25",
+                    "6",
+                    "medio",
+                    "1",
+                    {"--pareggia"},
+                    con(5, true, false, true, true),
+                    "pareggia"});
+    casi.push_back({"addizioni",
+                    6,
+                    "20",
+                    "5",
+                    "piccolo",
+                    "2",
+                    {"--quadretti", "4", "--nomi-colonne", "--pareggia", "--segni", "sinistra"},
+                    con(4, false, true, true, true),
+                    "4mm_tutto"});
+    casi.push_back({"addizioni",
+                    4,
+                    "10",
+                    "6",
+                    "grande",
+                    "1",
+                    {"--quadretti", "10", "--nomi-colonne", "--senza-riporti"},
+                    con(10, true, true, false, false),
+                    "10mm_nomi"});
     return casi;
 }
 
@@ -196,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Tipi, ColonnaPdf, ::testing::ValuesIn(Casi()),
                          [](const ::testing::TestParamInfo<Caso>& caso) {
                              const Caso& c = caso.param;
                              return c.area + std::to_string(c.tipo) + "_" + c.righe + "x" +
-                                    c.colonne + "_" + c.carattere + "_" + c.copie;
+                                    c.colonne + "_" + c.carattere + "_" + c.copie + "_" + c.nome;
                          });
 
 TEST(ColonnaPdfRifiuto, GliAltriTipiNonSiScrivonoInColonna) {

@@ -27,7 +27,6 @@ namespace schede::pagine {
 namespace {
 
 constexpr double kMargineCarta = 10.0;
-constexpr double kQuadretto = test::kLatoQuadretto;
 
 bool InColonnaPerArea(std::string_view area, int tipo) {
     return (area == "addizioni" || area == "sottrazioni") && tipo <= 8;
@@ -145,18 +144,24 @@ TEST(AdattaAllaColonna, EsattamenteAddizioniESottrazioniDaUnoAOtto) {
 
 // ------------------------------------------------------------ the laid-out pages
 
-// Every character equally wide: 0,55 of the font height.
+// Every character (not byte) equally wide: 0,55 of the font height.
 class MisuraFissa : public MisuraTesto {
   public:
     double Larghezza(std::string_view testo, double punti) const override {
-        return static_cast<double>(testo.size()) * 0.55 * punti * kMmPerPunto;
+        const auto caratteri = std::count_if(testo.begin(), testo.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+        });
+        return static_cast<double>(caratteri) * 0.55 * punti * kMmPerPunto;
     }
     AltezzeRiga Altezze() const override { return {0.9, 0.2, 0.05}; }
 };
 
+const std::set<std::string> kNomiPosti{"hk", "dak", "k", "h", "da", "u", "d", "c", "m", ","};
+
 bool UnGlifo(const Scritta& s) {
-    return s.testo.size() == 1 &&
-           std::string_view("0123456789,+-").find(s.testo[0]) != std::string_view::npos;
+    return s.testo == test::kMeno || s.testo == "=" ||
+           (s.testo.size() == 1 &&
+            std::string_view("0123456789,+").find(s.testo[0]) != std::string_view::npos);
 }
 
 std::vector<test::Glifo> Glifi(const Pagine& pagine, const MisuraTesto& misura) {
@@ -170,27 +175,32 @@ std::vector<test::Glifo> Glifi(const Pagine& pagine, const MisuraTesto& misura) 
 }
 
 // The squares a sheet's exercises take, from their texts: up to and with the units column,
-// the sign's square included, and after it.
-int LarghezzaInQuadretti(const Scheda& scheda) {
+// room for a longer sum and the sign's square on the left included, and after it, with the
+// empty square and the signs on the right.
+int LarghezzaInQuadretti(const Scheda& scheda, bool segniADestra) {
     int sinistra = 0, destra = 0;
     for (const test::Cella& cella : test::CelleDi(scheda)) {
         std::istringstream in(cella.correzione);
         std::vector<std::string> parole;
         for (std::string p; in >> p;) parole.push_back(p);
-        int intereOperandi = 0, intereRisultato = 0;
+        int intereOperandi = 0, intereRisultato = 0, decimali = 0;
         for (std::size_t i = 0; i < parole.size(); i += 2) {
             std::string n = parole[i];
             std::erase(n, '.');
             const std::size_t virgola = std::min(n.find(','), n.size());
             const int intere = static_cast<int>(virgola);
-            destra = std::max(destra, static_cast<int>(n.size() - std::min(n.size(), virgola + 1)));
+            decimali =
+                std::max(decimali, static_cast<int>(n.size() - std::min(n.size(), virgola + 1)));
             if (i + 1 == parole.size()) {
                 intereRisultato = intere;
             } else {
                 intereOperandi = std::max(intereOperandi, intere);
             }
         }
-        sinistra = std::max({sinistra, intereOperandi + 1, intereRisultato});
+        const int somma = parole[1] == "+" ? 1 : 0;
+        const int cifre = std::max(intereOperandi + somma, intereRisultato);
+        sinistra = std::max(sinistra, cifre + (segniADestra ? 0 : 1));
+        destra = std::max(destra, decimali + (segniADestra ? 2 : 0));
     }
     return sinistra + destra;
 }
@@ -200,12 +210,37 @@ struct Griglia {
     int colonne;
     int punti;
     int copie;
+    SceltePagina scelte = {};
+    const char* nome = "predefinite";
 };
+
+test::Regole RegoleDi(const SceltePagina& scelte) {
+    return {static_cast<double>(scelte.quadretto), scelte.segni == LatoSegni::Destra,
+            scelte.nomiColonne, scelte.rigaRiporti, scelte.pareggia};
+}
+
+SceltePagina Scelte(int punti, LatoSegni segni, int quadretto, bool nomi, bool riporti,
+                    bool pareggia) {
+    SceltePagina scelte(punti);
+    scelte.segni = segni;
+    scelte.quadretto = quadretto;
+    scelte.nomiColonne = nomi;
+    scelte.rigaRiporti = riporti;
+    scelte.pareggia = pareggia;
+    return scelte;
+}
 
 class Colonna : public ::testing::TestWithParam<Griglia> {};
 
 TEST_P(Colonna, OgniTipoSuiQuadretti) {
     const Griglia g = GetParam();
+    SceltePagina scelte = g.scelte;
+    scelte.punti = g.punti;
+    const test::Regole regole = RegoleDi(scelte);
+    const double kQuadretto = regole.lato;
+    // Digits as large as the font on 5 mm squares, in proportion on the others.
+    const double puntiCifre = std::min(g.punti * kQuadretto / 5, kQuadretto / kMmPerPunto);
+    const int quadrettiPerRiga = static_cast<int>((kLarghezzaA4 - 30) / kQuadretto + 1e-9);
     const MisuraFissa misura;
     SorgentePseudoCasuale caso(7000 + static_cast<std::uint64_t>(g.righe * 10 + g.colonne));
     for (const FinestraStampa& finestra : FinestreStampa()) {
@@ -216,13 +251,14 @@ TEST_P(Colonna, OgniTipoSuiQuadretti) {
             for (int k = 0; k < g.copie; ++k)
                 serie.push_back(
                     test::SchedaDa(finestra.generatori, caso, tipo, g.righe, g.colonne));
-            const Pagine fogli = ImpaginaColonna(serie, Lato::Scheda, g.punti, misura);
-            const Pagine risposte = ImpaginaColonna(serie, Lato::Correzione, g.punti, misura);
+            const Pagine fogli = ImpaginaColonna(serie, Lato::Scheda, scelte, misura);
+            const Pagine risposte = ImpaginaColonna(serie, Lato::Correzione, scelte, misura);
 
             // Every exercise in order, sheet after sheet, each sheet from a new page.
-            const std::vector<test::EsercizioLetto> letti = test::Esercizi(Glifi(fogli, misura));
+            const std::vector<test::EsercizioLetto> letti =
+                test::Esercizi(Glifi(fogli, misura), regole);
             const std::vector<test::EsercizioLetto> corretti =
-                test::Esercizi(Glifi(risposte, misura));
+                test::Esercizi(Glifi(risposte, misura), regole);
             std::size_t n = 0;
             int ultimaPagina = -1;
             for (const Scheda& scheda : serie) {
@@ -230,12 +266,13 @@ TEST_P(Colonna, OgniTipoSuiQuadretti) {
                 ASSERT_LE(n + celle.size(), letti.size());
                 ASSERT_LE(n + celle.size(), corretti.size());
                 EXPECT_GT(letti[n].pagina, ultimaPagina);
-                const int larghezza = LarghezzaInQuadretti(scheda);
-                const int perRiga = std::min(g.colonne, 37 / (larghezza + 1));
+                const int larghezza = LarghezzaInQuadretti(scheda, regole.segniADestra);
+                const int perRiga =
+                    std::max(1, std::min(g.colonne, (quadrettiPerRiga + 1) / (larghezza + 1)));
                 for (std::size_t i = 0; i < celle.size(); ++i, ++n) {
                     const test::Cella& cella = celle[i];
-                    ASSERT_EQ(test::Confronta(letti[n], cella, false, 1e-6), "");
-                    ASSERT_EQ(test::Confronta(corretti[n], cella, true, 1e-6), "");
+                    ASSERT_EQ(test::Confronta(letti[n], cella, false, regole, 1e-6), "");
+                    ASSERT_EQ(test::Confronta(corretti[n], cella, true, regole, 1e-6), "");
                     // The chosen number per row, or as many as fit; the same columns on
                     // every row of a page, units digits in one vertical.
                     const std::size_t inRiga = i % static_cast<std::size_t>(perRiga);
@@ -250,7 +287,8 @@ TEST_P(Colonna, OgniTipoSuiQuadretti) {
                     }
                     const auto sopra = static_cast<std::size_t>(perRiga);
                     if (i >= sopra && letti[n - sopra].pagina == letti[n].pagina) {
-                        EXPECT_NEAR(test::XUnita(letti[n]), test::XUnita(letti[n - sopra]), 1e-9);
+                        EXPECT_NEAR(test::XUnita(letti[n], regole),
+                                    test::XUnita(letti[n - sopra], regole), 1e-9);
                     }
                 }
                 ultimaPagina = letti[n - 1].pagina;
@@ -271,10 +309,19 @@ TEST_P(Colonna, OgniTipoSuiQuadretti) {
             for (const test::EsercizioLetto& e : corretti)
                 for (const test::Glifo& gl : e.righe.back())
                     risultati.emplace(e.pagina, gl.x, gl.y, gl.testo);
+            // The zeros that even the decimals, with their commas, are the correction's own.
+            std::set<std::tuple<int, double, double>> fissi;
+            for (const Scritta& s : fogli.scritte) {
+                const test::Glifo gl = Glifi(Pagine{1, {}, {s}}, misura).front();
+                fissi.emplace(s.pagina, gl.x, gl.y);
+            }
             std::vector<const Scritta*> resto;
             for (const Scritta& s : risposte.scritte) {
                 const test::Glifo gl = Glifi(Pagine{1, {}, {s}}, misura).front();
-                if (!risultati.contains({s.pagina, gl.x, gl.y, s.testo})) resto.push_back(&s);
+                const bool pareggio = scelte.pareggia && (s.testo == "0" || s.testo == ",") &&
+                                      !fissi.contains({s.pagina, gl.x, gl.y});
+                if (!risultati.contains({s.pagina, gl.x, gl.y, s.testo}) && !pareggio)
+                    resto.push_back(&s);
             }
             ASSERT_EQ(resto.size(), fogli.scritte.size());
             for (std::size_t i = 0; i < resto.size(); ++i) {
@@ -295,12 +342,17 @@ TEST_P(Colonna, OgniTipoSuiQuadretti) {
                 EXPECT_GE(s.y - em, kMargineCarta);
                 EXPECT_LE(s.y, kAltezzaA4 - kMargineCarta);
                 if (s.testo == ",") {
-                    EXPECT_LT(s.punti, g.punti);
-                    EXPECT_GE(s.punti, 0.7 * g.punti);
+                    // A number's comma, or the smaller one among the places' names.
+                    EXPECT_LT(s.punti, puntiCifre);
+                    EXPECT_TRUE(s.punti >= 0.7 * puntiCifre || scelte.nomiColonne);
                 } else if (UnGlifo(s)) {
-                    EXPECT_EQ(s.punti, g.punti);
+                    EXPECT_NEAR(s.punti, puntiCifre, 1e-9) << s.testo;
                     EXPECT_LE(em, kQuadretto);
                     EXPECT_LE(w, kQuadretto);
+                } else if (scelte.nomiColonne && kNomiPosti.contains(s.testo)) {
+                    // A place's name: smaller than the digits, within its square.
+                    EXPECT_LE(w, kQuadretto) << s.testo;
+                    EXPECT_LE(s.punti, 0.6 * puntiCifre) << s.testo;
                 }
             }
             // The grid: a few light lines per page, 5 mm apart, around every digit; each
@@ -347,12 +399,21 @@ TEST_P(Colonna, OgniTipoSuiQuadretti) {
                     // the last digit.
                     const auto& ultimo = e.righe[e.righe.size() - 2];
                     const double yRiga = ultimo.front().y + kQuadretto / 2;
-                    double destra = 0;
-                    for (const auto& riga : e.righe) destra = std::max(destra, riga.back().x);
+                    double destra = 0, sinistra = 1e9;
+                    for (const auto& riga : e.righe) {
+                        for (const test::Glifo& gl : riga) {
+                            if (gl.testo == "=" || gl.testo == "+" || gl.testo == test::kMeno) {
+                                if (!regole.segniADestra) sinistra = std::min(sinistra, gl.x);
+                                continue;
+                            }
+                            destra = std::max(destra, gl.x);
+                            sinistra = std::min(sinistra, gl.x);
+                        }
+                    }
                     const bool trovata =
                         std::any_of(nere[p].begin(), nere[p].end(), [&](const Linea* l) {
                             return std::abs(l->y1 - yRiga) < 1e-9 &&
-                                   l->x1 <= ultimo.front().x - kQuadretto / 2 + 1e-9 &&
+                                   l->x1 <= sinistra - kQuadretto / 2 + 1e-9 &&
                                    l->x2 >= destra + kQuadretto / 2 - 1e-9 &&
                                    l->x2 - l->x1 < 15 * kQuadretto;
                         });
@@ -367,15 +428,27 @@ TEST_P(Colonna, OgniTipoSuiQuadretti) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Griglie, Colonna,
-                         ::testing::Values(Griglia{25, 6, 12, 1}, Griglia{5, 2, 10, 3},
-                                           Griglia{10, 4, 14, 2}, Griglia{3, 1, 12, 1},
-                                           Griglia{20, 3, 10, 1}),
-                         [](const ::testing::TestParamInfo<Griglia>& caso) {
-                             const Griglia& g = caso.param;
-                             return std::to_string(g.righe) + "x" + std::to_string(g.colonne) +
-                                    "_" + std::to_string(g.punti) + "pt_" + std::to_string(g.copie);
-                         });
+constexpr auto kDestra = LatoSegni::Destra;
+constexpr auto kSinistra = LatoSegni::Sinistra;
+
+INSTANTIATE_TEST_SUITE_P(
+    Griglie, Colonna,
+    ::testing::Values(
+        Griglia{25, 6, 12, 1}, Griglia{5, 2, 10, 3}, Griglia{10, 4, 14, 2}, Griglia{3, 1, 12, 1},
+        Griglia{20, 3, 10, 1},
+        Griglia{25, 6, 12, 1, Scelte(12, kSinistra, 5, false, false, false), "sinistra"},
+        Griglia{10, 4, 14, 2, Scelte(14, kSinistra, 5, true, true, true), "sinistra_tutto"},
+        Griglia{25, 6, 12, 1, Scelte(12, kDestra, 4, true, true, false), "4mm_nomi"},
+        Griglia{25, 6, 10, 2, Scelte(10, kSinistra, 4, false, true, true), "4mm_pareggia"},
+        Griglia{10, 6, 12, 1, Scelte(12, kDestra, 10, false, true, false), "10mm"},
+        Griglia{5, 3, 14, 2, Scelte(14, kDestra, 10, true, false, true), "10mm_nomi_pareggia"},
+        Griglia{20, 3, 12, 1, Scelte(12, kDestra, 5, true, false, false), "nomi_senza_riporti"},
+        Griglia{25, 4, 12, 1, Scelte(12, kDestra, 5, false, true, true), "pareggia"}),
+    [](const ::testing::TestParamInfo<Griglia>& caso) {
+        const Griglia& g = caso.param;
+        return std::to_string(g.righe) + "x" + std::to_string(g.colonne) + "_" +
+               std::to_string(g.punti) + "pt_" + std::to_string(g.copie) + "_" + g.nome;
+    });
 
 TEST(ImpaginaColonna, RifiutaLeSchedeCheNonSiScrivonoInColonna) {
     SorgentePseudoCasuale caso(3);

@@ -11,6 +11,7 @@
 
 #include "engine/core/scrivi_esercizio.h"
 #include "engine/core/sorgente_casuale.h"
+#include "engine/layout/segni.h"
 #include "exercises/finestre.h"
 #include "tests/support/banco.h"
 
@@ -76,6 +77,31 @@ TEST(Parti, OgniTipoDiOgniFinestraDaiSuoiTesti) {
             }
         }
     }
+}
+
+// The typeset pages set the real minus and times signs where the texts write a hyphen or an
+// x for them; nothing else changes.
+TEST(ConSegniVeri, SoloIlMenoDiventaIlSegnoVero) {
+    const struct {
+        const char* nome;
+        const char* testo;
+        const char* atteso;
+    } casi[] = {
+        {"operatore", "12 - 0,5 =", "12 \u2212 0,5 ="},
+        {"numero negativo", "-3 + 5 = 2", "\u22123 + 5 = 2"},
+        {"due segni", "7 - -1,5 =", "7 \u2212 \u22121,5 ="},
+        {"alla fine", "10 -", "10 \u2212"},
+        {"solo", "-", "\u2212"},
+        {"trattino in una parola", "ex-alunni 1-2", "ex-alunni 1-2"},
+        {"prima di una lettera", "-a", "-a"},
+        {"niente da cambiare", "3,5 + 1 = 4,5", "3,5 + 1 = 4,5"},
+        {"per", "0,25 x 100 = 25", "0,25 \u00d7 100 = 25"},
+        {"per alla fine", "4 x", "4 \u00d7"},
+        {"x in una parola", "xx 3x x2 ex", "xx 3x x2 ex"},
+        {"vuoto", "", ""},
+    };
+    for (const auto& caso : casi)
+        EXPECT_EQ(pagine::ConSegniVeri(caso.testo), caso.atteso) << caso.nome;
 }
 
 }  // namespace

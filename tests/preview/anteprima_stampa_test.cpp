@@ -7,7 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -127,6 +129,37 @@ TEST_F(StampaDallAnteprima, ComeLaStampaMandaLaSchedaModificata) {
             EXPECT_EQ(HaLeParole(serie[k], "Bravissimo"), k == 0 && !correzione);
         }
     }
+}
+
+// The column layout's choices reach the printer with the set as the preview shows it.
+TEST_F(StampaDallAnteprima, InColonnaLeScelteArrivanoAllaStampante) {
+    ApriFinestra("FormMenuSottrazioni", 5);
+    ApriAnteprima();
+    ASSERT_TRUE(Premi("OpzioneColonna"));
+    SchedeDiverse(2);
+    m_dialogo.risposta = StampanteScelta{QString(kCodaDiProva), 1};
+    const auto conta = [](const std::vector<std::string>& parole, const char* parola) {
+        return std::count(parole.begin(), parole.end(), std::string(parola));
+    };
+    ASSERT_TRUE(Premi("BottoneStampaCorrezioni"));
+    const auto prima = ParolePerPagina(Lavoro().documento);
+    ASSERT_GE(prima.size(), 2u);
+    EXPECT_GT(conta(prima[0], "="), 0) << "the signs on the right";
+    EXPECT_EQ(conta(prima[0], "u"), 0);
+
+    auto* segni = In<QComboBox>("SceltaSegni");
+    ASSERT_NE(segni, nullptr);
+    segni->setCurrentIndex(segni->findText(QStringLiteral("a sinistra")));
+    ASSERT_TRUE(Premi("CasellaNomiColonne"));
+    ASSERT_TRUE(Premi("BottoneStampaCorrezioni"));
+    const auto dopo = ParolePerPagina(Lavoro().documento);
+    ASSERT_GE(dopo.size(), 2u);
+    for (std::size_t k = 0; k < dopo.size(); ++k) {
+        EXPECT_EQ(conta(dopo[k], "="), 0) << "pagina " << k + 1;
+        EXPECT_GT(conta(dopo[k], "\u2212"), 0) << "pagina " << k + 1;
+        EXPECT_GT(conta(dopo[k], "u"), 0) << "pagina " << k + 1;
+    }
+    EXPECT_TRUE(HaLeParole(dopo[0], "Scheda 1 di 2"));
 }
 
 struct CasoGuasto {

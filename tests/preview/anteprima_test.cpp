@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -20,7 +21,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
+#include <cctype>
+#include <functional>
 #include <set>
+#include <tuple>
 
 #include "engine/core/spezza_righe.h"
 #include "engine/drawing/pdf_stampa.h"
@@ -210,6 +215,122 @@ TEST_F(Anteprima, LeSchedeDiUnInsiemeRestanoQuandoSonoDiMenoEPoiDiPiu) {
     }
     EXPECT_FALSE(diverse.count(quattro[3].scheda)) << "la quarta è nuova";
     EXPECT_EQ(PagineMostrate(), 4);
+}
+
+// The column layout's own choices: offered with it only, each with its name for a screen
+// reader, each changing the pages shown at once, and back.
+TEST_F(Anteprima, LeScelteInColonnaCambianoSubitoLePagine) {
+    ApriFinestra("FormMenuSottrazioni", 5);
+    ApriAnteprima();
+    auto* cornice = In<QGroupBox>("CorniceInColonna");
+    ASSERT_NE(cornice, nullptr);
+    EXPECT_EQ(cornice->title(), QStringLiteral("In colonna"));
+    EXPECT_EQ(cornice->accessibleName(), cornice->title());
+    EXPECT_FALSE(cornice->isEnabled()) << "in tabella the squares have no choices";
+
+    auto* segni = In<QComboBox>("SceltaSegni");
+    auto* quadretti = In<QComboBox>("SceltaQuadretti");
+    ASSERT_NE(segni, nullptr);
+    ASSERT_NE(quadretti, nullptr);
+    const auto voci = [](const QComboBox* elenco) {
+        QStringList testi;
+        for (int i = 0; i < elenco->count(); ++i) testi << elenco->itemText(i);
+        return testi;
+    };
+    EXPECT_EQ(voci(segni), (QStringList{"a destra", "a sinistra"}));
+    EXPECT_EQ(segni->currentText(), QStringLiteral("a destra"));
+    EXPECT_EQ(segni->accessibleName(), QStringLiteral("Segni"));
+    EXPECT_EQ(In<QLabel>("EtichettaSegni")->buddy(), segni);
+    EXPECT_EQ(voci(quadretti), (QStringList{"4 mm", "5 mm", "10 mm"}));
+    EXPECT_EQ(quadretti->currentText(), QStringLiteral("5 mm"));
+    EXPECT_EQ(quadretti->accessibleName(), QStringLiteral("Quadretti"));
+    EXPECT_EQ(In<QLabel>("EtichettaQuadretti")->buddy(), quadretti);
+    const std::tuple<const char*, const char*, bool> caselle[] = {
+        {"CasellaNomiColonne", "Nomi delle colonne", false},
+        {"CasellaRigaRiporti", "Riga dei riporti", true},
+        {"CasellaPareggia", "Pareggia con gli zeri", false},
+    };
+    for (const auto& [nome, didascalia, scelta] : caselle) {
+        auto* casella = In<QCheckBox>(nome);
+        ASSERT_NE(casella, nullptr) << nome;
+        EXPECT_EQ(casella->text(), QString::fromUtf8(didascalia));
+        EXPECT_EQ(casella->accessibleName(), casella->text());
+        EXPECT_EQ(casella->isChecked(), scelta) << nome;
+    }
+
+    ASSERT_TRUE(Premi("OpzioneColonna"));
+    ASSERT_TRUE(Premi("OpzioneCorrezioni"));
+    EXPECT_TRUE(cornice->isEnabled());
+    const auto mostrate = [this] { return *In<VistaPagine>("Pagine")->Mostrate(); };
+    const auto conta = [](const pagine::Pagine& p, const char* testo) {
+        return std::count_if(p.scritte.begin(), p.scritte.end(),
+                             [testo](const pagine::Scritta& s) { return s.testo == testo; });
+    };
+    // The first digit's height on the page, and the squares' side.
+    const auto primaCifra = [](const pagine::Pagine& p) {
+        double y = 1e9;
+        for (const pagine::Scritta& s : p.scritte)
+            if (s.pagina == 0 && s.testo.size() == 1 && std::isdigit(s.testo[0]))
+                y = std::min(y, s.y);
+        return y;
+    };
+    const auto lato = [](const pagine::Pagine& p) {
+        std::set<double> xs;
+        for (const pagine::Linea& l : p.linee)
+            if (l.pagina == 0 && l.x1 == l.x2) xs.insert(l.x1);
+        return xs.size() < 2 ? 0.0 : *std::next(xs.begin()) - *xs.begin();
+    };
+    const pagine::Pagine prima = mostrate();
+    ASSERT_GT(conta(prima, "="), 0) << "the signs on the right by default";
+    ASSERT_EQ(conta(prima, "u"), 0);
+    ASSERT_NEAR(lato(prima), 5.0, 1e-9);
+
+    struct Caso {
+        const char* nome;
+        std::function<void()> scegli, torna;
+        std::function<bool(const pagine::Pagine&)> vale;
+    };
+    const auto casella = [this](const char* nome) {
+        return [this, nome] { ASSERT_TRUE(Premi(nome)); };
+    };
+    const auto voce = [this](QComboBox* elenco, int i) {
+        return [this, elenco, i] {
+            elenco->setCurrentIndex(i);
+            Smaltisci();
+        };
+    };
+    const Caso casi[] = {
+        {"segni a sinistra", voce(segni, 1), voce(segni, 0),
+         [&](const pagine::Pagine& p) { return conta(p, "=") == 0 && conta(p, "\u2212") > 0; }},
+        {"quadretti di 4 mm", voce(quadretti, 0), voce(quadretti, 1),
+         [&](const pagine::Pagine& p) { return std::abs(lato(p) - 4) < 1e-9; }},
+        {"quadretti di 10 mm", voce(quadretti, 2), voce(quadretti, 1),
+         [&](const pagine::Pagine& p) { return std::abs(lato(p) - 10) < 1e-9; }},
+        {"nomi delle colonne", casella("CasellaNomiColonne"), casella("CasellaNomiColonne"),
+         [&](const pagine::Pagine& p) { return conta(p, "u") > 0; }},
+        {"senza riga dei riporti", casella("CasellaRigaRiporti"), casella("CasellaRigaRiporti"),
+         [&](const pagine::Pagine& p) {
+             return std::abs(primaCifra(p) - (primaCifra(prima) - 5)) < 1e-9;
+         }},
+        {"pareggia con gli zeri", casella("CasellaPareggia"), casella("CasellaPareggia"),
+         [&](const pagine::Pagine& p) { return conta(p, "0") > conta(prima, "0"); }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_FALSE(caso.vale(mostrate()));
+        caso.scegli();
+        EXPECT_TRUE(caso.vale(mostrate()));
+        caso.torna();
+        EXPECT_EQ(mostrate().scritte.size(), prima.scritte.size());
+        EXPECT_FALSE(caso.vale(mostrate()));
+    }
+    // Another layout leaves the choices aside, and keeps them.
+    ASSERT_TRUE(Premi("CasellaNomiColonne"));
+    ASSERT_TRUE(Premi("OpzioneTabella"));
+    EXPECT_FALSE(cornice->isEnabled());
+    EXPECT_EQ(conta(mostrate(), "u"), 0);
+    ASSERT_TRUE(Premi("OpzioneColonna"));
+    EXPECT_GT(conta(mostrate(), "u"), 0);
 }
 
 TEST_F(Anteprima, MostraEImpaginazioneCambianoLePagine) {

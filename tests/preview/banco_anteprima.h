@@ -91,14 +91,26 @@ inline std::vector<std::vector<std::string>> ParolePerPagina(const QByteArray& p
     return pagine;
 }
 
-/// Empty when every exercise of `scheda` is on `parole` in its worksheet form (the fixed
-/// text) or, for a correction, with its answers; otherwise the first one missing.
+/// A text's words as the typeset pages write them: the minus sign, alone or before a number,
+/// is the real one (U+2212), and so is the times sign (U+00D7).
+inline std::string Stampato(const std::string& testo) {
+    static const std::regex meno(R"((^| )-(\d| |$))");
+    static const std::regex per(R"((^| )x( |$))");
+    // Twice: "- -1" has two signs sharing a space.
+    const std::string conMeno =
+        std::regex_replace(std::regex_replace(testo, meno, "$1\u2212$2"), meno, "$1\u2212$2");
+    return std::regex_replace(conMeno, per, "$1\u00d7$2");
+}
+
+/// Empty when every exercise of `scheda` is on `parole` (of a page "in tabella") in its
+/// worksheet form (the fixed text) or, for a correction, with its answers; otherwise the first
+/// one missing.
 inline std::string EserciziMancanti(const std::vector<std::string>& parole, const Scheda& scheda,
                                     bool correzione) {
     for (const Esercizio& e : scheda.esercizi) {
         for (const Parte& parte : Parti(e)) {
             if (parte.daRiempire && !correzione) continue;
-            if (!HaLeParole(parole, parte.testo))
+            if (!HaLeParole(parole, Stampato(parte.testo)))
                 return parte.testo + " (" + schede::TestoScheda(e) + ")";
         }
     }

@@ -177,6 +177,8 @@ struct Opzioni {
     std::optional<std::string> pdf;
     const pagine::VoceImpaginazione* impaginazione = nullptr;  ///< as asked; nullptr: not asked
     std::optional<int> punti;                                  ///< from --carattere
+    pagine::SceltePagina colonna;                ///< the column layout's choices, punti aside
+    std::vector<std::string_view> perLaColonna;  ///< the options of those choices given
 };
 
 // The sheets of a set are drawn one after another from the same source, as "Nuova scheda"
@@ -294,6 +296,62 @@ std::string LeggiCarattere(std::string_view valore, Opzioni& opzioni) {
     return {};
 }
 
+// The choices of "in colonna".
+
+std::string LeggiSegni(std::string_view valore, Opzioni& opzioni) {
+    opzioni.perLaColonna.push_back("--segni");
+    if (valore == "destra") {
+        opzioni.colonna.segni = pagine::LatoSegni::Destra;
+    } else if (valore == "sinistra") {
+        opzioni.colonna.segni = pagine::LatoSegni::Sinistra;
+    } else {
+        return "i segni possono essere destra o sinistra, non " + std::string(valore);
+    }
+    return {};
+}
+
+std::string ElencoQuadretti() {
+    std::vector<std::string> lati;
+    for (const int q : pagine::kQuadrettiScelti) lati.push_back(std::to_string(q));
+    return Elenco(lati);
+}
+
+std::string LeggiQuadretti(std::string_view valore, Opzioni& opzioni) {
+    opzioni.perLaColonna.push_back("--quadretti");
+    const auto lato = LeggiIntero<int>(valore);
+    if (!lato || std::find(std::begin(pagine::kQuadrettiScelti), std::end(pagine::kQuadrettiScelti),
+                           *lato) == std::end(pagine::kQuadrettiScelti)) {
+        return "i quadretti possono essere di " + ElencoQuadretti() + " mm, non " +
+               std::string(valore);
+    }
+    opzioni.colonna.quadretto = *lato;
+    return {};
+}
+
+std::string NomiColonne(std::string_view, Opzioni& opzioni) {
+    opzioni.perLaColonna.push_back("--nomi-colonne");
+    opzioni.colonna.nomiColonne = true;
+    return {};
+}
+
+std::string SenzaRiporti(std::string_view, Opzioni& opzioni) {
+    opzioni.perLaColonna.push_back("--senza-riporti");
+    opzioni.colonna.rigaRiporti = false;
+    return {};
+}
+
+std::string Pareggia(std::string_view, Opzioni& opzioni) {
+    opzioni.perLaColonna.push_back("--pareggia");
+    opzioni.colonna.pareggia = true;
+    return {};
+}
+
+std::string AiutoQuadretti(std::span<const FinestraStampa>) {
+    return "solo con --impaginazione colonna: il lato dei quadretti in millimetri, " +
+           ElencoQuadretti() + " (predefinito " + std::to_string(pagine::kQuadrettoPredefinito) +
+           "); le cifre sono grandi quanto i quadretti";
+}
+
 std::string Correzione(std::string_view, Opzioni& opzioni) {
     opzioni.correzione = true;
     return {};
@@ -329,6 +387,19 @@ constexpr char kAiutoPdf[] =
 constexpr char kAiutoTipi[] = "elenca i tipi di esercizio di ogni area con i loro nomi";
 constexpr char kAiutoHelp[] = "mostra questo aiuto";
 constexpr char kAiutoVersione[] = "mostra la versione";
+constexpr char kAiutoSegni[] =
+    "solo con --impaginazione colonna: dove vanno i segni, destra (predefinito: il segno a "
+    "destra del primo numero e \"=\" a destra dell'ultimo, come si scrive nella scuola "
+    "italiana) o sinistra (il segno a sinistra dell'ultimo numero)";
+constexpr char kAiutoNomiColonne[] =
+    "solo con --impaginazione colonna: sopra ogni operazione i nomi delle colonne (k h da u , d "
+    "c m), solo quelli che servono";
+constexpr char kAiutoSenzaRiporti[] =
+    "solo con --impaginazione colonna: senza la riga di quadretti vuoti per i riporti sopra il "
+    "primo numero";
+constexpr char kAiutoPareggia[] =
+    "solo con --impaginazione colonna: sulla correzione scrive gli zeri che pareggiano le cifre "
+    "dopo la virgola (671,0 - 2,8)";
 
 /// One option of the command line: its name, its value's name in the help ("" for a flag),
 /// its help text and what it does with its value. The help, the manual page and the
@@ -352,6 +423,11 @@ constexpr Opzione kOpzioni[] = {
     {"--pdf", "NOME.pdf", Fisso<kAiutoPdf>, LeggiPdf},
     {"--impaginazione", "I", AiutoImpaginazione, LeggiImpaginazione},
     {"--carattere", "C", AiutoCarattere, LeggiCarattere},
+    {"--segni", "S", Fisso<kAiutoSegni>, LeggiSegni},
+    {"--quadretti", "Q", AiutoQuadretti, LeggiQuadretti},
+    {"--nomi-colonne", "", Fisso<kAiutoNomiColonne>, NomiColonne},
+    {"--senza-riporti", "", Fisso<kAiutoSenzaRiporti>, SenzaRiporti},
+    {"--pareggia", "", Fisso<kAiutoPareggia>, Pareggia},
     {"--tipi", "", Fisso<kAiutoTipi>, ChiediTipi},
     {"--help", "", Fisso<kAiutoHelp>, Aiuto},
     {"--version", "", Fisso<kAiutoVersione>, Versione},
@@ -415,6 +491,13 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
             return std::string("l'opzione ") + opzione +
                    " vale solo con --pdf: dice come scrivere i file PDF";
         }
+    }
+    if (!opzioni.perLaColonna.empty() &&
+        (opzioni.impaginazione == nullptr ||
+         opzioni.impaginazione->quale != pagine::Impaginazione::Colonna)) {
+        return "l'opzione " + std::string(opzioni.perLaColonna.front()) +
+               " vale solo con --pdf e --impaginazione colonna: dice come scrivere le operazioni "
+               "in colonna";
     }
     if (opzioni.pdf && opzioni.correzione) {
         return "con --pdf si scrivono sia la scheda sia la correzione: --correzione non serve";
@@ -500,7 +583,8 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
     const std::vector<Scheda> serie = Serie(*finestra, opzioni, tipo);
 
     if (opzioni.pdf) {
-        const int punti = opzioni.punti.value_or(kPuntiPredefiniti);
+        pagine::SceltePagina scelte = opzioni.colonna;
+        scelte.punti = opzioni.punti.value_or(kPuntiPredefiniti);
         const pagine::VoceImpaginazione& impaginazione =
             opzioni.impaginazione ? *opzioni.impaginazione : pagine::ImpaginazionePredefinita();
         if (!impaginazione.Adatta(serie)) {
@@ -509,7 +593,7 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
         }
         const std::string correzione = NomeCorrezionePdf(*opzioni.pdf);
         const std::string errore =
-            ScriviPdfImpaginati(*opzioni.pdf, correzione, serie, impaginazione, punti);
+            ScriviPdfImpaginati(*opzioni.pdf, correzione, serie, impaginazione, scelte);
         if (!errore.empty()) {
             errori << "schede-cli: " << errore << "\n";
             return kUscitaErrore;

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The preview's choices for the layout "in colonna": where the signs go, the squares' side,
+// the names of the columns, the carries' row and the zeros that even the decimals. Each change
+// lays the pages out again at once.
+
+#include <QGroupBox>
+
+#include "engine/layout/scelte_pagina.h"
+
+class QCheckBox;
+class QComboBox;
+
+namespace schede {
+
+class ScelteColonna : public QGroupBox {
+    Q_OBJECT
+  public:
+    explicit ScelteColonna(QWidget* genitore = nullptr);
+
+    /// `scelte` with the choices of this box.
+    pagine::SceltePagina Applica(pagine::SceltePagina scelte) const;
+
+  signals:
+    void Cambiate();
+
+  private:
+    QComboBox* m_segni = nullptr;
+    QComboBox* m_quadretti = nullptr;
+    QCheckBox* m_nomi = nullptr;
+    QCheckBox* m_riporti = nullptr;
+    QCheckBox* m_pareggia = nullptr;
+};
+
+}  // namespace schede
