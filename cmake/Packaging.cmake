@@ -32,6 +32,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-liberation, fonts-comic-neue, qt6-translations-l10n")
 # On a Wayland desktop Qt draws the windows itself with its Wayland plugin, instead of going
 # through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# fonts-dejavu-core: the high-legibility pages' font (schede-cli --leggibilita alta).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-dejavu-core")
 
 include(CPack)

@@ -323,4 +323,36 @@ const VoceMenu& VoceDi(const FinestraStampa& area) {
     return kVociMenu.front();  // not reached: every area has its button
 }
 
+namespace {
+
+constexpr CambiPossibili kEntrambi{true, true};
+constexpr CambiPossibili kSempre{false, true};
+
+// Per kind, in the order of Tipo. Taking a decimal from a whole number (subtractions 7)
+// borrows unless the decimal is whole, which hardly ever happens; completing the unit
+// (subtractions 9 and 10) always carries.
+constexpr std::array<CambiPossibili, kVociAddizioni.size()> kCambiAddizioni{
+    kEntrambi, kEntrambi, kEntrambi, kEntrambi, kEntrambi, kEntrambi, kEntrambi, kEntrambi};
+constexpr std::array<CambiPossibili, kVociSottrazioni.size()> kCambiSottrazioni{
+    kEntrambi, kEntrambi, kEntrambi, kEntrambi, kEntrambi,
+    kEntrambi, kSempre,   kEntrambi, kSempre,   kSempre};
+
+}  // namespace
+
+std::span<const CambiPossibili> CambiDellArea(const FinestraStampa& finestra) {
+    if (&finestra == &Finestra(kAddizioni)) return kCambiAddizioni;
+    if (&finestra == &Finestra(kSottrazioni)) return kCambiSottrazioni;
+    return {};
+}
+
+CambiPossibili CambiDi(const FinestraStampa& finestra, int tipo) {
+    const std::span<const CambiPossibili> tabella = CambiDellArea(finestra);
+    if (tipo < 1 || static_cast<std::size_t>(tipo) > tabella.size()) return {};
+    return tabella[static_cast<std::size_t>(tipo) - 1];
+}
+
+bool AmmetteCambi(const FinestraStampa& finestra, int tipo, Cambi cambi) {
+    return CambiDi(finestra, tipo).Ammette(cambi);
+}
+
 }  // namespace schede

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/core/aspetto.h"
+#include "engine/core/cambi.h"
 #include "engine/core/nuova_scheda.h"
 
 namespace schede {
@@ -62,6 +63,16 @@ inline const FinestraStampa& Finestra(Area area) { return FinestreStampa()[area]
 inline TabellaGeneratori Generatori(Area area) { return Finestra(area).generatori; }
 /// The area of a command-line word, or nullptr.
 const FinestraStampa* TrovaFinestra(std::string_view area);
+
+/// The carrying choices of kind `tipo` of `finestra`: both for the additions and the
+/// subtractions where a draw may or may not carry; "con" alone where every draw (or all but
+/// a handful in a thousand) carries; none for the other areas.
+CambiPossibili CambiDi(const FinestraStampa& finestra, int tipo);
+/// The same for every kind of the area, in the order of Tipo (empty: none offers a choice).
+std::span<const CambiPossibili> CambiDellArea(const FinestraStampa& finestra);
+
+/// Whether kind `tipo` of `finestra` can meet `cambi`; "come capita" always.
+bool AmmetteCambi(const FinestraStampa& finestra, int tipo, Cambi cambi);
 
 /// What a button of the main menu does.
 enum class AzioneMenu { ApreArea, Informazioni, Esci };

@@ -124,7 +124,7 @@ void FormMenuArea::Esercizio(const VoceCatalogo& voce) {
 }
 
 ConfigurazioneStampa ConfigurazioneDi(const FinestraStampa& area) {
-    return {Testo(area.nome), Colore(area.sfondo), area.generatori};
+    return {Testo(area.nome), Colore(area.sfondo), area.generatori, CambiDellArea(area)};
 }
 
 FormStampa* CreaFinestraStampa(const FinestraStampa& area) {
@@ -152,8 +152,9 @@ void ApriAnteprima(FormStampa& finestra) {
                            "programma (libschede_anteprima.so)."));
         return;
     }
-    const SchedaDellaFinestra scheda{finestra.Testi(), finestra.TestoScheda(),
-                                     finestra.Generatori(), finestra.Stato(), finestra.Caso()};
+    const SchedaDellaFinestra scheda{
+        finestra.Testi(), finestra.TestoScheda(), finestra.Generatori(),           finestra.Stato(),
+        finestra.Caso(),  finestra.CambiScelti(), finestra.CambiPossibiliDelTipo()};
     anteprima->apri(&scheda, &finestra);
 }
 

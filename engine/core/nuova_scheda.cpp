@@ -21,7 +21,7 @@ void GeneraScheda(Scheda& testi, TabellaGeneratori tabella, SorgenteCasuale& cas
     stato.Tipo = static_cast<std::int16_t>(richiesta.tipo);
     stato.Righe = static_cast<std::int16_t>(richiesta.righe);
     stato.Colonne = static_cast<std::int16_t>(richiesta.colonne);
-    Contesto contesto{caso, stato, testi};
+    Contesto contesto{caso, stato, testi, richiesta.cambi};
     NuovaScheda(contesto, tabella);
 }
 

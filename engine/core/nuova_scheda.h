@@ -26,6 +26,7 @@ struct Richiesta {
     int tipo;
     int righe;
     int colonne;
+    Cambi cambi = Cambi::Qualsiasi;  ///< carrying, for the kinds that offer the choice
 };
 
 /// NuovaScheda over `testi` with shared variables of its own, set to `richiesta`: the command

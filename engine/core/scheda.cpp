@@ -33,6 +33,8 @@ void Griglia(Contesto& contesto, std::string_view messaggio,
         const int colonne = contesto.stato.Colonne;
         for (int colonna = 0; colonna < colonne; ++colonna) {
             Esercizio e = esercizio();
+            for (int prova = 1; prova < kProveCambi && !Rispetta(e, contesto.cambi); ++prova)
+                e = esercizio();
             testi.scheda.append(TestoScheda(e));
             testi.correzione.append(TestoCorrezione(e));
             testi.scheda.append(static_cast<std::size_t>(separatori.scheda), ' ');

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/cambi.h"
 #include "engine/core/dadi.h"
 #include "engine/core/decimale.h"
 #include "engine/core/esercizio.h"
@@ -32,6 +33,9 @@ struct Scheda {
     int colonne = 0;                    ///< exercises per row
 };
 
+/// The most draws of one exercise that Griglia makes to meet a carrying choice.
+inline constexpr int kProveCambi = 10000;
+
 /// Spaces after every cell. One kind widens them to 15 and 14.
 struct Separatori {
     int scheda = 13;
@@ -43,6 +47,8 @@ struct Contesto {
     SorgenteCasuale& caso;
     StatoCondiviso& stato;
     Scheda& testi;
+    /// Carrying: Griglia draws each exercise again until it meets the choice.
+    Cambi cambi = Cambi::Qualsiasi;
 
     double Estrai() { return caso.Estrai(); }
     std::int64_t Dado(std::int64_t facce) { return schede::Dado(caso, facce); }
@@ -58,7 +64,9 @@ void FaiIntestazione(Scheda& testi, std::string_view messaggio);
 
 /// The skeleton of every sheet: sets Messaggio, writes the header, then Righe rows of Colonne
 /// cells, each row indented by 4 spaces, each cell followed by its separator and each row by
-/// two line breaks. `esercizio` draws one exercise; the grid writes it and keeps it.
+/// two line breaks. `esercizio` draws one exercise; the grid writes it and keeps it. With a
+/// carrying choice, an exercise that does not meet it is drawn again (at most kProveCambi
+/// draws; the kinds that can meet a choice meet it within a few dozen).
 ///
 /// **Example**: `Griglia(c, "ESEGUI LE ADDIZIONI", [&] { return Esercizio{Operazione::Somma,
 /// {{uno}, {uno}}, {due, {}, true}}; });` writes "1 + 1 = ___ " and "1 + 1 = 2".

@@ -10,10 +10,11 @@
 
 namespace schede::pagine::cairo_comune {
 
-/// A new reference to the printer's font face, regular or bold (cairo caches the faces).
-inline cairo_font_face_t* Faccia(bool grassetto) {
+/// A new reference to the font face of `famiglia` (the printer's unless told), regular or
+/// bold (cairo caches the faces).
+inline cairo_font_face_t* Faccia(bool grassetto, const char* famiglia = kCarattereStampa) {
     return cairo_toy_font_face_create(
-        kCarattereStampa, CAIRO_FONT_SLANT_NORMAL,
+        famiglia, CAIRO_FONT_SLANT_NORMAL,
         grassetto ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
 }
 

@@ -4,6 +4,8 @@
 
 #include <cairo-ft.h>
 
+#include <cairo-ft.h>
+
 #include <string>
 
 #include "engine/drawing/cairo_comune.h"
@@ -29,7 +31,8 @@ char32_t ProssimoCarattere(std::string_view testo, std::size_t& i) {
     return codice;
 }
 
-Glifi::Glifi(bool grassetto) : m_faccia(cairo_comune::Faccia(grassetto)) {
+Glifi::Glifi(bool grassetto, const char* famiglia)
+    : m_faccia(cairo_comune::Faccia(grassetto, famiglia)) {
     cairo_matrix_t dimensione;
     cairo_matrix_t identita;
     cairo_matrix_init_scale(&dimensione, kDimensioneLettura, kDimensioneLettura);
@@ -106,6 +109,15 @@ double Glifi::Crenatura(char32_t prima, char32_t dopo) {
 }
 
 bool Glifi::Vero() const { return cairo_scaled_font_get_type(m_font) == CAIRO_FONT_TYPE_FT; }
+
+bool Glifi::DellaFamiglia(const char* famiglia) const {
+    if (!Vero()) return false;
+    FT_Face faccia = cairo_ft_scaled_font_lock_face(m_font);
+    const bool stessa = faccia != nullptr && faccia->family_name != nullptr &&
+                        std::string_view(faccia->family_name) == famiglia;
+    cairo_ft_scaled_font_unlock_face(m_font);
+    return stessa;
+}
 
 AltezzeRiga Glifi::Altezze() const {
     cairo_font_extents_t estensione;

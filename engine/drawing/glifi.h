@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/drawing/carattere.h"
 #include "engine/layout/misura.h"
 
 namespace schede::pagine {
@@ -25,13 +26,15 @@ struct Glifo {
 /// One face, regular or bold. Not for two threads at once: one table per document.
 class Glifi {
   public:
-    explicit Glifi(bool grassetto);
+    explicit Glifi(bool grassetto, const char* famiglia = kCarattereStampa);
     ~Glifi();
     Glifi(const Glifi&) = delete;
     Glifi& operator=(const Glifi&) = delete;
 
     /// Whether the face is a font of the system: without any, cairo draws with one of its own.
     bool Vero() const;
+    /// Whether the face drawn is the family asked for, not another standing in for it.
+    bool DellaFamiglia(const char* famiglia) const;
 
     /// The face, for cairo_set_font_face (the table keeps it).
     cairo_font_face_t* Faccia() const { return m_faccia; }

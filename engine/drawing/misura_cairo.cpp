@@ -7,7 +7,8 @@
 
 namespace schede::pagine {
 
-MisuraCairo::MisuraCairo() : m_glifi(std::make_unique<Glifi>(false)) {}
+MisuraCairo::MisuraCairo(const char* famiglia)
+    : m_glifi(std::make_unique<Glifi>(false, famiglia)) {}
 
 MisuraCairo::~MisuraCairo() = default;
 

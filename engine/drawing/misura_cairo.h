@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/drawing/carattere.h"
 #include "engine/layout/misura.h"
 
 namespace schede::pagine {
@@ -17,7 +18,8 @@ class Glifi;
 /// per thread.
 class MisuraCairo final : public MisuraTesto {
   public:
-    MisuraCairo();
+    /// The measure of `famiglia`'s regular face (the printer's font unless told).
+    explicit MisuraCairo(const char* famiglia = kCarattereStampa);
     ~MisuraCairo() override;
     MisuraCairo(const MisuraCairo&) = delete;
     MisuraCairo& operator=(const MisuraCairo&) = delete;

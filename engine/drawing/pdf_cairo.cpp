@@ -261,11 +261,11 @@ std::pair<std::string, std::string> PdfDellaCoppia(const Pagine& fogli, const Pa
 }
 
 std::pair<std::string, std::string> PdfDeiLati(const ImpaginaLato& impagina,
-                                               const std::string& creato) {
+                                               const std::string& creato, const char* famiglia) {
     const std::string data = creato.empty() ? Adesso() : creato;
     // The measure's tables are not for two threads: one each.
-    return AffiancaILati([&impagina, &data](Lato quale) {
-        const MisuraCairo misura;
+    return AffiancaILati([&impagina, &data, famiglia](Lato quale) {
+        const MisuraCairo misura(famiglia);
         return PdfDi(impagina(quale, misura), data);
     });
 }
@@ -285,7 +285,8 @@ std::string PdfDellePagine(const Pagine& pagine, const PerPagina& lineePerPagina
     cairo_set_tolerance(cr, kTolleranza);
     cairo_font_options_t* opzioni = cairo_comune::Opzioni();
     cairo_set_font_options(cr, opzioni);
-    Glifi facce[2] = {Glifi(false), Glifi(true)};
+    const char* famiglia = pagine.carattere.empty() ? kCarattereStampa : pagine.carattere.c_str();
+    Glifi facce[2] = {Glifi(false, famiglia), Glifi(true, famiglia)};
     std::vector<cairo_glyph_t> glifi;
 
     for (int p = 0; p < pagine.quante; ++p) {

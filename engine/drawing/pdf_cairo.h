@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/drawing/carattere.h"
 #include "engine/layout/impaginazioni.h"
 #include "engine/layout/pagine.h"
 
@@ -36,7 +37,9 @@ using ImpaginaLato = std::function<Pagine(Lato lato, const MisuraTesto& misura)>
 /// The PDFs of the worksheet and of the correction, each side laid out and written in a
 /// thread of its own (with a measure of its own), with one creation date: byte for byte
 /// PdfDi of each side's pages. `impagina` is called from both threads at once.
+/// `famiglia` is the font the layout measures with (the printer's unless told).
 std::pair<std::string, std::string> PdfDeiLati(const ImpaginaLato& impagina,
-                                               const std::string& creato = {});
+                                               const std::string& creato = {},
+                                               const char* famiglia = kCarattereStampa);
 
 }  // namespace schede::pagine

@@ -11,6 +11,10 @@ namespace schede::pagine {
 
 bool CarattereInstallato() { return Glifi(false).Vero(); }
 
+bool CarattereInstallato(const char* famiglia) {
+    return Glifi(false, famiglia).DellaFamiglia(famiglia);
+}
+
 std::string MotivoPdfMancato() {
     return CarattereInstallato() ? "il PDF non si è potuto preparare"
                                  : "non c'è nessun carattere installato con cui scrivere il testo";

@@ -19,6 +19,8 @@ std::string PdfDellaStampa(const std::vector<std::string>& testi, int punti, int
 /// Whether the printer's font (or a real font standing in for it) is installed. Without one
 /// cairo would still write the text, in a makeshift font of its own.
 bool CarattereInstallato();
+/// Whether the font family `famiglia` is installed itself, not stood in for by another.
+bool CarattereInstallato(const char* famiglia);
 
 /// Why a PDF of the pages could not be made (Italian, lower case): no font to write the text
 /// with, or pages that cannot be drawn.

@@ -18,8 +18,9 @@ namespace {
 // Painting in hundredths of a millimetre keeps the font sizes well above Qt's smallest.
 constexpr double kUnitaPerMm = 100.0;
 
-QFont Carattere(const QPaintDevice& dispositivo, double punti, bool grassetto) {
-    QFont font(QString::fromUtf8(kCarattereStampa));
+QFont Carattere(const QPaintDevice& dispositivo, double punti, bool grassetto,
+                const std::string& famiglia) {
+    QFont font(QString::fromStdString(famiglia.empty() ? kCarattereStampa : famiglia));
     // The font's size in painter units; Qt turns points into units at the device's dpi.
     font.setPointSizeF(punti * kMmPerPunto * kUnitaPerMm * 72.0 / dispositivo.logicalDpiY());
     font.setBold(grassetto);
@@ -58,7 +59,7 @@ void DisegnaPagina(QPainter& pittore, const Pagine& pagine, int pagina, const QR
         if (scritta.punti != punti || scritta.grassetto != grassetto) {
             punti = scritta.punti;
             grassetto = scritta.grassetto;
-            pittore.setFont(Carattere(dispositivo, punti, grassetto));
+            pittore.setFont(Carattere(dispositivo, punti, grassetto, pagine.carattere));
         }
         pittore.drawText(
             QPointF(scritta.x, scritta.y) * kUnitaPerMm,

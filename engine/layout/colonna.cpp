@@ -329,6 +329,7 @@ void ImpaginaScheda(Pagine& pagine, const Scheda& scheda, const Apertura& apertu
     const int entrano = std::max(1, (perRigaGriglia + 1) / (forma.Larghezza() + 1));
     const std::size_t perRiga = static_cast<std::size_t>(std::clamp(scheda.colonne, 1, entrano));
     const int n = static_cast<int>(perRiga);
+    if (n < scheda.colonne) Entrano(pagine, n);
     const int libere = std::max(0, perRigaGriglia - n * forma.Larghezza());
     const int spazio = libere / n;
     const int inizio = (libere - (n - 1) * spazio) / 2;
@@ -340,10 +341,13 @@ void ImpaginaScheda(Pagine& pagine, const Scheda& scheda, const Apertura& apertu
 
     std::size_t prossima = 0;
     bool prima = true;
+    const int primaPagina = pagine.quante;
+    std::vector<std::size_t> seguiti;
     do {
         const int pagina = pagine.quante++;
-        const double alto =
-            prima ? ScriviIntestazione(pagine, pagina, apertura, scelte.punti) : kMargineAlto;
+        const double alto = prima ? ScriviIntestazione(pagine, pagina, apertura, scelte.punti)
+                                  : ScriviSeguito(pagine, pagina, apertura,
+                                                  pagina - primaPagina + 1, scelte.punti, seguiti);
         prima = false;
         const auto blocchi = static_cast<std::size_t>(
             std::max(1, static_cast<int>((kFondo - alto) / quadretto - 1) / forma.Altezza()));
@@ -366,6 +370,7 @@ void ImpaginaScheda(Pagine& pagine, const Scheda& scheda, const Apertura& apertu
         disegno.Piccole();
         prossima += qui;
     } while (prossima < operazioni.size());
+    ChiudiSeguiti(pagine, seguiti, pagine.quante - primaPagina);
 }
 
 }  // namespace

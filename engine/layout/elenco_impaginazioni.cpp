@@ -55,6 +55,22 @@ Pagine ImpaginaStampaDelleSchede(std::span<const Scheda> schede, Lato lato,
 
 std::span<const VoceImpaginazione> Impaginazioni() { return kImpaginazioni; }
 
+Pagine Impagina(const VoceImpaginazione& voce, std::span<const Scheda> schede, Lato lato,
+                const SceltePagina& scelte, const MisuraTesto& misura) {
+    if (lato == Lato::Correzione && scelte.correzioniCompatte)
+        return ImpaginaCorrezioniCompatte(schede, scelte, misura);
+    return voce.impagina(schede, lato, scelte, misura);
+}
+
+std::string AvvisoPerRiga(const VoceImpaginazione& voce, int entrano) {
+    std::string avviso(voce.didascalia);
+    if (!avviso.empty()) avviso[0] = static_cast<char>(avviso[0] - 'a' + 'A');
+    return avviso + ", a questa grandezza, " +
+           (entrano == 1 ? "entra 1 esercizio"
+                         : "entrano " + std::to_string(entrano) + " esercizi") +
+           " per riga";
+}
+
 const VoceImpaginazione& VoceDi(Impaginazione quale) {
     return *std::find_if(kImpaginazioni.begin(), kImpaginazioni.end(),
                          [quale](const VoceImpaginazione& v) { return v.quale == quale; });

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/core/scheda.h"
@@ -47,6 +48,15 @@ struct VoceImpaginazione {
 /// direct print wraps it, headed "Scheda k di N" in a set.
 Pagine ImpaginaStampaDelleSchede(std::span<const Scheda> schede, Lato lato,
                                  const SceltePagina& scelte, const MisuraTesto& misura);
+
+/// What the preview and the command line say when the rows hold fewer exercises than chosen:
+/// "In colonna, a questa grandezza, entrano 4 esercizi per riga".
+std::string AvvisoPerRiga(const VoceImpaginazione& voce, int entrano);
+
+/// Lays out one side of `schede` as `voce` does; the corrections as the compact key when
+/// `scelte` asks for it.
+Pagine Impagina(const VoceImpaginazione& voce, std::span<const Scheda> schede, Lato lato,
+                const SceltePagina& scelte, const MisuraTesto& misura);
 
 /// The layouts in the order the preview offers them.
 std::span<const VoceImpaginazione> Impaginazioni();

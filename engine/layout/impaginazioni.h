@@ -37,6 +37,15 @@ bool AdattaAllaColonna(const Scheda& scheda);
 Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
                        const MisuraTesto& misura);
 
+/// "Correzioni compatte": the answers of every sheet of the set, "Scheda k: 1) 12,5
+/// 2) 3,08 ...", one sheet after the other, several to a page, in reading order.
+Pagine ImpaginaCorrezioniCompatte(std::span<const Scheda> schede, const SceltePagina& scelte,
+                                  const MisuraTesto& misura);
+
+/// The answers of an exercise as the compact key writes them: its blanks' answers, " / "
+/// between two.
+std::string RisposteDi(const Esercizio& esercizio);
+
 /// "come la stampa": the direct print's own pages. Each of `testi` (UTF-8, already wrapped by
 /// SpezzaRighe, lines ended by CR LF; a lone CR or LF also ends a line) starts a new page and
 /// is written in the printer's font at `punti` points, one line below the other, going on to

@@ -38,6 +38,13 @@ struct Pagine {
     int quante = 0;  ///< number of pages
     std::vector<Linea> linee;
     std::vector<Scritta> scritte;
+    /// Where a sheet's rows could not hold the exercises per row chosen, how many they hold
+    /// (the fewest over the sheets); 0 when every row holds the number chosen.
+    int entranoPerRiga = 0;
+    /// The most pages one sheet takes; 0 when the layout does not say.
+    int pagineScheda = 0;
+    /// The font family the pages are set in; empty: the printer's.
+    std::string carattere{};
 };
 
 }  // namespace schede::pagine

@@ -23,6 +23,13 @@ enum class LatoSegni {
 inline constexpr int kQuadrettiScelti[] = {4, 5, 10};
 inline constexpr int kQuadrettoPredefinito = 5;
 
+/// The high-legibility font: a plain sans with open shapes and distinct I, l and 1, free, in
+/// Debian's fonts-dejavu-core.
+inline constexpr const char* kAltaLeggibilita = "DejaVu Sans";
+inline constexpr const char* kPacchettoAltaLeggibilita = "fonts-dejavu-core";
+inline constexpr int kPuntiAltaLeggibilita = 14;
+inline constexpr int kColonneAltaLeggibilita = 3;
+
 struct SceltePagina {
     SceltePagina() = default;
     /// A size alone: the pages at that size, every other choice at its default.
@@ -36,6 +43,12 @@ struct SceltePagina {
     bool nomiColonne = false;               ///< "h da u , d c" over each exercise
     bool rigaRiporti = true;  ///< an empty row for the carries above the first operand
     bool pareggia = false;    ///< the correction writes 671,0 - 2,8
+
+    /// The corrections as one compact key of the whole set instead of a page per sheet.
+    bool correzioniCompatte = false;
+    /// "Alta leggibilità" (in tabella): kAltaLeggibilita's font, at least 14 points, wider
+    /// gaps, at most 3 exercises to a row. The measure handed to the layout must be that font's.
+    bool altaLeggibilita = false;
 
     bool operator==(const SceltePagina&) const = default;
 };

@@ -47,30 +47,43 @@ std::vector<Pezzo> Pezzi(const Esercizio& esercizio) {
 struct Misurato {
     std::vector<Pezzo> pezzi;
     std::vector<double> larghezze;  // of the fixed texts (the wider side); blanks: the answer
+    // Where the exercise is aligned in its column: its "=", or its first blank when it has
+    // none (a comparison). The part, and how far into that part's text.
+    std::size_t pezzoAllineato = 0;
+    double dentroIlPezzo = 0;
 };
 
 struct Geometria {
     int colonne = 1;
-    std::vector<double> x;    // where each column starts
-    std::vector<int> tratti;  // underscores of each column's blanks
+    std::vector<double> x;       // where each column starts
+    std::vector<double> uguale;  // how far into each column its "=" signs stand
+    bool allineata = true;       // false: each exercise starts at its column's x
+    std::vector<int> tratti;     // underscores of each column's blanks
     double margine = kMargineLato;
 };
 
 class Misure {
   public:
-    Misure(const MisuraTesto& misura, double punti)
+    /// `largo`: how much wider than usual the gaps between columns are.
+    Misure(const MisuraTesto& misura, double punti, double largo = 1.0)
         : m_misura(misura),
           m_punti(punti),
+          m_spazioMinimo(kSpazioMinimo * largo),
+          m_spazioMassimo(kSpazioMassimo * largo),
           m_spazio(misura.Larghezza(" ", punti)),
           m_tratto(misura.Larghezza("_", punti)) {}
 
     double Di(std::string_view testo) const { return m_misura.Larghezza(testo, m_punti); }
     double Spazio() const { return m_spazio; }
     double Tratto() const { return m_tratto; }
+    double SpazioMinimo() const { return m_spazioMinimo; }
+    double SpazioMassimo() const { return m_spazioMassimo; }
 
   private:
     const MisuraTesto& m_misura;
     double m_punti;
+    double m_spazioMinimo;
+    double m_spazioMassimo;
     double m_spazio;
     double m_tratto;
 };
@@ -81,21 +94,47 @@ Misurato Misura(const Esercizio& e, const Misure& misure) {
         esercizio.larghezze.push_back(
             std::max(misure.Di(pezzo.scheda), misure.Di(pezzo.correzione)));
     }
+    const auto& pezzi = esercizio.pezzi;
+    std::size_t primoBianco = pezzi.size();
+    for (std::size_t j = 0; j < pezzi.size(); ++j) {
+        if (pezzi[j].daRiempire) {
+            if (primoBianco == pezzi.size()) primoBianco = j;
+            continue;
+        }
+        const std::size_t dove = pezzi[j].scheda.find('=');
+        if (dove != std::string::npos) {
+            esercizio.pezzoAllineato = j;
+            esercizio.dentroIlPezzo = misure.Di(std::string_view(pezzi[j].scheda).substr(0, dove));
+            return esercizio;
+        }
+    }
+    if (primoBianco < pezzi.size()) esercizio.pezzoAllineato = primoBianco;
     return esercizio;
 }
 
-double Larghezza(const Misurato& esercizio, int tratti, const Misure& misure) {
-    double larghezza = misure.Spazio() * static_cast<double>(esercizio.pezzi.size() - 1);
+// How far the exercise's "=" stands from its start, and how wide the whole is, its blanks
+// `tratti` underscores long.
+struct Estensione {
+    double uguale = 0;
+    double larghezza = 0;
+};
+
+Estensione Estendi(const Misurato& esercizio, int tratti, const Misure& misure) {
+    Estensione estensione;
     for (std::size_t j = 0; j < esercizio.pezzi.size(); ++j) {
-        larghezza +=
+        if (j == esercizio.pezzoAllineato)
+            estensione.uguale = estensione.larghezza + esercizio.dentroIlPezzo;
+        if (j > 0) estensione.larghezza += misure.Spazio();
+        if (j == esercizio.pezzoAllineato && j > 0) estensione.uguale += misure.Spazio();
+        estensione.larghezza +=
             esercizio.pezzi[j].daRiempire ? tratti * misure.Tratto() : esercizio.larghezze[j];
     }
-    return larghezza;
+    return estensione;
 }
 
 // The grid of `colonne` columns: each column's blanks as wide as its widest answer, and the
 // columns' widths. False if it does not fit the paper.
-bool Prova(const std::vector<Misurato>& esercizi, int colonne, const Misure& misure,
+bool Prova(const std::vector<Misurato>& esercizi, int colonne, bool allinea, const Misure& misure,
            Geometria& geometria) {
     const auto n = static_cast<std::size_t>(colonne);
     std::vector<double> risposta(n, 0.0);
@@ -112,21 +151,32 @@ bool Prova(const std::vector<Misurato>& esercizi, int colonne, const Misure& mis
         geometria.tratti[c] =
             std::max(kTrattiMinimi, static_cast<int>(std::ceil(risposta[c] / misure.Tratto())) + 1);
     }
+    // Each column right-aligned on its "=": as wide as its widest part before the sign and
+    // its widest part from the sign on.
     std::vector<double> larghezze(n, 0.0);
+    std::vector<double> prima(n, 0.0);
+    std::vector<double> dopo(n, 0.0);
     double occupato = 0;
     const auto misura = [&](const std::vector<int>& tratti) {
+        std::fill(prima.begin(), prima.end(), 0.0);
+        std::fill(dopo.begin(), dopo.end(), 0.0);
         std::fill(larghezze.begin(), larghezze.end(), 0.0);
         for (std::size_t i = 0; i < esercizi.size(); ++i) {
-            larghezze[i % n] =
-                std::max(larghezze[i % n], Larghezza(esercizi[i], tratti[i % n], misure));
+            const Estensione e = Estendi(esercizi[i], tratti[i % n], misure);
+            if (!allinea) larghezze[i % n] = std::max(larghezze[i % n], e.larghezza);
+            prima[i % n] = std::max(prima[i % n], e.uguale);
+            dopo[i % n] = std::max(dopo[i % n], e.larghezza - e.uguale);
         }
         occupato = 0;
-        for (double l : larghezze) occupato += l;
+        for (std::size_t c = 0; c < n; ++c) {
+            if (allinea) larghezze[c] = prima[c] + dopo[c];
+            occupato += larghezze[c];
+        }
     };
     misura(geometria.tratti);
     const double spazi = static_cast<double>(n - 1);
     const double utile = kLarghezzaA4 - 2 * kMargineLato;
-    if (occupato + spazi * kSpazioMinimo > kLarghezzaA4 - 2 * kMargineMinimo) return false;
+    if (occupato + spazi * misure.SpazioMinimo() > kLarghezzaA4 - 2 * kMargineMinimo) return false;
 
     // A child writes larger than print: where the line has room, blanks grow up to half as
     // wide again as their answers, an underscore per column at a time, as long as the widest
@@ -143,7 +193,7 @@ bool Prova(const std::vector<Misurato>& esercizi, int colonne, const Misure& mis
             if (tratti[c] >= massimo[c]) continue;
             ++tratti[c];
             misura(tratti);
-            if (occupato + spazi * kSpazioMassimo > utile) {
+            if (occupato + spazi * misure.SpazioMassimo() > utile) {
                 --tratti[c];
                 misura(tratti);
                 cresciuto = false;
@@ -154,10 +204,14 @@ bool Prova(const std::vector<Misurato>& esercizi, int colonne, const Misure& mis
     }
     geometria.tratti = tratti;
 
-    double spazio = kSpazioMassimo;
-    if (n > 1) spazio = std::clamp((utile - occupato) / spazi, kSpazioMinimo, kSpazioMassimo);
+    double spazio = misure.SpazioMassimo();
+    if (n > 1)
+        spazio =
+            std::clamp((utile - occupato) / spazi, misure.SpazioMinimo(), misure.SpazioMassimo());
     const double totale = occupato + spazi * spazio;
     geometria.margine = totale <= utile ? kMargineLato : (kLarghezzaA4 - totale) / 2;
+    geometria.allineata = allinea;
+    geometria.uguale = prima;
     geometria.x.assign(n, geometria.margine);
     for (std::size_t c = 1; c < n; ++c)
         geometria.x[c] = geometria.x[c - 1] + larghezze[c - 1] + spazio;
@@ -166,10 +220,13 @@ bool Prova(const std::vector<Misurato>& esercizi, int colonne, const Misure& mis
 
 Geometria Griglia(const std::vector<Misurato>& esercizi, int scelte, const Misure& misure) {
     Geometria geometria;
+    // Aligned on the "=" where the line has room for it; where it has not, the exercises as
+    // many to a row as before, each from its column's start, rather than one fewer.
     for (int colonne = std::max(scelte, 1); colonne > 1; --colonne) {
-        if (Prova(esercizi, colonne, misure, geometria)) return geometria;
+        if (Prova(esercizi, colonne, true, misure, geometria)) return geometria;
+        if (Prova(esercizi, colonne, false, misure, geometria)) return geometria;
     }
-    Prova(esercizi, 1, misure, geometria);  // one column, however wide
+    Prova(esercizi, 1, true, misure, geometria);  // one column, however wide
     return geometria;
 }
 
@@ -208,24 +265,32 @@ void ScriviEsercizio(Pagine& pagine, int pagina, double x, double y, double punt
 
 Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
                        const MisuraTesto& misura) {
-    const int punti = scelte.punti;
-    const Misure misure(misura, punti);
+    const bool leggibile = scelte.altaLeggibilita;
+    const int punti = leggibile ? std::max(scelte.punti, kPuntiAltaLeggibilita) : scelte.punti;
+    // Half as wide again between columns, for an eye that needs room.
+    const Misure misure(misura, punti, leggibile ? 1.5 : 1.0);
     const double altezza = punti * kMmPerPunto;
     const double passo = kPasso * altezza;
     const double ultimaRiga = kAltezzaA4 - kMargineBasso - kDiscesa * altezza;
 
     Pagine pagine;
+    if (leggibile) pagine.carattere = kAltaLeggibilita;
     const int n = static_cast<int>(schede.size());
     for (int k = 0; k < n; ++k) {
         const Scheda& scheda = schede[static_cast<std::size_t>(k)];
         std::vector<Misurato> esercizi;
         esercizi.reserve(scheda.esercizi.size());
         for (const Esercizio& e : scheda.esercizi) esercizi.push_back(Misura(e, misure));
-        const Geometria geometria = Griglia(esercizi, scheda.colonne, misure);
+        const int chieste =
+            leggibile ? std::min(scheda.colonne, kColonneAltaLeggibilita) : scheda.colonne;
+        const Geometria geometria = Griglia(esercizi, chieste, misure);
+        if (geometria.colonne < scheda.colonne) Entrano(pagine, geometria.colonne);
 
+        const int primaPagina = pagine.quante;
         int pagina = pagine.quante++;
         const Apertura apertura{k + 1, n, lato == Lato::Correzione, scheda.messaggio,
                                 geometria.margine};
+        std::vector<std::size_t> seguiti;
         double y = ScriviIntestazione(pagine, pagina, apertura, punti) + (passo - altezza) / 2;
         const auto colonne = static_cast<std::size_t>(geometria.colonne);
         for (std::size_t i = 0; i < esercizi.size(); ++i) {
@@ -234,12 +299,18 @@ Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, const SceltePa
                 y += passo;
                 if (y > ultimaRiga) {
                     pagina = pagine.quante++;
-                    y = kMargineAlto + altezza;
+                    y = ScriviSeguito(pagine, pagina, apertura, pagina - primaPagina + 1, punti,
+                                      seguiti) +
+                        (passo - altezza) / 2;
                 }
             }
-            ScriviEsercizio(pagine, pagina, geometria.x[c], y, punti, esercizi[i],
-                            geometria.tratti[c], lato, misure);
+            const double uguale = geometria.allineata
+                                      ? Estendi(esercizi[i], geometria.tratti[c], misure).uguale
+                                      : geometria.uguale[c];
+            ScriviEsercizio(pagine, pagina, geometria.x[c] + geometria.uguale[c] - uguale, y, punti,
+                            esercizi[i], geometria.tratti[c], lato, misure);
         }
+        ChiudiSeguiti(pagine, seguiti, pagina - primaPagina + 1);
     }
     return pagine;
 }

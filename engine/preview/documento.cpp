@@ -10,9 +10,10 @@ namespace schede {
 namespace {
 
 // The widths the PDF writer draws with, so that every blank covers its answer on paper.
-const pagine::MisuraTesto& Misura() {
+const pagine::MisuraTesto& Misura(bool leggibile) {
     static const pagine::MisuraCairo misura;
-    return misura;
+    static const pagine::MisuraCairo leggibili(pagine::kAltaLeggibilita);
+    return leggibile ? leggibili : misura;
 }
 
 }  // namespace
@@ -26,7 +27,12 @@ Documento::Documento(Impaginazione impaginazione, pagine::Lato lato, std::span<c
         proprie.front().scheda = testoPrima;
         schede = proprie;
     }
-    m_pagine = pagine::VoceDi(impaginazione).impagina(schede, lato, scelte, Misura());
+    // High legibility sets the tidy layout only; the others keep the printer's font.
+    pagine::SceltePagina proprie_scelte = scelte;
+    proprie_scelte.altaLeggibilita =
+        scelte.altaLeggibilita && impaginazione == Impaginazione::Tabella;
+    m_pagine = pagine::Impagina(pagine::VoceDi(impaginazione), schede, lato, proprie_scelte,
+                                Misura(proprie_scelte.altaLeggibilita));
 }
 
 Documento::Pdf Documento::InPdf() const {

@@ -68,7 +68,7 @@ QPushButton* Comando(const QString& nome, const QString& didascalia, const QIcon
 
 FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     : QWidget(sopra, Qt::Window),
-      m_insieme(finestra.scheda, finestra.generatori, finestra.stato, finestra.caso),
+      m_finestra(finestra),
       m_testoScheda(std::move(finestra.testoScheda)),
       m_modificata(m_testoScheda != finestra.scheda.scheda),
       m_punti(finestra.stato.DimensioneCarattere) {
@@ -159,12 +159,16 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
     comandi->addWidget(impaginazione);
     comandi->addWidget(m_colonna);
     comandi->addWidget(mostra);
+    if (QGroupBox* cambi = CorniceCambi()) comandi->addWidget(cambi);
+    comandi->addWidget(SceltaCompatte());
+    comandi->addWidget(SceltaLeggibilita());
     auto* riga = new QHBoxLayout;
     riga->addWidget(etichetta);
     riga->addWidget(m_quante);
     riga->addStretch();
     comandi->addLayout(riga);
     comandi->addWidget(modifiche);
+    comandi->addWidget(Avvisi());
     comandi->addStretch();
     for (QPushButton* bottone : {stampaSchede, stampaCorrezioni, salva}) {
         bottone->setIconSize(QSize(24, 24));
@@ -211,16 +215,16 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
 
 FormAnteprima::~FormAnteprima() = default;
 
-std::span<const Scheda> FormAnteprima::Schede() { return m_insieme.Prime(m_quante->value()); }
+std::span<const Scheda> FormAnteprima::Schede() { return Insieme().Prime(m_quante->value()); }
 
 Impaginazione FormAnteprima::Scelta() const {
     return static_cast<Impaginazione>(m_impaginazione->checkedId());
 }
 
 pagine::SceltePagina FormAnteprima::Scelte() const {
-    const pagine::SceltePagina punti(m_punti);
+    const pagine::SceltePagina scelte = SceltePagine();
     // Another layout's pages do not change with the column's choices: kept once.
-    return Scelta() == Impaginazione::Colonna ? m_colonna->Applica(punti) : punti;
+    return Scelta() == Impaginazione::Colonna ? m_colonna->Applica(scelte) : scelte;
 }
 
 pagine::Lato FormAnteprima::Mostrato() const {
@@ -228,7 +232,7 @@ pagine::Lato FormAnteprima::Mostrato() const {
 }
 
 std::shared_ptr<const Documento> FormAnteprima::DocumentoDi(pagine::Lato lato) {
-    const Chiave chiave{Scelta(), lato, m_quante->value(), Scelte()};
+    const Chiave chiave{Scelta(), lato, m_quante->value(), Scelte(), CambiScelti()};
     const auto fatto = std::find_if(m_fatti.begin(), m_fatti.end(),
                                     [&](const auto& f) { return f.first == chiave; });
     if (fatto != m_fatti.end()) {
@@ -236,9 +240,11 @@ std::shared_ptr<const Documento> FormAnteprima::DocumentoDi(pagine::Lato lato) {
         return m_fatti.back().second;
     }
     if (m_fatti.size() == kDocumentiTenuti) m_fatti.erase(m_fatti.begin());
-    m_fatti.emplace_back(chiave,
-                         std::make_shared<const Documento>(chiave.impaginazione, lato, Schede(),
-                                                           m_testoScheda, chiave.scelte));
+    // The teacher's edits belong to the window's own sheet, not to one drawn afresh.
+    const std::string& testo =
+        chiave.cambi == m_finestra.cambi ? m_testoScheda : Schede().front().scheda;
+    m_fatti.emplace_back(chiave, std::make_shared<const Documento>(chiave.impaginazione, lato,
+                                                                   Schede(), testo, chiave.scelte));
     return m_fatti.back().second;
 }
 
@@ -294,6 +300,7 @@ void FormAnteprima::Aggiorna() {
     m_colonna->setEnabled(Scelta() == Impaginazione::Colonna);
     m_mostrato = DocumentoDi(Mostrato());
     m_pagine->Mostra(&m_mostrato->Pagine());
+    AggiornaAvvisi();
     m_ingrandimento->setText(QStringLiteral("%1%").arg(m_pagine->Percento()));
 }
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -21,6 +22,8 @@
 #include "engine/preview/scheda_della_finestra.h"
 
 class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLayout;
 class QSpinBox;
@@ -53,8 +56,28 @@ class FormAnteprima : public QWidget {
     QLayout* Ingrandimento();
     void Stampa(pagine::Lato lato);
     void Salva();
+    // The choices for a class's sheets (scelte_alunni.cpp).
+    /// The carrying choice, for a kind that offers it; null otherwise.
+    QGroupBox* CorniceCambi();
+    /// The notices under the choices: how many exercises a row holds when fewer than chosen,
+    /// and the pages of each sheet.
+    QWidget* Avvisi();
+    /// "Correzioni compatte": the corrections as one key of the whole set.
+    QWidget* SceltaCompatte();
+    bool Compatte() const;
+    /// "Alta leggibilità" for the tidy layout, or why it cannot be had.
+    QWidget* SceltaLeggibilita();
+    bool Leggibile() const;
+    /// The page choices of the pages on show.
+    pagine::SceltePagina SceltePagine() const;
+    void AggiornaAvvisi();
+    Cambi CambiScelti() const;
+    /// The set drawn with the carrying chosen: the window's own with its choice, a set drawn
+    /// afresh, its first sheet too, with another.
+    InsiemeSchede& Insieme();
 
-    InsiemeSchede m_insieme;
+    SchedaDellaFinestra m_finestra;
+    std::array<std::unique_ptr<InsiemeSchede>, 3> m_insiemi;
     std::string m_testoScheda;
     bool m_modificata;
     int m_punti;
@@ -64,6 +87,7 @@ class FormAnteprima : public QWidget {
         pagine::Lato lato;
         int quante;
         pagine::SceltePagina scelte;
+        Cambi cambi;
         bool operator==(const Chiave&) const = default;
     };
     // The sides laid out so far, the latest used last.
@@ -76,6 +100,11 @@ class FormAnteprima : public QWidget {
     ScelteColonna* m_colonna = nullptr;
     QButtonGroup* m_mostra = nullptr;
     QSpinBox* m_quante = nullptr;
+    QButtonGroup* m_cambi = nullptr;
+    QLabel* m_perRiga = nullptr;
+    QCheckBox* m_compatte = nullptr;
+    QCheckBox* m_leggibile = nullptr;
+    QLabel* m_pagineScheda = nullptr;
     QLabel* m_esito = nullptr;
 };
 

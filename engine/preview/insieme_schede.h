@@ -20,7 +20,10 @@ class InsiemeSchede {
     /// `stato` is copied: drawing the other sheets changes none of the program's variables.
     /// `caso` must outlive the set.
     InsiemeSchede(Scheda prima, TabellaGeneratori generatori, const StatoCondiviso& stato,
-                  SorgenteCasuale& caso);
+                  SorgenteCasuale& caso, Cambi cambi = Cambi::Qualsiasi);
+    /// A set whose every sheet, the first too, is drawn with the carrying `cambi`.
+    InsiemeSchede(TabellaGeneratori generatori, const StatoCondiviso& stato, SorgenteCasuale& caso,
+                  Cambi cambi);
 
     /// The first `quante` sheets (at least one), drawing those not drawn yet.
     std::span<const Scheda> Prime(int quante);
@@ -32,6 +35,7 @@ class InsiemeSchede {
     TabellaGeneratori m_generatori;
     StatoCondiviso m_stato;
     SorgenteCasuale& m_caso;
+    Cambi m_cambi;
 };
 
 }  // namespace schede

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/cambi.h"
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/scheda.h"
 #include "engine/core/sorgente_casuale.h"
@@ -16,8 +17,10 @@ struct SchedaDellaFinestra {
     Scheda scheda;            ///< as the window made it
     std::string testoScheda;  ///< the worksheet text as it stands, the teacher's edits included
     TabellaGeneratori generatori;
-    StatoCondiviso stato;   ///< kind, rows, columns and size of the sheet
-    SorgenteCasuale& caso;  ///< where the other sheets of a set are drawn from
+    StatoCondiviso stato;             ///< kind, rows, columns and size of the sheet
+    SorgenteCasuale& caso;            ///< where the other sheets of a set are drawn from
+    Cambi cambi = Cambi::Qualsiasi;   ///< the carrying the window's sheet was made with
+    CambiPossibili cambiPossibili{};  ///< the carrying choices of its kind
 };
 
 }  // namespace schede

@@ -72,7 +72,8 @@ FormStampa::FormStampa(const ConfigurazioneStampa& configurazione, SorgenteCasua
       m_stato(stato),
       m_stampa(stampa),
       m_tornaAlMenu(std::move(tornaAlMenu)),
-      m_generatori(configurazione.generatori) {
+      m_generatori(configurazione.generatori),
+      m_cambiPossibili(configurazione.cambi) {
     TogliDallaBarra();
     setFont(Carattere(kMsSansSerif, 12, true));
 
@@ -206,11 +207,12 @@ void FormStampa::Attiva() {
     m_stato.Righe = kRighePredefinite;
     m_stato.Colonne = kColonnePredefinite;
     m_stato.DimensioneCarattere = kPuntiPredefiniti;
+    PreparaCambi();
     NuovaScheda();
 }
 
 void FormStampa::NuovaScheda() {
-    Contesto contesto{m_caso, m_stato, m_testi};
+    Contesto contesto{m_caso, m_stato, m_testi, m_cambi};
     schede::NuovaScheda(contesto, m_generatori);
     m_txtCD->ImpostaTestoScheda(m_testi.scheda);
     m_textCor->ImpostaTestoScheda(m_testi.correzione);

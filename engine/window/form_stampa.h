@@ -12,6 +12,7 @@
 #include <functional>
 #include <span>
 
+#include "engine/core/cambi.h"
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/scheda.h"
 #include "engine/window/schermo.h"
@@ -31,6 +32,8 @@ struct ConfigurazioneStampa {
     QString nome;                  ///< objectName
     QColor sfondo;                 ///< background colour
     TabellaGeneratori generatori;  ///< the window's dispatch table
+    /// Per kind, in the order of Tipo, the carrying choices it offers; empty: none.
+    std::span<const CambiPossibili> cambi{};
 };
 
 /// How many characters the teacher may type into a sheet box (a line break counts two).
@@ -53,6 +56,10 @@ class FormStampa : public Schermo {
     std::string TestoScheda() const;
     SorgenteCasuale& Caso() const { return m_caso; }
     const StatoCondiviso& Stato() const { return m_stato; }
+    /// The carrying chosen for the window's sheet.
+    Cambi CambiScelti() const { return m_cambi; }
+    /// The carrying choices the window's kind offers.
+    CambiPossibili CambiPossibiliDelTipo() const;
 
     /// What "Anteprima" does: the program hands in the opening of its preview window (the
     /// window itself knows nothing of it); without one the button does nothing.
@@ -69,6 +76,8 @@ class FormStampa : public Schermo {
     void SceltaRighe(int indice);
     void SceltaColonne(int indice);
     void SceltaCarattere(int indice);
+    /// The "Cambi" frame beside the other choices, for a kind that offers it (cambi_finestra.cpp).
+    void PreparaCambi();
     void StampaScheda();
     void StampaCorrezione();
     void Esci();
@@ -82,6 +91,8 @@ class FormStampa : public Schermo {
     std::function<void()> m_tornaAlMenu;
     std::function<void(FormStampa&)> m_anteprima;
     TabellaGeneratori m_generatori;
+    std::span<const CambiPossibili> m_cambiPossibili;
+    Cambi m_cambi = Cambi::Qualsiasi;
     Scheda m_testi;
     bool m_attivata = false;
 

@@ -9,7 +9,9 @@
 #include <regex>
 #include <vector>
 
+#include "engine/core/nuova_scheda.h"
 #include "engine/core/scheda.h"
+#include "engine/core/sorgente_casuale.h"
 #include "exercises/finestre.h"
 #include "tests/support/lancia.h"
 
@@ -58,10 +60,11 @@ TEST(Cli, HelpHasOneParagraphPerOptionWithinItsWidth) {
         EXPECT_LE(caratteri, 88u) << riga;
     }
     for (const char* opzione :
-         {"--area AREA", "--tipo N", "--righe R", "--colonne C", "--seme S", "--correzione",
-          "--schede N", "--copie N", "--pdf NOME.pdf", "--impaginazione I", "--carattere C",
-          "--segni S", "--quadretti Q", "--nomi-colonne", "--senza-riporti", "--pareggia", "--tipi",
-          "--help", "--version"}) {
+         {"--area AREA",   "--tipo N",   "--righe R",      "--colonne C",     "--seme S",
+          "--correzione",  "--schede N", "--copie N",      "--pdf NOME.pdf",  "--impaginazione I",
+          "--carattere C", "--segni S",  "--quadretti Q",  "--nomi-colonne",  "--senza-riporti",
+          "--pareggia",    "--cambi K",  "--correzioni C", "--leggibilita L", "--tipi",
+          "--help",        "--version"}) {
         EXPECT_NE(uso.find(std::string("\n  ") + opzione + " "), std::string::npos) << opzione;
         const std::string nome = std::string(opzione).substr(0, std::string(opzione).find(' '));
         const Esito esito = Lancia({nome});
@@ -186,8 +189,54 @@ INSTANTIATE_TEST_SUITE_P(
                    "l'opzione --senza-riporti vale solo con --pdf e --impaginazione colonna"},
         CasoErrato{"ColumnFlagWithValue",
                    {"--area", "addizioni", "--tipo", "1", "--pareggia=si"},
-                   "l'opzione --pareggia non vuole un valore"}),
+                   "l'opzione --pareggia non vuole un valore"},
+        CasoErrato{"CambiUnknownWord",
+                   {"--area", "addizioni", "--tipo", "5", "--cambi", "forse"},
+                   "i cambi possono essere qualsiasi, senza o con, non forse"},
+        CasoErrato{"CambiSenzaWhereEveryDrawCarries",
+                   {"--area", "sottrazioni", "--tipo", "9", "--cambi", "senza"},
+                   "il tipo 9 dell'area sottrazioni ha sempre il cambio"},
+        CasoErrato{"CambiOutsideSumsAndDifferences",
+                   {"--area", "moltiplicazioni", "--tipo", "2", "--cambi", "con"},
+                   "--cambi con vale solo per le addizioni e le sottrazioni"}),
     [](const testing::TestParamInfo<CasoErrato>& parametro) { return parametro.param.nome; });
+
+// --cambi reaches the generators: the sheet is the one the engine makes with the choice from
+// the same seed; "qualsiasi" is the sheet without the option, on every kind.
+TEST(Cli, CambiGivesTheEnginesSheetWithTheChoice) {
+    const struct {
+        const char* area;
+        int tipo;
+        const char* parola;
+        Cambi cambi;
+    } casi[] = {
+        {"addizioni", 5, "con", Cambi::Con},   {"addizioni", 8, "senza", Cambi::Senza},
+        {"sottrazioni", 1, "con", Cambi::Con}, {"sottrazioni", 6, "senza", Cambi::Senza},
+        {"sottrazioni", 9, "con", Cambi::Con}, {"addizioni", 3, "qualsiasi", Cambi::Qualsiasi},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.area) + " " + std::to_string(c.tipo) + " " + c.parola);
+        const Esito esito =
+            Lancia({"--area", c.area, "--tipo", std::to_string(c.tipo), "--righe", "10",
+                    "--colonne", "3", "--seme", "9", "--cambi", c.parola, "--correzione"});
+        ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
+        SorgentePseudoCasuale caso(9);
+        Scheda attesa;
+        GeneraScheda(attesa, TrovaFinestra(c.area)->generatori, caso,
+                     {.tipo = c.tipo, .righe = 10, .colonne = 3, .cambi = c.cambi});
+        EXPECT_EQ(esito.uscita, attesa.correzione);
+    }
+    for (const FinestraStampa& finestra : FinestreStampa()) {
+        for (int tipo = 1; tipo <= finestra.Tipi(); ++tipo) {
+            const std::vector<std::string> base{"--area", std::string(finestra.area),
+                                                "--tipo", std::to_string(tipo),
+                                                "--seme", "5"};
+            auto qualsiasi = base;
+            qualsiasi.insert(qualsiasi.end(), {"--cambi", "qualsiasi"});
+            EXPECT_EQ(Lancia(qualsiasi).uscita, Lancia(base).uscita) << finestra.area << tipo;
+        }
+    }
+}
 
 TEST(Cli, EveryKindOfEveryAreaPrintsItsSheet) {
     for (const FinestraStampa& finestra : FinestreStampa()) {

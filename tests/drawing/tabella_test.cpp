@@ -17,6 +17,7 @@
 #include "engine/core/sorgente_casuale.h"
 #include "engine/drawing/misura_cairo.h"
 #include "engine/drawing/pdf_cairo.h"
+#include "engine/drawing/pdf_stampa.h"
 #include "engine/layout/impaginazioni.h"
 #include "exercises/finestre.h"
 #include "tests/support/banco.h"
@@ -31,6 +32,7 @@ using test::ParolaStampata;
 constexpr double kPt = 72.0 / 25.4;  // points per mm
 // pt (0.035 mm): a PDF rounds glyph widths and kerns to thousandths of the font size
 constexpr double kTolleranza = 0.1;
+constexpr double kUguali = 0.5;  // pt: the "=" signs of a column
 
 std::vector<std::string> Parole(const std::string& testo) {
     std::vector<std::string> parole;
@@ -42,6 +44,20 @@ std::vector<std::string> Parole(const std::string& testo) {
             parole.push_back(std::move(parola));
             parola.clear();
         }
+    }
+    return parole;
+}
+
+// The instruction line as a typeset page writes it: a word ending with a vowel and an
+// apostrophe ends with the accented vowel ("UNITA'" is printed "UNITÀ").
+std::vector<std::string> ParoleAccentate(const std::string& testo) {
+    static const std::map<char, std::string> accenti{
+        {'A', "\u00C0"}, {'E', "\u00C8"}, {'I', "\u00CC"}, {'O', "\u00D2"}, {'U', "\u00D9"}};
+    std::vector<std::string> parole = Parole(testo);
+    for (std::string& parola : parole) {
+        const std::size_t n = parola.size();
+        if (n >= 2 && parola[n - 1] == '\'' && accenti.contains(parola[n - 2]))
+            parola = parola.substr(0, n - 2) + accenti.at(parola[n - 2]);
     }
     return parole;
 }
@@ -101,6 +117,17 @@ struct Trovato {
     double Inizio() const { return parole.front().xMin; }
     double Fine() const { return parole.back().xMax; }
     double Base() const { return parole.front().yMax; }
+    // Where a worksheet's exercise lines up with the others of its column: its "=", or its
+    // first blank when it has none.
+    double Uguale() const {
+        for (const ParolaStampata& p : parole) {
+            if (p.testo == "=") return p.xMin;
+        }
+        for (const ParolaStampata& p : parole) {
+            if (Trattini(p.testo)) return p.xMin;
+        }
+        return Inizio();
+    }
 };
 
 // Reads a document back against the sheets: the opening lines of each sheet, then its
@@ -141,10 +168,37 @@ std::vector<std::vector<Trovato>> Leggi(const std::vector<Scheda>& schede, Lato 
             riga({"CORREZIONE"}, "correction line");
         }
         if (n > 1) riga({"Scheda", std::to_string(k + 1), "di", std::to_string(n)}, "set line");
-        riga(Parole(scheda.messaggio), "instruction line");
+        riga(ParoleAccentate(scheda.messaggio), "instruction line");
 
         std::vector<Trovato> esercizi;
+        // Each page after the sheet's first opens with its short header.
+        int paginaScheda = i < parole.size() ? parole[i].pagina : 0;
+        int pagineLette = 1;
+        std::vector<std::string> totali;
         for (const Cella& cella : test::CelleDi(scheda)) {
+            if (i < parole.size() && parole[i].pagina != paginaScheda) {
+                paginaScheda = parole[i].pagina;
+                ++pagineLette;
+                EXPECT_EQ(parole[i].riga, 0) << "the short header opens its page";
+                if (lato == Lato::Scheda) {
+                    riga({"Nome", "____________________", "Classe", "________", "Data",
+                          "______________"},
+                         "name line of a later page");
+                } else {
+                    riga({"CORREZIONE"}, "correction line of a later page");
+                }
+                std::vector<std::string> attese;
+                if (n > 1)
+                    attese = {"Scheda", std::to_string(k + 1), "di", std::to_string(n), "\u00B7"};
+                attese.insert(attese.end(), {"pagina", std::to_string(pagineLette), "di"});
+                if (i + attese.size() >= parole.size()) {
+                    ADD_FAILURE() << "the short header is cut";
+                    return risultato;
+                }
+                totali.push_back(parole[i + attese.size()].parola.testo);
+                attese.push_back(totali.back());
+                riga(attese, "page line");
+            }
             const auto moduli = Parole(cella.scheda);
             const auto risposte = Parole(cella.correzione);
             EXPECT_EQ(moduli.size(), risposte.size()) << cella.scheda;
@@ -171,9 +225,19 @@ std::vector<std::vector<Trovato>> Leggi(const std::vector<Scheda>& schede, Lato 
             i += moduli.size();
             esercizi.push_back(std::move(trovato));
         }
-        // The opening lines stand over the first column, however wide the grid.
+        for (const std::string& totale : totali)
+            EXPECT_EQ(totale, std::to_string(pagineLette)) << "pages of the sheet";
+        // The opening lines stand over the first column, however wide the grid: where its
+        // widest exercise starts.
         if (!esercizi.empty()) {
-            for (const double x : aperture) EXPECT_NEAR(x, esercizi.front().Inizio(), kTolleranza);
+            const std::size_t perRiga = static_cast<std::size_t>(
+                std::count_if(esercizi.begin(), esercizi.end(), [&](const Trovato& e) {
+                    return e.pagina == esercizi.front().pagina && e.riga == esercizi.front().riga;
+                }));
+            double sinistra = 1e9;
+            for (std::size_t e = 0; e < esercizi.size(); e += perRiga)
+                sinistra = std::min(sinistra, esercizi[e].Inizio());
+            for (const double x : aperture) EXPECT_NEAR(x, sinistra, kTolleranza);
         }
         paginaPrecedente = esercizi.empty() ? parole[i - 1].pagina : esercizi.back().pagina;
         risultato.push_back(std::move(esercizi));
@@ -198,15 +262,42 @@ void ControllaGriglia(const std::vector<Trovato>& esercizi, int scelte) {
     EXPECT_LE(righe.back().size(), perRiga);
     EXPECT_LE(perRiga, static_cast<std::size_t>(scelte));
 
-    // Every column at one x, lines evenly spaced, on every page.
+    // Every column's "=" signs, and so its blanks, at one x, within half a point; only where
+    // the line has no room for columns so aligned, every column's exercises start at one x
+    // instead, as many to a row. Lines evenly spaced, on every page.
     std::map<int, std::vector<const std::vector<const Trovato*>*>> perPagina;
     for (const auto& r : righe) perPagina[r.front()->pagina].push_back(&r);
+    bool allineata = true;
+    for (const auto& [pagina, suPagina] : perPagina) {
+        for (const auto* r : suPagina) {
+            for (std::size_t c = 0; c < r->size(); ++c) {
+                if (std::abs((*r)[c]->Uguale() - (*suPagina.front())[c]->Uguale()) > kUguali)
+                    allineata = false;
+            }
+        }
+    }
+    if (!allineata) {
+        std::vector<double> prima(perRiga, 0), dopo(perRiga, 0);
+        for (std::size_t i = 0; i < esercizi.size(); ++i) {
+            const Trovato& e = esercizi[i];
+            prima[i % perRiga] = std::max(prima[i % perRiga], e.Uguale() - e.Inizio());
+            dopo[i % perRiga] = std::max(dopo[i % perRiga], e.Fine() - e.Uguale());
+        }
+        double totale = 4 * kPt * static_cast<double>(perRiga - 1);
+        for (std::size_t c = 0; c < perRiga; ++c) totale += prima[c] + dopo[c];
+        EXPECT_GT(totale, 190 * kPt - 1.0) << "the \"=\" signs could have been aligned";
+    }
     double passo = -1;
     for (const auto& [pagina, suPagina] : perPagina) {
         for (const auto* r : suPagina) {
             for (std::size_t c = 0; c < r->size(); ++c) {
-                EXPECT_NEAR((*r)[c]->Inizio(), (*suPagina.front())[c]->Inizio(), kTolleranza)
-                    << "column " << c << " on page " << pagina;
+                if (allineata) {
+                    EXPECT_NEAR((*r)[c]->Uguale(), (*suPagina.front())[c]->Uguale(), kUguali)
+                        << "column " << c << " on page " << pagina;
+                } else {
+                    EXPECT_NEAR((*r)[c]->Inizio(), (*suPagina.front())[c]->Inizio(), kTolleranza)
+                        << "column " << c << " on page " << pagina;
+                }
             }
         }
         for (std::size_t r = 1; r < suPagina.size(); ++r) {
@@ -217,9 +308,9 @@ void ControllaGriglia(const std::vector<Trovato>& esercizi, int scelte) {
     }
 
     // Columns: widths, gaps of 4 to 8 mm, side margins of 10 to 15 mm.
-    std::vector<double> inizio(perRiga), fine(perRiga, 0);
+    std::vector<double> inizio(perRiga, 1e9), fine(perRiga, 0);
     for (std::size_t i = 0; i < esercizi.size(); ++i) {
-        inizio[i % perRiga] = esercizi[i].Inizio();
+        inizio[i % perRiga] = std::min(inizio[i % perRiga], esercizi[i].Inizio());
         fine[i % perRiga] = std::max(fine[i % perRiga], esercizi[i].Fine());
     }
     EXPECT_GE(inizio.front(), 10 * kPt - kTolleranza);
@@ -232,13 +323,15 @@ void ControllaGriglia(const std::vector<Trovato>& esercizi, int scelte) {
     // Fewer than chosen only when one more column would not fit between 10 mm margins.
     if (perRiga < static_cast<std::size_t>(scelte)) {
         const std::size_t piu = perRiga + 1;
-        std::vector<double> larghezze(piu, 0);
+        // Each column as wide as its widest part before the "=" and its widest from it on.
+        std::vector<double> prima(piu, 0), dopo(piu, 0);
         for (std::size_t i = 0; i < esercizi.size(); ++i) {
-            larghezze[i % piu] =
-                std::max(larghezze[i % piu], esercizi[i].Fine() - esercizi[i].Inizio());
+            const Trovato& e = esercizi[i];
+            prima[i % piu] = std::max(prima[i % piu], e.Uguale() - e.Inizio());
+            dopo[i % piu] = std::max(dopo[i % piu], e.Fine() - e.Uguale());
         }
         double totale = 4 * kPt * static_cast<double>(piu - 1);
-        for (double l : larghezze) totale += l;
+        for (std::size_t c = 0; c < piu; ++c) totale += prima[c] + dopo[c];
         EXPECT_GT(totale, 190 * kPt - 1.0) << perRiga + 1 << " columns would have fitted";
     }
 }
@@ -375,6 +468,14 @@ TEST(TabellaSpazi, BlanksGrowWhereTheLineHasRoomButNotForASign) {
             }
         }
     }
+}
+
+// A font is installed only when fontconfig gives it itself, not another in its place: the
+// tool says so rather than set the pages in a stand-in.
+TEST(CarattereInstallato, SoloLaFamigliaStessa) {
+    EXPECT_TRUE(CarattereInstallato(kCarattereStampa));
+    EXPECT_TRUE(CarattereInstallato(kAltaLeggibilita));
+    EXPECT_FALSE(CarattereInstallato("Carattere Che Non C'è"));
 }
 
 int QuantiTipi() {

@@ -8,6 +8,10 @@
 #include <QByteArray>
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -60,6 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "l'opzione --impaginazione vale solo con --pdf"},
         Rifiuto{"SizeWithoutPdf", Sottrazioni({"--carattere", "grande"}),
                 "l'opzione --carattere vale solo con --pdf"},
+        Rifiuto{"LegibilityWithoutPdf", Sottrazioni({"--leggibilita", "alta"}),
+                "l'opzione --leggibilita vale solo con --pdf"},
+        Rifiuto{"LegibilityInColumns",
+                Sottrazioni({"--pdf", "@", "--leggibilita", "alta", "--impaginazione", "colonna"}),
+                "l'alta leggibilità vale solo con --impaginazione tabella"},
+        Rifiuto{"UnknownLegibility", Sottrazioni({"--pdf", "@", "--leggibilita", "massima"}),
+                "la leggibilità può essere normale o alta, non massima"},
+        Rifiuto{"CompactKeyWithoutPdf", Sottrazioni({"--correzioni", "compatte"}),
+                "l'opzione --correzioni vale solo con --pdf"},
+        Rifiuto{"UnknownKindOfKey", Sottrazioni({"--pdf", "@", "--correzioni", "brevi"}),
+                "le correzioni possono essere intere o compatte, non brevi"},
         Rifiuto{"LayoutWithoutItsValue", Sottrazioni({"--pdf", "@", "--impaginazione"}),
                 "manca il valore dell'opzione --impaginazione"},
         Rifiuto{"SizeWithoutItsValue", Sottrazioni({"--pdf", "@", "--carattere"}),
@@ -93,7 +108,11 @@ class ImpaginazioneScritta : public testing::Test {
         argomenti.insert(argomenti.end(), opzioni.begin(), opzioni.end());
         const test::EsitoCli esito = test::LanciaCli(Sottrazioni(argomenti));
         EXPECT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
-        EXPECT_TRUE(esito.errori.empty()) << esito.errori;
+        // Nothing on stderr but, where a row holds fewer exercises than asked, how many it does.
+        const std::regex avviso(
+            "(schede-cli: In tabella, a questa grandezza, entrano \\d+ esercizi "
+            "per riga \\(ne sono stati chiesti \\d+\\)\n)*");
+        EXPECT_TRUE(std::regex_match(esito.errori, avviso)) << esito.errori;
         const QString correzione = percorso.left(percorso.size() - 4) + "-correzione.pdf";
         return {test::ParoleDi(test::ContenutoDi(percorso)),
                 test::ParoleDi(test::ContenutoDi(correzione))};
@@ -192,6 +211,235 @@ TEST_F(ImpaginazioneScritta, TabellaIsTheDefaultAndStampaTakesTheSize) {
     EXPECT_NE(stampa.schede.front().front().testo, "Nome");
     EXPECT_NEAR(Altezza(grande.schede.front().front()) / Altezza(stampa.schede.front().front()),
                 14.0 / 12.0, 0.02);
+}
+
+// When a row cannot hold the exercises asked for, stderr says how many it holds, as many as
+// the PDF shows on its first line; when it can, nothing is said.
+TEST(EserciziPerRiga, DettiSuStderrQuantiNeEntrano) {
+    const struct {
+        const char* nome;
+        std::vector<std::string> argomenti;
+        const char* segno;  // one per exercise, on its first line
+        int chiesti;
+    } casi[] = {
+        {"column, small, 6 asked",
+         {"--area", "sottrazioni", "--tipo", "7", "--righe", "10", "--colonne", "6",
+          "--impaginazione", "colonna", "--carattere", "piccolo"},
+         "-",
+         6},
+        {"column, 3 asked",
+         {"--area", "sottrazioni", "--tipo", "7", "--righe", "10", "--colonne", "3",
+          "--impaginazione", "colonna"},
+         "-",
+         3},
+        {"table, large, 6 asked",
+         {"--area", "divisioni", "--tipo", "2", "--righe", "25", "--colonne", "6",
+          "--impaginazione", "tabella", "--carattere", "grande"},
+         "=",
+         6},
+        {"table, 3 asked",
+         {"--area", "divisioni", "--tipo", "2", "--righe", "5", "--colonne", "3", "--impaginazione",
+          "tabella"},
+         "=",
+         3},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QTemporaryDir cartella;
+        ASSERT_TRUE(cartella.isValid());
+        const QString nome = QDir(cartella.path()).filePath(QStringLiteral("classe.pdf"));
+        std::vector<std::string> argomenti = c.argomenti;
+        argomenti.insert(argomenti.end(), {"--seme", "27", "--pdf", nome.toStdString()});
+        const test::EsitoCli esito = test::LanciaCli(argomenti);
+        ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
+        const auto pagine = test::ParoleDi(test::ContenutoDi(nome));
+        ASSERT_FALSE(pagine.empty());
+        // The signs of the first line: those at the least height.
+        double alto = 1e9;
+        for (const ParolaStampata& p : pagine[0])
+            if (p.testo == c.segno || p.testo == "\u2212") alto = std::min(alto, p.yMax);
+        int primaRiga = 0;
+        for (const ParolaStampata& p : pagine[0])
+            if ((p.testo == c.segno || p.testo == "\u2212") && std::abs(p.yMax - alto) < 1.0)
+                ++primaRiga;
+        ASSERT_GT(primaRiga, 0);
+        if (primaRiga < c.chiesti) {
+            EXPECT_NE(esito.errori.find(", a questa grandezza, entrano " +
+                                        std::to_string(primaRiga) + " esercizi per riga"),
+                      std::string::npos)
+                << esito.errori;
+        } else {
+            EXPECT_EQ(esito.errori.find("entra"), std::string::npos) << esito.errori;
+        }
+    }
+}
+
+// The words of a text.
+std::vector<std::string> Parole(const std::string& testo) {
+    std::vector<std::string> parole;
+    std::string parola;
+    for (const char c : testo + " ") {
+        if (c == ' ' || c == '\r' || c == '\n' || c == '\f') {
+            if (!parola.empty()) parole.push_back(std::move(parola));
+            parola.clear();
+        } else {
+            parola += c;
+        }
+    }
+    return parole;
+}
+
+// --correzioni compatte: the correction file is the key of the whole set, sheet by sheet in
+// order, each sheet's answers those of its correction text (where its worksheet has a
+// blank), numbered from 1 to its number of exercises; several sheets share a page.
+TEST(CorrezioniCompatte, OgniSchedaConLeRisposteDellaSuaCorrezione) {
+    const struct {
+        const char* area;
+        int tipo;
+        const char* righe;
+        const char* colonne;
+        int copie;
+    } casi[] = {
+        {"addizioni", 5, "10", "3", 12},
+        {"sottrazioni", 10, "25", "4", 5},
+        {"numeri", 3, "5", "2", 3},
+        {"divisioni", 2, "3", "1", 1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.area) + " " + std::to_string(c.tipo));
+        const QTemporaryDir cartella;
+        ASSERT_TRUE(cartella.isValid());
+        const QString nome = QDir(cartella.path()).filePath(QStringLiteral("classe.pdf"));
+        const std::vector<std::string> base{
+            "--area",    c.area,    "--tipo",  std::to_string(c.tipo),  "--righe", c.righe,
+            "--colonne", c.colonne, "--copie", std::to_string(c.copie), "--seme",  "31"};
+        auto conPdf = base;
+        conPdf.insert(conPdf.end(), {"--pdf", nome.toStdString(), "--correzioni", "compatte"});
+        ASSERT_EQ(test::LanciaCli(conPdf).codice, kUscitaRiuscita);
+        const std::string fogli = test::LanciaCli(base).uscita;
+        auto conCorrezione = base;
+        conCorrezione.push_back("--correzione");
+        const std::string correzioni = test::LanciaCli(conCorrezione).uscita;
+        const int esercizi = std::stoi(c.righe) * std::stoi(c.colonne);
+
+        // Each sheet's answers from its two texts.
+        std::vector<std::vector<std::string>> attese;
+        std::size_t da = 0, daC = 0;
+        for (int k = 0; k < c.copie; ++k) {
+            const std::size_t a = std::min(fogli.find('\f', da), fogli.size());
+            const std::size_t aC = std::min(correzioni.find('\f', daC), correzioni.size());
+            const auto f = Parole(fogli.substr(da, a - da));
+            const auto r = Parole(correzioni.substr(daC, aC - daC));
+            ASSERT_EQ(f.size(), r.size());
+            attese.emplace_back();
+            for (std::size_t i = 0; i < f.size(); ++i) {
+                if (f[i].find_first_not_of('_') == std::string::npos) attese.back().push_back(r[i]);
+            }
+            da = a + 1;
+            daC = aC + 1;
+        }
+
+        // The key as printed, in reading order.
+        const auto pagine = test::ParoleDi(test::ContenutoDi(
+            QDir(cartella.path()).filePath(QStringLiteral("classe-correzione.pdf"))));
+        std::vector<std::string> lette;
+        for (const auto& pagina : pagine) {
+            auto ordinate = pagina;
+            std::stable_sort(ordinate.begin(), ordinate.end(), [](const auto& x, const auto& y) {
+                if (std::abs(x.yMax - y.yMax) > 1.0) return x.yMax < y.yMax;
+                return x.xMin < y.xMin;
+            });
+            for (const ParolaStampata& p : ordinate) lette.push_back(p.testo);
+        }
+        ASSERT_FALSE(lette.empty());
+        EXPECT_EQ(lette.front(), "CORREZIONI");
+        std::size_t i = 1;
+        for (int k = 0; k < c.copie; ++k) {
+            SCOPED_TRACE("scheda " + std::to_string(k + 1));
+            ASSERT_LT(i + 1, lette.size());
+            EXPECT_EQ(lette[i], "Scheda");
+            EXPECT_EQ(lette[i + 1], std::to_string(k + 1) + ":");
+            i += 2;
+            std::vector<std::string> risposte;
+            int numero = 0;
+            while (i < lette.size() && lette[i] != "Scheda") {
+                const std::string& w = lette[i++];
+                if (w == std::to_string(numero + 1) + ")") {
+                    ++numero;
+                } else if (w != "/") {
+                    risposte.push_back(w);
+                }
+                // A sheet going on on the next page says so.
+                if (i + 2 < lette.size() && lette[i] == "Scheda" &&
+                    lette[i + 1] == std::to_string(k + 1) && lette[i + 2] == "(segue):")
+                    i += 3;
+            }
+            EXPECT_EQ(numero, esercizi);
+            EXPECT_EQ(risposte, attese[static_cast<std::size_t>(k)]);
+        }
+        // Several sheets to a page: fewer pages than sheets once there are a few.
+        if (c.copie >= 5) {
+            EXPECT_LT(pagine.size(), static_cast<std::size_t>(c.copie));
+        }
+    }
+}
+
+// --leggibilita alta: the high-legibility font and nothing else, lines at least 1.5 times
+// 14 points apart, at most 3 exercises a row, gaps of 6 mm or more; the same sheet without
+// it keeps the printer's font.
+TEST(AltaLeggibilita, CarattereGrandezzaRigheESpazi) {
+    constexpr double kPt = 72.0 / 25.4;
+    for (const char* carattere : {"piccolo", "grande"}) {
+        SCOPED_TRACE(carattere);
+        const QTemporaryDir cartella;
+        ASSERT_TRUE(cartella.isValid());
+        const QString alta = QDir(cartella.path()).filePath(QStringLiteral("alta.pdf"));
+        const QString normale = QDir(cartella.path()).filePath(QStringLiteral("normale.pdf"));
+        const std::vector<std::string> base{"--area",  "sottrazioni", "--tipo",      "2",
+                                            "--righe", "25",          "--colonne",   "6",
+                                            "--seme",  "8",           "--carattere", carattere};
+        auto conAlta = base;
+        conAlta.insert(conAlta.end(), {"--pdf", alta.toStdString(), "--leggibilita", "alta"});
+        const test::EsitoCli esito = test::LanciaCli(conAlta);
+        ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
+        auto conNormale = base;
+        conNormale.insert(conNormale.end(), {"--pdf", normale.toStdString()});
+        ASSERT_EQ(test::LanciaCli(conNormale).codice, kUscitaRiuscita);
+
+        for (const std::string& font : test::CaratteriDi(test::ContenutoDi(alta)))
+            EXPECT_EQ(font.rfind("DejaVuSans", 0), 0u) << font;
+        for (const std::string& font : test::CaratteriDi(test::ContenutoDi(normale)))
+            EXPECT_EQ(font.find("DejaVu"), std::string::npos) << font;
+
+        const auto pagine = test::ParoleDi(test::ContenutoDi(alta));
+        ASSERT_FALSE(pagine.empty());
+        // The "=" of each line, line by line.
+        std::map<long, std::vector<ParolaStampata>> righe;
+        for (const ParolaStampata& p : pagine[0]) {
+            if (p.testo == "=") righe[std::lround(p.yMax)].push_back(p);
+        }
+        ASSERT_GE(righe.size(), 2u);
+        double prima = -1;
+        for (const auto& [y, uguali] : righe) {
+            EXPECT_LE(uguali.size(), 3u) << "exercises on the line at " << y;
+            if (prima >= 0) {
+                EXPECT_GE(static_cast<double>(y) - prima, 1.5 * 14 - 1.0);
+            }
+            prima = static_cast<double>(y);
+        }
+        // Between two exercises of a line: from the blank's end to the next exercise's start.
+        const long y0 = righe.begin()->first;
+        std::vector<ParolaStampata> riga;
+        for (const ParolaStampata& p : pagine[0]) {
+            if (std::lround(p.yMax) == y0) riga.push_back(p);
+        }
+        std::sort(riga.begin(), riga.end(),
+                  [](const auto& a, const auto& b) { return a.xMin < b.xMin; });
+        for (std::size_t i = 1; i < riga.size(); ++i) {
+            if (riga[i - 1].testo.find_first_not_of('_') != std::string::npos) continue;
+            EXPECT_GE(riga[i].xMin - riga[i - 1].xMax, 6 * kPt - 0.5) << riga[i].testo;
+        }
+    }
 }
 
 }  // namespace

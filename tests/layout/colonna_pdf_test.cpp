@@ -82,14 +82,16 @@ Letto Leggi(const QString& percorso, const Regole& regole) {
     return letto;
 }
 
-// The first page of each sheet of a set: the one with "Scheda k di N".
+// The first page of each sheet of a set: the one with "Scheda k di N" alone; the pages after
+// it carry "Scheda k di N · pagina p di P".
 std::vector<int> PrimePagine(const Letto& letto, int n) {
     std::vector<int> prime;
     for (std::size_t p = 0; p < letto.parole.size(); ++p) {
         const auto& w = letto.parole[p];
         for (std::size_t i = 0; i + 3 < w.size(); ++i) {
+            const bool seguito = i + 4 < w.size() && w[i + 4].testo == "\u00B7";
             if (w[i].testo == "Scheda" && w[i + 2].testo == "di" &&
-                w[i + 3].testo == std::to_string(n)) {
+                w[i + 3].testo == std::to_string(n) && !seguito) {
                 EXPECT_EQ(w[i + 1].testo, std::to_string(prime.size() + 1));
                 prime.push_back(static_cast<int>(p));
             }

@@ -36,6 +36,10 @@ std::string ScriviTutti(const std::vector<const std::string*>& percorsi,
 
 bool PdfDisponibile() { return true; }
 
+bool CarattereLeggibileInstallato() {
+    return pagine::CarattereInstallato(pagine::kAltaLeggibilita);
+}
+
 std::string ScriviFileIntero(const std::string& percorso, const std::string& contenuto) {
     const FileNonScritto mancato = ScriviIntero(percorso, contenuto);
     return mancato.motivo.empty() ? std::string{} : NonScritto(percorso, mancato);
@@ -44,15 +48,19 @@ std::string ScriviFileIntero(const std::string& percorso, const std::string& con
 std::string ScriviPdfImpaginati(const std::string& scheda, const std::string& correzione,
                                 std::span<const Scheda> serie,
                                 const pagine::VoceImpaginazione& impaginazione,
-                                const pagine::SceltePagina& scelte) {
+                                const pagine::SceltePagina& scelte, int* entrano) {
     using namespace pagine;
     // Text in a makeshift font is no sheet: nothing is written without the printer's font.
     if (!CarattereInstallato()) return ScriviTutti({&scheda, &correzione}, {{}, {}});
     // Each side laid out and written beside the other: the set's two files at once.
-    auto [pdfFogli, pdfCorrezione] =
-        PdfDeiLati([&serie, &impaginazione, &scelte](Lato lato, const MisuraTesto& misura) {
-            return impaginazione.impagina(serie, lato, scelte, misura);
-        });
+    auto [pdfFogli, pdfCorrezione] = PdfDeiLati(
+        [&](Lato lato, const MisuraTesto& misura) {
+            Pagine pagine = Impagina(impaginazione, serie, lato, scelte, misura);
+            // Only the worksheets' side writes it: the two sides may be laid out at once.
+            if (entrano != nullptr && lato == Lato::Scheda) *entrano = pagine.entranoPerRiga;
+            return pagine;
+        },
+        {}, scelte.altaLeggibilita ? kAltaLeggibilita : kCarattereStampa);
     return ScriviTutti({&scheda, &correzione}, {std::move(pdfFogli), std::move(pdfCorrezione)});
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/cambi.h"
 #include "engine/core/grandezze_scheda.h"
 #include "engine/core/nomi_pdf.h"
 #include "engine/core/nuova_scheda.h"
@@ -179,6 +180,9 @@ struct Opzioni {
     std::optional<int> punti;                                  ///< from --carattere
     pagine::SceltePagina colonna;                ///< the column layout's choices, punti aside
     std::vector<std::string_view> perLaColonna;  ///< the options of those choices given
+    Cambi cambi = Cambi::Qualsiasi;
+    std::optional<bool> compatte;   ///< from --correzioni
+    std::optional<bool> leggibile;  ///< from --leggibilita
 };
 
 // The sheets of a set are drawn one after another from the same source, as "Nuova scheda"
@@ -352,6 +356,29 @@ std::string AiutoQuadretti(std::span<const FinestraStampa>) {
            "); le cifre sono grandi quanto i quadretti";
 }
 
+std::string LeggiCambi(std::string_view valore, Opzioni& opzioni) {
+    if (!CambiDaParola(valore, opzioni.cambi)) {
+        return "i cambi possono essere qualsiasi, senza o con, non " + std::string(valore);
+    }
+    return {};
+}
+
+std::string LeggiCorrezioni(std::string_view valore, Opzioni& opzioni) {
+    if (valore != "intere" && valore != "compatte") {
+        return "le correzioni possono essere intere o compatte, non " + std::string(valore);
+    }
+    opzioni.compatte = valore == "compatte";
+    return {};
+}
+
+std::string LeggiLeggibilita(std::string_view valore, Opzioni& opzioni) {
+    if (valore != "normale" && valore != "alta") {
+        return "la leggibilità può essere normale o alta, non " + std::string(valore);
+    }
+    opzioni.leggibile = valore == "alta";
+    return {};
+}
+
 std::string Correzione(std::string_view, Opzioni& opzioni) {
     opzioni.correzione = true;
     return {};
@@ -384,6 +411,23 @@ constexpr char kAiutoPdf[] =
     "scrive la scheda (o la serie) in NOME.pdf e le correzioni, nello stesso ordine, in "
     "NOME-correzione.pdf; ogni scheda comincia su una pagina nuova e, in una serie, porta in "
     "testa \"Scheda K di N\" in entrambi i file";
+constexpr char kAiutoCambi[] =
+    "per le addizioni e le sottrazioni: qualsiasi (predefinito: come capita), senza o con il "
+    "cambio (riporto o prestito) in ogni esercizio; un tipo che ha sempre il cambio non si può "
+    "avere senza";
+constexpr char kAiutoCorrezioni[] =
+    "solo con --pdf: intere (predefinite), una correzione per scheda, o compatte, le risposte "
+    "di tutta la serie scheda per scheda (\"Scheda 7: 1) 12,5 2) 3,08 ...\"), più schede per "
+    "pagina, nel file delle correzioni";
+std::string AiutoLeggibilita(std::span<const FinestraStampa>) {
+    return std::string(
+               "solo con --pdf e --impaginazione tabella: normale (predefinita) o alta, "
+               "per chi ha bisogno di pagine più chiare: il carattere ") +
+           pagine::kAltaLeggibilita + " (pacchetto " + pagine::kPacchettoAltaLeggibilita +
+           ") di almeno " + std::to_string(pagine::kPuntiAltaLeggibilita) +
+           " punti, più spazio fra le colonne e al più " +
+           std::to_string(pagine::kColonneAltaLeggibilita) + " esercizi per riga";
+}
 constexpr char kAiutoTipi[] = "elenca i tipi di esercizio di ogni area con i loro nomi";
 constexpr char kAiutoHelp[] = "mostra questo aiuto";
 constexpr char kAiutoVersione[] = "mostra la versione";
@@ -428,6 +472,9 @@ constexpr Opzione kOpzioni[] = {
     {"--nomi-colonne", "", Fisso<kAiutoNomiColonne>, NomiColonne},
     {"--senza-riporti", "", Fisso<kAiutoSenzaRiporti>, SenzaRiporti},
     {"--pareggia", "", Fisso<kAiutoPareggia>, Pareggia},
+    {"--cambi", "K", Fisso<kAiutoCambi>, LeggiCambi},
+    {"--correzioni", "C", Fisso<kAiutoCorrezioni>, LeggiCorrezioni},
+    {"--leggibilita", "L", AiutoLeggibilita, LeggiLeggibilita},
     {"--tipi", "", Fisso<kAiutoTipi>, ChiediTipi},
     {"--help", "", Fisso<kAiutoHelp>, Aiuto},
     {"--version", "", Fisso<kAiutoVersione>, Versione},
@@ -486,7 +533,9 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
     }
     for (const auto& [usata, opzione] :
          {std::pair{opzioni.impaginazione != nullptr, "--impaginazione"},
-          std::pair{opzioni.punti.has_value(), "--carattere"}}) {
+          std::pair{opzioni.punti.has_value(), "--carattere"},
+          std::pair{opzioni.compatte.has_value(), "--correzioni"},
+          std::pair{opzioni.leggibile.has_value(), "--leggibilita"}}) {
         if (usata && !opzioni.pdf) {
             return std::string("l'opzione ") + opzione +
                    " vale solo con --pdf: dice come scrivere i file PDF";
@@ -505,6 +554,16 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
     return {};
 }
 
+// Why a kind cannot meet a carrying choice.
+std::string NonAmmessi(const FinestraStampa& finestra, int tipo, Cambi cambi) {
+    const std::string detto = "--cambi " + std::string(ParolaCambi(cambi));
+    if (!CambiDi(finestra, tipo).Scelta()) {
+        return detto + " vale solo per le addizioni e le sottrazioni";
+    }
+    return "il tipo " + std::to_string(tipo) + " dell'area " + std::string(finestra.area) +
+           " ha sempre il cambio: " + detto + " non si può";
+}
+
 // `copie` different sheets (as far as the kind allows) from one source.
 std::vector<Scheda> Serie(const FinestraStampa& finestra, const Opzioni& opzioni, int tipo) {
     SorgentePseudoCasuale caso(opzioni.seme ? *opzioni.seme : SemeDallOrologio());
@@ -513,7 +572,8 @@ std::vector<Scheda> Serie(const FinestraStampa& finestra, const Opzioni& opzioni
     while (serie.size() < static_cast<std::size_t>(opzioni.copie)) {
         Scheda testi;
         for (int tentativo = 0; tentativo < kTentativiPerScheda; ++tentativo) {
-            GeneraScheda(testi, finestra.generatori, caso, {tipo, opzioni.righe, opzioni.colonne});
+            GeneraScheda(testi, finestra.generatori, caso,
+                         {tipo, opzioni.righe, opzioni.colonne, opzioni.cambi});
             const bool giaVista = std::any_of(serie.begin(), serie.end(), [&](const Scheda& s) {
                 return s.scheda == testi.scheda;
             });
@@ -574,6 +634,11 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
         return kUscitaUsoErrato;
     }
 
+    if (!AmmetteCambi(*finestra, tipo, opzioni.cambi)) {
+        errori << "schede-cli: " << NonAmmessi(*finestra, tipo, opzioni.cambi) << "\n";
+        return kUscitaUsoErrato;
+    }
+
     if (opzioni.pdf && !PdfDisponibile()) {
         errori << "schede-cli: questa versione non sa scrivere file PDF (è stata compilata senza "
                   "Qt)\n";
@@ -587,16 +652,36 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
         scelte.punti = opzioni.punti.value_or(kPuntiPredefiniti);
         const pagine::VoceImpaginazione& impaginazione =
             opzioni.impaginazione ? *opzioni.impaginazione : pagine::ImpaginazionePredefinita();
+        scelte.correzioniCompatte = opzioni.compatte.value_or(false);
+        scelte.altaLeggibilita = opzioni.leggibile.value_or(false);
+        if (scelte.altaLeggibilita && impaginazione.quale != pagine::Impaginazione::Tabella) {
+            errori << "schede-cli: l'alta leggibilità vale solo con --impaginazione tabella\n";
+            return kUscitaUsoErrato;
+        }
+        if (scelte.altaLeggibilita && !CarattereLeggibileInstallato()) {
+            errori << "schede-cli: manca il carattere ad alta leggibilità "
+                   << pagine::kAltaLeggibilita << ": si installa con il pacchetto "
+                   << pagine::kPacchettoAltaLeggibilita << " (sudo apt-get install "
+                   << pagine::kPacchettoAltaLeggibilita << "); non si usa un altro carattere al "
+                   << "suo posto\n";
+            return kUscitaErrore;
+        }
         if (!impaginazione.Adatta(serie)) {
             errori << "schede-cli: " << impaginazione.nonAdatta << "\n";
             return kUscitaUsoErrato;
         }
+        int entrano = 0;
         const std::string correzione = NomeCorrezionePdf(*opzioni.pdf);
         const std::string errore =
-            ScriviPdfImpaginati(*opzioni.pdf, correzione, serie, impaginazione, scelte);
+            ScriviPdfImpaginati(*opzioni.pdf, correzione, serie, impaginazione, scelte, &entrano);
         if (!errore.empty()) {
             errori << "schede-cli: " << errore << "\n";
             return kUscitaErrore;
+        }
+        if (entrano > 0) {
+            errori << "schede-cli: " << pagine::AvvisoPerRiga(impaginazione, entrano)
+                   << " (ne sono stati chiesti " << opzioni.colonne << ")\n";
+            errori.flush();  // before the line on standard output
         }
         uscita << "Scritti " << Visibile(*opzioni.pdf) << " e " << Visibile(correzione) << "\n";
         uscita.flush();
