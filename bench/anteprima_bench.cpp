@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -64,6 +65,7 @@ class Banco {
         for (const schede::FinestraStampa& f : schede::FinestreStampa()) {
             if (f.menu.nome == std::string_view("FormMenuAddizioni")) addizioni = &f;
         }
+        if (addizioni == nullptr) std::abort();  // the catalogue lost its additions' window
         schede::Modulo1().Tipo = 5;
         m_finestra = schede::CreaFinestraStampa(*addizioni);
         m_finestra->Mostra();
@@ -275,7 +277,7 @@ void BM_PavimentoColonna(benchmark::State& stato) {
     }
 }
 
-constexpr int kVolte = 5;
+constexpr benchmark::IterationCount kVolte = 5;
 #define CASO(nome, volte) \
     BENCHMARK(nome)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(volte)
 

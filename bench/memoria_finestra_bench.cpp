@@ -112,6 +112,7 @@ int Giornata(int salvataggi) {
     for (const schede::FinestraStampa& f : schede::FinestreStampa()) {
         if (f.menu.nome == std::string_view("FormMenuAddizioni")) addizioni = &f;
     }
+    if (addizioni == nullptr) std::abort();  // the catalogue lost its additions' window
     schede::Modulo1().Tipo = 5;
     QPointer<schede::FormStampa> finestra = schede::CreaFinestraStampa(*addizioni);
     finestra->Mostra();

@@ -86,7 +86,9 @@ std::vector<Pezzo> Pezzi(const Esercizio& e) {
         }
         case Operazione::Composizione:
             for (const Termine& t : e.termini) {
-                Fisso(pezzi, " " + std::string(NomeDi(t.posto)) + " ");
+                // Appended, not added: GCC 12 takes `" " + std::string(...)` at -O3 for an
+                // overlapping copy (-Wrestrict).
+                Fisso(pezzi, std::string(" ").append(NomeDi(t.posto)).append(" "));
                 Numero(pezzi, t, e.forma);
                 Fisso(pezzi, "   ");
             }

@@ -186,7 +186,7 @@ std::string Risolvi(const std::string& percorso, std::string& cartella, std::str
                          : "il collegamento è cambiato durante il salvataggio";
         }
         const std::string bersaglio(destinazione, std::size_t(n));
-        attuale = bersaglio.front() == '/' ? bersaglio : cartella + '/' + bersaglio;
+        attuale = bersaglio.front() == '/' ? bersaglio : (cartella + '/').append(bersaglio);
         perCollegamento = true;
     }
     errore = ELOOP;

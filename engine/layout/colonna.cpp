@@ -77,7 +77,8 @@ class Glifi {
     double VirgolaNomi() const { return m_virgolaNomi; }
     double DelSegno(Segno s) const { return m_segni[static_cast<std::size_t>(s)]; }
     double Nome(int dalleUnita) const {
-        return m_nomi[static_cast<std::size_t>(dalleUnita + kPostoUnita)];
+        const int posto = dalleUnita + kPostoUnita;
+        return m_nomi[static_cast<std::size_t>(posto)];
     }
 
   private:
@@ -195,7 +196,8 @@ class Disegno {
     void Nome(int pagina, double alto, int colonna, int riga, int dalleUnita) {
         const double punti = m_glifi.PuntiNomi();
         const double x = Centro(colonna) - m_glifi.Nome(dalleUnita) / 2;
-        const auto i = static_cast<std::size_t>(dalleUnita + kPostoUnita);
+        const int posto = dalleUnita + kPostoUnita;
+        const auto i = static_cast<std::size_t>(posto);
         m_piccole.push_back(
             Scritta{pagina, x, Base(alto, riga, punti), punti, std::string(kNomiPosti[i]), false});
     }

@@ -196,7 +196,7 @@ const QPixmap* VistaPagine::FiguraDi(int pagina) {
     if (peso(pixel) > kOttetti / 2) return nullptr;
     // Zoomed far out, every page in view is kept, and two more.
     const std::size_t inVista =
-        static_cast<std::size_t>(viewport()->height() / (foglio.height() + kMargine) + 4);
+        static_cast<std::size_t>(viewport()->height() / (foglio.height() + kMargine)) + 4;
     const std::size_t quante = std::max(kFigure, inVista);
     qint64 tenuti = peso(pixel);
     for (const Figura& f : m_figure) tenuti += peso(f.figura.size());

@@ -2,6 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a manual page from its template; in it @AIUTO@ becomes the synopsis, description and
 # options read from PROGRAM --help, so the page follows the program's own help.
+# Not help2man: it reads "Uso:" and writes Italian headings only under an Italian locale, which
+# build machines seldom have, and it splits the text of an option wider than the help's column
+# (--pdf NOME.pdf) into two paragraphs.
 # Usage: manuale.sh TEMPLATE OUTPUT VERSION DATE [PROGRAM]
 set -eu
 modello=$1 uscita=$2 versione=$3 data=$4 programma=${5:-}
@@ -51,6 +54,13 @@ if [ -n "$programma" ]; then
           print "\\fB" roff(opzione) "\\fR" (argomento == "" ? "" : " \\fI" roff(argomento) "\\fR")
           if (spiega != "") print roff(trim(spiega))
           stato = "opzione"
+        } else if (stato == "uso" && r ~ /^ +o: /) {
+          # Another form of the command: on a line of its own.
+          r = trim(substr(trim(r), 4))
+          altro = r; sub(/ .*/, "", altro)
+          print ".br"
+          print ".B " roff(altro)
+          print roff(trim(substr(r, length(altro) + 1)))
         } else if (stato == "uso" && r ~ /^ /) {
           print roff(trim(r))
         } else if (stato == "opzione" && r ~ /^ /) {

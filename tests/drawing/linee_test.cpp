@@ -29,7 +29,9 @@ struct Immagine {
     int A(double x, double y) const {
         const int px = static_cast<int>(x * kPixelPerMm), py = static_cast<int>(y * kPixelPerMm);
         if (px < 0 || py < 0 || px >= larghezza || py >= altezza) return -1;
-        return static_cast<unsigned char>(pixel[static_cast<std::size_t>(py * larghezza + px)]);
+        return static_cast<unsigned char>(
+            pixel[static_cast<std::size_t>(py) * static_cast<std::size_t>(larghezza) +
+                  static_cast<std::size_t>(px)]);
     }
 };
 

@@ -41,7 +41,9 @@ TEST(Griglia, LaysOutRowsCellsSeparatorsAndRowEnds) {
             atteso += "    ";
             for (int colonna = 1; colonna <= 3; ++colonna) {
                 const std::string n = std::to_string(riga * 3 + colonna);
-                atteso += n + (correzione ? " = " + n : " = ___ ");
+                atteso += n;
+                atteso += correzione ? " = " : " = ___ ";
+                if (correzione) atteso += n;
                 atteso.append(static_cast<std::size_t>(separatore), ' ');
             }
             atteso += "\r\n\r\n";

@@ -209,7 +209,7 @@ class SalvaPdfTest : public QObject {
 
         const auto domande = Somme(righeScheda);
         const auto risposte = Somme(righeCorrezione);
-        QCOMPARE(domande.size(), std::size_t{5 * 6});
+        QCOMPARE(domande.size(), std::size_t{5} * 6);
         QCOMPARE(risposte.size(), domande.size());
         for (std::size_t i = 0; i < domande.size(); ++i) {
             QCOMPARE(Q(risposte[i].a), Q(domande[i].a));

@@ -54,7 +54,7 @@ TEST(NumeroDi, CifreDiUnValore) {
 
 Decimale M(std::int64_t millesimi) { return Decimale::daMillesimi(millesimi); }
 
-Esercizio Conto(schede::Operazione operazione, std::vector<std::int64_t> termini,
+Esercizio Conto(schede::Operazione operazione, const std::vector<std::int64_t>& termini,
                 std::int64_t risultato) {
     Esercizio e{operazione, {}, {M(risultato), {}, true}};
     for (const std::int64_t t : termini) e.termini.push_back(Termine{M(t)});

@@ -250,11 +250,13 @@ std::string Confronta(const EsercizioLetto& letto, const Cella& cella, bool corr
             return "rows not one square apart" + dove;
         if (regole.segniADestra && r < operandi) {
             const std::string atteso = r + 1 < operandi ? segno : "=";
-            if (riga.back().testo != atteso) return "no '" + atteso + "' last" + dove;
+            if (riga.back().testo != atteso)
+                return std::string("no '").append(atteso).append("' last").append(dove);
             segni.push_back(riga.back().x);
             riga.pop_back();
         } else if (!regole.segniADestra && r + 1 == operandi) {
-            if (riga.front().testo != segno) return "no sign '" + segno + "' first" + dove;
+            if (riga.front().testo != segno)
+                return std::string("no sign '").append(segno).append("' first").append(dove);
             segni.push_back(riga.front().x);
             riga.erase(riga.begin());
         }

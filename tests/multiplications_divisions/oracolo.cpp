@@ -83,7 +83,7 @@ void ControllaMoltiplicazione(Decimale primo, Decimale secondo, Decimale prodott
             const std::string atteso = PerUnaCifra(sopra, sotto[sotto.size() - 1 - i] - '0');
             EXPECT_EQ(Testo(lavoro.parziali[i].cifre), atteso) << "partial " << i;
             EXPECT_EQ(lavoro.parziali[i].spostamento, static_cast<int>(i));
-            totale = Somma(totale, atteso + std::string(i, '0'));
+            totale = Somma(totale, std::string(atteso).append(i, '0'));
         }
     }
     // The product keeps every digit; its comma counts both factors' decimals from the right.

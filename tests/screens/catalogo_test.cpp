@@ -25,7 +25,6 @@ using schede::test::Aperto;
 using schede::test::Premi;
 using schede::test::Px;
 using schede::test::SchermiEsistenti;
-using schede::test::SchermiVisibili;
 using schede::test::Smaltisci;
 
 class CatalogoTest : public QObject {

@@ -24,7 +24,6 @@
 #include "tests/support/testo_scheda.h"
 
 using namespace schede;
-using schede::test::Aperto;
 using schede::test::Premi;
 using schede::test::Px;
 using schede::test::Smaltisci;

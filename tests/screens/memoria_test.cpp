@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kFinestre = 1000;
 constexpr int kRiferimento = 100;
-constexpr long kMargineKiB = 2 * 1024;
+constexpr long kMargineKiB = 2L * 1024;
 
 // Resident memory of this process in KiB, or -1 when /proc cannot tell.
 long ResidenteKiB() {

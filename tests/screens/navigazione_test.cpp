@@ -153,8 +153,6 @@ class NavigazioneTest : public QObject {
         QFETCH(QString, inizio);
         QFETCH(QStringList, passi);
         Schermo* primo = CreaSchermo(inizio);
-        // A screen deletes itself when closed.
-        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
         QVERIFY(primo);
         primo->Mostra();
         Smaltisci();
@@ -318,8 +316,6 @@ class NavigazioneTest : public QObject {
         QFETCH(bool, grassetto);
         QFETCH(bool, corsivo);
         Schermo* s = CreaSchermo(schermo);
-        // A screen deletes itself when closed.
-        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
         QVERIFY(s);
         s->Mostra();
         Smaltisci();
@@ -359,8 +355,6 @@ class NavigazioneTest : public QObject {
         QFETCH(QString, schermo);
         QFETCH(QColor, sfondo);
         Schermo* s = CreaSchermo(schermo);
-        // A screen deletes itself when closed.
-        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
         QVERIFY(s);
         s->Mostra();
         Smaltisci();

@@ -195,7 +195,7 @@ TEST(FogliCasuali, DrawsPerExercise) {
     const Atteso attesi[] = {{1, 3, 3}, {2, 3, 3}, {3, 3, 3}, {4, 4, 4}, {5, 6, 6},
                              {6, 4, 5}, {7, 4, 4}, {8, 6, 8}, {9, 2, 2}, {10, 3, 3}};
     const std::uint64_t seme = SemeDallOrologio();
-    constexpr std::size_t kCelle = kRighe * kColonne;
+    constexpr std::size_t kCelle = std::size_t{kRighe} * kColonne;
     for (const Atteso& atteso : attesi) {
         SCOPED_TRACE("kind " + std::to_string(atteso.tipo) + ", seed " + std::to_string(seme));
         SorgenteContata caso(seme);

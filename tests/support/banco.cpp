@@ -104,7 +104,7 @@ void VerificaCella(TabellaGeneratori tabella, const CasoCella& caso) {
 
 std::string Allineato(const std::string& testo) {
     const std::size_t spazi = std::min(testo.find_first_not_of(' '), testo.size());
-    const std::string numero = testo.substr(spazi);
+    std::string numero = testo.substr(spazi);
     EXPECT_TRUE(AllineatoA4(testo.substr(0, spazi), numero));
     return numero;
 }

@@ -38,7 +38,8 @@ void ApplicazioneQt() {
     static char nome[] = "test-stampa";
     static char* argv[] = {nome, nullptr};
     // Lives until the process ends: tearing Qt down in static destructors gains nothing.
-    new QApplication(argc, argv);
+    static const auto* const applicazione = new QApplication(argc, argv);
+    (void)applicazione;
     FissaSostituzioniCaratteri();
 }
 

@@ -80,11 +80,14 @@ std::string Paragrafo(std::string_view nome, std::string_view valore, std::strin
     std::size_t inizio = 0;
     while (inizio < testo.size()) {
         const std::size_t fine = std::min(testo.find(' ', inizio), testo.size());
-        std::string parola(testo.substr(inizio, fine - inizio));
+        const std::string_view scritta = testo.substr(inizio, fine - inizio);
         inizio = fine + 1;
-        if (parola.empty()) continue;
-        for (std::size_t u = parola.find(kUnito); u != parola.npos; u = parola.find(kUnito, u)) {
-            parola.replace(u, kUnito.size(), " ");
+        if (scritta.empty()) continue;
+        std::string parola;
+        for (std::size_t i = 0; i < scritta.size();) {
+            const bool unito = scritta.substr(i).starts_with(kUnito);
+            parola += unito ? ' ' : scritta[i];
+            i += unito ? kUnito.size() : 1;
         }
         if (!primaParola && Caratteri(riga) + 1 + Caratteri(parola) > kLarghezza) {
             paragrafo += riga + "\n";
