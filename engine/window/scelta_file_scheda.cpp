@@ -54,8 +54,8 @@ QString SalvaSchedaInUnFile(QWidget* padre, const SchedaSalvata& scheda,
     QString nome = SceltaFileSchedaInUso().DaSalvare(padre);
     if (nome.isEmpty()) return {};
     if (!FinisceConScheda(nome.toStdString())) nome += Testo(std::string(kEstensioneScheda));
-    const FileNonScritto mancato = ScriviIntero(QFile::encodeName(nome).toStdString(),
-                                                ScriviFileScheda(scheda, descrizione));
+    const FileNonScritto mancato =
+        ScriviIntero(QFile::encodeName(nome).toStdString(), ScriviFileScheda(scheda, descrizione));
     if (!mancato.motivo.empty()) {
         MessaggiInUso().Informazione(
             padre, kTitoloProgramma,
