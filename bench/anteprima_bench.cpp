@@ -31,17 +31,17 @@
 #include <functional>
 #include <string>
 
+#include "desktop/painting/pittore.h"
+#include "desktop/preview/form_anteprima.h"
+#include "desktop/qt/caratteri.h"
+#include "desktop/shell/modulo1.h"
+#include "desktop/shell/schermi.h"
+#include "desktop/window/form_stampa.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/stato_condiviso.h"
 #include "engine/drawing/misura_cairo.h"
-#include "engine/drawing/pittore.h"
+#include "engine/exercises/finestre.h"
 #include "engine/layout/impaginazioni.h"
-#include "engine/preview/form_anteprima.h"
-#include "engine/qt/caratteri.h"
-#include "engine/window/form_stampa.h"
-#include "exercises/finestre.h"
-#include "shell/modulo1.h"
-#include "shell/schermi.h"
 
 namespace {
 

@@ -28,12 +28,12 @@
 #include <string>
 #include <vector>
 
+#include "desktop/painting/pittore.h"
 #include "engine/core/nuova_scheda.h"
 #include "engine/drawing/misura_cairo.h"
 #include "engine/drawing/pdf_cairo.h"
-#include "engine/drawing/pittore.h"
+#include "engine/exercises/finestre.h"
 #include "engine/layout/impaginazioni.h"
-#include "exercises/finestre.h"
 
 namespace {
 

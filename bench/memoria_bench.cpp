@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/finestre.h"
+#include "engine/exercises/finestre.h"
 #include "tools/cli/terminale.h"
 
 namespace {

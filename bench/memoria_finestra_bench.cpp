@@ -24,15 +24,15 @@
 #include <string>
 #include <string_view>
 
+#include "desktop/preview/form_anteprima.h"
+#include "desktop/printing/salva_pdf.h"
+#include "desktop/qt/messaggi.h"
+#include "desktop/shell/modulo1.h"
+#include "desktop/shell/programma.h"
+#include "desktop/shell/schermi.h"
+#include "desktop/window/form_stampa.h"
+#include "engine/exercises/finestre.h"
 #include "engine/layout/elenco_impaginazioni.h"
-#include "engine/preview/form_anteprima.h"
-#include "engine/printing/salva_pdf.h"
-#include "engine/qt/messaggi.h"
-#include "engine/window/form_stampa.h"
-#include "exercises/finestre.h"
-#include "shell/modulo1.h"
-#include "shell/programma.h"
-#include "shell/schermi.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/nuova_scheda.h"
-#include "exercises/finestre.h"
+#include "engine/exercises/finestre.h"
 
 namespace {
 

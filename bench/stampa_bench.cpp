@@ -9,12 +9,12 @@
 #include <QApplication>
 #include <string>
 
+#include "desktop/printing/stampante_di_sistema.h"
+#include "desktop/qt/caratteri.h"
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/spezza_righe.h"
 #include "engine/drawing/pdf_stampa.h"
-#include "engine/printing/stampante_di_sistema.h"
-#include "engine/qt/caratteri.h"
-#include "exercises/finestre.h"
+#include "engine/exercises/finestre.h"
 
 namespace {
 

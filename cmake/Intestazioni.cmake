@@ -7,7 +7,7 @@
 # the current folder) is linked into ${CMAKE_BINARY_DIR}/include/<target>/<folder>/, and that
 # root is the target's include directory, PUBLIC unless PRIVATE. So `#include
 # "engine/core/decimale.h"` keeps its path from the project root, yet compiles only in a
-# target that links schede_engine: a wrong include, across the layers, fails the build.
+# target that links schede_core: a wrong include, across the layers, fails the build.
 function(schede_intestazioni target)
   cmake_parse_arguments(ARG "PRIVATE" "" "CARTELLE;SOLO" ${ARGN})
   set(radice ${CMAKE_BINARY_DIR}/include/${target})

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The program's modules (engine/qt/modulo.h): libraries of its own that it loads when first
+# The program's modules (desktop/qt/modulo.h): libraries of its own that it loads when first
 # needed. Built in lib/schede/moduli of the build folder, where whatever runs from the build
 # finds them, and installed in lib/schede/moduli: one level below lib/schede, because CPack
 # gives every shared object in lib/ or lib/*/ an ldconfig call in postinst and postrm, which a
@@ -16,7 +16,7 @@ function(schede_modulo target)
 endfunction()
 
 # schede_trova_modulo(MODULE LOADER): the library LOADER loads MODULE, so is built after it.
-# Only the module's file name is compiled into LOADER (engine/qt/modulo.h says where it is
+# Only the module's file name is compiled into LOADER (desktop/qt/modulo.h says where it is
 # looked for): never a path of the build folder, which an installed program must not name.
 function(schede_trova_modulo modulo caricatore)
   add_dependencies(${caricatore} ${modulo})

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Writes pictures of resources/icone, decoded, as a C++ table (engine/window/figure_decodificate.h)
-// that the program shows without decoding a PNG. Run by the build:
+// Writes pictures of resources/icone, decoded, as a C++ table
+// (desktop/window/figure_decodificate.h) that the program shows without decoding a PNG. Run by the
+// build:
 //   decodifica_icone OUT.cpp NAME=FILE.png...
 
 #include <QImage>
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     }
     QString codice = QStringLiteral(
         "// Written by decodifica_icone from resources/icone.\n\n"
-        "#include \"engine/window/figure_decodificate.h\"\n\n"
+        "#include \"desktop/window/figure_decodificate.h\"\n\n"
         "namespace schede {\n\nnamespace {\n\n");
     QString tabella;
     for (int i = 2; i < argc; ++i) {

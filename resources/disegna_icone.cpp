@@ -3,7 +3,8 @@
 // Draws the program's own pictures into PNG files: the button pictures, the pointer over
 // "Avvio" and the program's icon in the sizes of the desktop's icon theme. The PNGs are kept
 // in the repository; run this again only to change them:
-//   cmake --build build/dev --target disegna_icone && build/dev/shell/disegna_icone resources/icone
+//   cmake --build build/dev --target disegna_icone && build/dev/desktop/shell/disegna_icone
+//   resources/icone
 
 #include <QDir>
 #include <QGuiApplication>

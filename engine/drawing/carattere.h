@@ -2,7 +2,7 @@
 
 #pragma once
 // The font the laid-out pages are drawn in: the pinned stand-in of the printer's
-// "MS Sans Serif" (engine/qt/caratteri.cpp), named here once for the drawers that do not
+// "MS Sans Serif" (desktop/qt/caratteri.cpp), named here once for the drawers that do not
 // go through Qt's substitutions.
 
 namespace schede::pagine {

@@ -14,8 +14,8 @@
 
 #include "engine/core/maschere.h"
 #include "engine/core/sorgente_casuale.h"
-#include "exercises/additions/addizioni.h"
-#include "exercises/finestre.h"
+#include "engine/exercises/additions/addizioni.h"
+#include "engine/exercises/finestre.h"
 #include "tests/support/banco.h"
 #include "tests/support/sorgente_scriptata.h"
 #include "tests/support/testo_scheda.h"

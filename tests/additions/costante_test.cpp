@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "exercises/finestre.h"
+#include "engine/exercises/finestre.h"
 #include "tests/support/operandi.h"
 
 namespace schede::test {

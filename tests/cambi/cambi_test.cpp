@@ -20,7 +20,7 @@
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/scrivi_esercizio.h"
 #include "engine/core/sorgente_casuale.h"
-#include "exercises/finestre.h"
+#include "engine/exercises/finestre.h"
 
 namespace schede {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/scheda.h"
 #include "engine/core/sorgente_casuale.h"
-#include "exercises/finestre.h"
+#include "engine/exercises/finestre.h"
 #include "tests/support/lancia.h"
 
 namespace schede::cli {

@@ -18,8 +18,8 @@
 #include "engine/drawing/misura_cairo.h"
 #include "engine/drawing/pdf_cairo.h"
 #include "engine/drawing/pdf_stampa.h"
+#include "engine/exercises/finestre.h"
 #include "engine/layout/impaginazioni.h"
-#include "exercises/finestre.h"
 #include "tests/support/banco.h"
 #include "tests/support/leggi_pdf.h"
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/core/spezza_righe.h"
-#include "exercises/finestre.h"
+#include "engine/exercises/finestre.h"
 #include "tests/extras/finestre_di_prova.h"
 #include "tests/extras/serie.h"
 #include "tests/support/lancia.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/file_scheda.h"
-#include "exercises/finestre.h"
+#include "engine/exercises/finestre.h"
 #include "tests/support/leggi_pdf.h"
 
 namespace schede {

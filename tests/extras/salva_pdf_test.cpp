@@ -27,13 +27,13 @@
 #include <string>
 #include <vector>
 
+#include "desktop/printing/salva_pdf.h"
+#include "desktop/printing/stampante_di_sistema.h"
+#include "desktop/qt/caratteri.h"
+#include "desktop/qt/messaggi.h"
+#include "desktop/window/casella_testo.h"
+#include "desktop/window/form_stampa.h"
 #include "engine/core/spezza_righe.h"
-#include "engine/printing/salva_pdf.h"
-#include "engine/printing/stampante_di_sistema.h"
-#include "engine/qt/caratteri.h"
-#include "engine/qt/messaggi.h"
-#include "engine/window/casella_testo.h"
-#include "engine/window/form_stampa.h"
 #include "tests/extras/finestre_di_prova.h"
 #include "tests/extras/serie.h"
 #include "tests/support/leggi_pdf.h"

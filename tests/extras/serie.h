@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/finestre.h"
+#include "engine/exercises/finestre.h"
 #include "tests/extras/finestre_di_prova.h"
 #include "tests/support/lancia.h"
 #include "tests/support/testo_scheda.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/finestre.h"
+#include "engine/exercises/finestre.h"
 #include "tests/extras/finestre_di_prova.h"
 #include "tests/extras/serie.h"
 #include "tests/support/lancia.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/exercises/finestre.h"
 #include "engine/layout/colonna.h"
-#include "exercises/finestre.h"
 #include "tests/layout/quadretti.h"
 #include "tests/support/lancia.h"
 #include "tests/support/leggi_pdf.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/core/sorgente_casuale.h"
+#include "engine/exercises/finestre.h"
 #include "engine/layout/intestazione.h"
-#include "exercises/finestre.h"
 #include "tests/support/banco.h"
 
 namespace schede::pagine {

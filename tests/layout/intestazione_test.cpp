@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/core/sorgente_casuale.h"
+#include "engine/exercises/finestre.h"
 #include "engine/layout/intestazione.h"
-#include "exercises/finestre.h"
 #include "tests/support/banco.h"
 
 namespace schede::pagine {

@@ -11,8 +11,8 @@
 
 #include "engine/core/scrivi_esercizio.h"
 #include "engine/core/sorgente_casuale.h"
+#include "engine/exercises/finestre.h"
 #include "engine/layout/segni.h"
-#include "exercises/finestre.h"
 #include "tests/support/banco.h"
 
 namespace schede {

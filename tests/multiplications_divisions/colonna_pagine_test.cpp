@@ -17,11 +17,11 @@
 
 #include "engine/core/grandezze_scheda.h"
 #include "engine/core/sorgente_casuale.h"
+#include "engine/exercises/finestre.h"
 #include "engine/layout/colonna_moltiplicazioni_divisioni.h"
 #include "engine/layout/impaginazioni.h"
 #include "engine/layout/intestazione.h"
 #include "engine/layout/quadretti.h"
-#include "exercises/finestre.h"
 #include "tests/multiplications_divisions/lettura_colonna.h"
 #include "tests/support/banco.h"
 

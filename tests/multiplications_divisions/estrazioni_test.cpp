@@ -15,9 +15,9 @@
 #include "engine/core/divisione_in_colonna.h"
 #include "engine/core/moltiplicazione_in_colonna.h"
 #include "engine/core/sorgente_casuale.h"
-#include "exercises/divisions/divisioni.h"
-#include "exercises/multiplications/moltiplicazioni.h"
-#include "exercises/multiplications/numero_della_forma.h"
+#include "engine/exercises/divisions/divisioni.h"
+#include "engine/exercises/multiplications/moltiplicazioni.h"
+#include "engine/exercises/multiplications/numero_della_forma.h"
 #include "tests/multiplications_divisions/oracolo.h"
 #include "tests/support/sorgente_scriptata.h"
 

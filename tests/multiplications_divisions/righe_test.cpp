@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/core/scrivi_esercizio.h"
-#include "exercises/finestre.h"
-#include "exercises/multiplications/esercizio_in_riga.h"
+#include "engine/exercises/finestre.h"
+#include "engine/exercises/multiplications/esercizio_in_riga.h"
 #include "tests/support/banco.h"
 #include "tests/support/testo_scheda.h"
 

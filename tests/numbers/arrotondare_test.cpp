@@ -15,8 +15,8 @@
 #include <utility>
 
 #include "engine/core/sorgente_casuale.h"
-#include "exercises/finestre.h"
-#include "exercises/numbers/arrotondare.h"
+#include "engine/exercises/finestre.h"
+#include "engine/exercises/numbers/arrotondare.h"
 #include "tests/support/banco.h"
 
 namespace schede {

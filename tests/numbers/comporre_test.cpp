@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "exercises/finestre.h"
-#include "exercises/numbers/arrotondare.h"
-#include "exercises/numbers/frazioni_decimali.h"
-#include "exercises/numbers/numeri.h"
-#include "exercises/numbers/ordinare.h"
-#include "exercises/numbers/scomporre.h"
-#include "exercises/numbers/valore_cifra.h"
+#include "engine/exercises/finestre.h"
+#include "engine/exercises/numbers/arrotondare.h"
+#include "engine/exercises/numbers/frazioni_decimali.h"
+#include "engine/exercises/numbers/numeri.h"
+#include "engine/exercises/numbers/ordinare.h"
+#include "engine/exercises/numbers/scomporre.h"
+#include "engine/exercises/numbers/valore_cifra.h"
 #include "tests/support/banco.h"
 
 namespace schede {

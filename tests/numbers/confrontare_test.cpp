@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "exercises/finestre.h"
-#include "exercises/numbers/numeri.h"
+#include "engine/exercises/finestre.h"
+#include "engine/exercises/numbers/numeri.h"
 #include "tests/support/banco.h"
 
 namespace schede {

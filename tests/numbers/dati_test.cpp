@@ -14,7 +14,7 @@
 
 #include "engine/core/scrivi_esercizio.h"
 #include "engine/core/sorgente_casuale.h"
-#include "exercises/finestre.h"
+#include "engine/exercises/finestre.h"
 #include "tests/support/banco.h"
 
 namespace schede {

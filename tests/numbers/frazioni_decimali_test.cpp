@@ -14,8 +14,8 @@
 #include <utility>
 
 #include "engine/core/sorgente_casuale.h"
-#include "exercises/finestre.h"
-#include "exercises/numbers/frazioni_decimali.h"
+#include "engine/exercises/finestre.h"
+#include "engine/exercises/numbers/frazioni_decimali.h"
 #include "tests/support/banco.h"
 
 namespace schede {

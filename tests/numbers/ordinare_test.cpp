@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "engine/core/sorgente_casuale.h"
-#include "exercises/finestre.h"
-#include "exercises/numbers/ordinare.h"
+#include "engine/exercises/finestre.h"
+#include "engine/exercises/numbers/ordinare.h"
 #include "tests/support/banco.h"
 
 namespace schede {

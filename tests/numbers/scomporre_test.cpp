@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/core/sorgente_casuale.h"
-#include "exercises/finestre.h"
-#include "exercises/numbers/scomporre.h"
+#include "engine/exercises/finestre.h"
+#include "engine/exercises/numbers/scomporre.h"
 #include "tests/numbers/da_scomporre.h"
 #include "tests/support/banco.h"
 

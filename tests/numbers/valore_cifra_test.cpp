@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/core/sorgente_casuale.h"
-#include "exercises/finestre.h"
-#include "exercises/numbers/valore_cifra.h"
+#include "engine/exercises/finestre.h"
+#include "engine/exercises/numbers/valore_cifra.h"
 #include "tests/numbers/da_scomporre.h"
 #include "tests/support/banco.h"
 

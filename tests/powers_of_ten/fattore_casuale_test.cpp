@@ -11,7 +11,7 @@
 
 #include "engine/core/sorgente_casuale.h"
 
-#include "exercises/powers_of_ten/potenze_di_dieci.h"
+#include "engine/exercises/powers_of_ten/potenze_di_dieci.h"
 #include "tests/powers_of_ten/fattore_atteso.h"
 #include "tests/support/sorgente_scriptata.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exercises/powers_of_ten/potenze_di_dieci.h"
+#include "engine/exercises/powers_of_ten/potenze_di_dieci.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/scheda.h"
-#include "exercises/finestre.h"
+#include "engine/exercises/finestre.h"
 #include "tests/powers_of_ten/fattore_atteso.h"
 #include "tests/support/banco.h"
 #include "tests/support/sorgente_scriptata.h"

@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include "desktop/preview/vista_pagine.h"
 #include "engine/core/cambi.h"
-#include "engine/preview/vista_pagine.h"
 #include "tests/preview/banco_anteprima.h"
 
 namespace schede::test {

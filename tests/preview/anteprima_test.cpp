@@ -27,12 +27,12 @@
 #include <set>
 #include <tuple>
 
+#include "desktop/preview/vista_pagine.h"
+#include "desktop/qt/messaggi.h"
 #include "engine/core/spezza_righe.h"
 #include "engine/drawing/pdf_stampa.h"
 #include "engine/layout/impaginazioni.h"
 #include "engine/layout/intestazione.h"
-#include "engine/preview/vista_pagine.h"
-#include "engine/qt/messaggi.h"
 #include "tests/preview/banco_anteprima.h"
 
 namespace schede::test {

@@ -15,10 +15,10 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "desktop/window/scelta_file_scheda.h"
 #include "engine/core/file_scheda.h"
 #include "engine/core/nomi_pdf.h"
 #include "engine/core/serie_di_schede.h"
-#include "engine/window/scelta_file_scheda.h"
 #include "tests/preview/banco_anteprima.h"
 #include "tests/support/leggi_pdf.h"
 

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/preview/vista_pagine.h"
+#include "desktop/preview/vista_pagine.h"
 #include "tests/support/supporto_stampa.h"
 
 namespace schede::test {

@@ -21,13 +21,13 @@
 #include <string>
 #include <string_view>
 
+#include "desktop/qt/caratteri.h"
+#include "desktop/shell/schermi.h"
+#include "desktop/window/casella_testo.h"
+#include "desktop/window/form_stampa.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
-#include "engine/qt/caratteri.h"
-#include "engine/window/casella_testo.h"
-#include "engine/window/form_stampa.h"
-#include "exercises/finestre.h"
-#include "shell/schermi.h"
+#include "engine/exercises/finestre.h"
 #include "tests/support/banco_stampa.h"
 #include "tests/support/leggi_pdf.h"
 #include "tests/support/schermi_di_prova.h"

@@ -12,12 +12,12 @@
 #include <regex>
 #include <string>
 
+#include "desktop/qt/caratteri.h"
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
 #include "engine/drawing/pdf_stampa.h"
-#include "engine/qt/caratteri.h"
-#include "exercises/finestre.h"
+#include "engine/exercises/finestre.h"
 #include "tests/support/banco.h"
 #include "tests/support/leggi_pdf.h"
 #include "tests/support/supporto_stampa.h"

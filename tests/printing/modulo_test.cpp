@@ -16,8 +16,8 @@
 #include <QLibrary>
 #include <string>
 
-#include "engine/printing/schede_cups.h"
-#include "engine/qt/modulo.h"
+#include "desktop/printing/schede_cups.h"
+#include "desktop/qt/modulo.h"
 
 namespace schede::test {
 namespace {

@@ -17,10 +17,10 @@
 #include <set>
 #include <string>
 
+#include "desktop/printing/stampante_di_sistema.h"
+#include "desktop/qt/caratteri.h"
 #include "engine/core/spezza_righe.h"
 #include "engine/drawing/pdf_stampa.h"
-#include "engine/printing/stampante_di_sistema.h"
-#include "engine/qt/caratteri.h"
 #include "tests/support/banco.h"
 #include "tests/support/banco_stampa.h"
 #include "tests/support/leggi_pdf.h"

@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QTest>
 
-#include "engine/qt/caratteri.h"
-#include "shell/modulo1.h"
+#include "desktop/qt/caratteri.h"
+#include "desktop/shell/modulo1.h"
 #include "tests/support/schermi_di_prova.h"
 
 using namespace schede;

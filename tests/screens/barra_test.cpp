@@ -7,8 +7,8 @@
 #include <QProcess>
 #include <QTest>
 
-#include "engine/window/form_stampa.h"
-#include "shell/schermi.h"
+#include "desktop/shell/schermi.h"
+#include "desktop/window/form_stampa.h"
 #include "tests/support/schermi_di_prova.h"
 
 using namespace schede;

@@ -8,14 +8,14 @@
 #include <QTest>
 #include <memory>
 
+#include "desktop/qt/caratteri.h"
+#include "desktop/shell/modulo1.h"
+#include "desktop/shell/schermi.h"
+#include "desktop/window/casella_testo.h"
+#include "desktop/window/form_stampa.h"
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/stato_condiviso.h"
-#include "engine/qt/caratteri.h"
-#include "engine/window/casella_testo.h"
-#include "engine/window/form_stampa.h"
-#include "exercises/finestre.h"
-#include "shell/modulo1.h"
-#include "shell/schermi.h"
+#include "engine/exercises/finestre.h"
 #include "tests/support/banco.h"
 #include "tests/support/schermi_di_prova.h"
 #include "tests/support/sorgente_scriptata.h"

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "engine/window/figure.h"
+#include "desktop/window/figure.h"
 
 using namespace schede;
 

@@ -13,12 +13,12 @@
 #include <functional>
 #include <memory>
 
+#include "desktop/qt/caratteri.h"
+#include "desktop/shell/schermi.h"
+#include "desktop/window/casella_testo.h"
+#include "desktop/window/form_stampa.h"
 #include "engine/core/nuova_scheda.h"
-#include "engine/qt/caratteri.h"
-#include "engine/window/casella_testo.h"
-#include "engine/window/form_stampa.h"
-#include "exercises/finestre.h"
-#include "shell/schermi.h"
+#include "engine/exercises/finestre.h"
 #include "tests/support/schermi_di_prova.h"
 #include "tests/support/sorgente_scriptata.h"
 #include "tests/support/testo_scheda.h"

@@ -12,11 +12,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/qt/caratteri.h"
-#include "engine/window/casella_testo.h"
-#include "exercises/finestre.h"
-#include "shell/modulo1.h"
-#include "shell/schermi.h"
+#include "desktop/qt/caratteri.h"
+#include "desktop/shell/modulo1.h"
+#include "desktop/shell/schermi.h"
+#include "desktop/window/casella_testo.h"
+#include "engine/exercises/finestre.h"
 #include "tests/support/schermi_di_prova.h"
 #include "tests/support/sorgente_scriptata.h"
 

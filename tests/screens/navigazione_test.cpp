@@ -10,12 +10,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "desktop/qt/caratteri.h"
+#include "desktop/shell/modulo1.h"
+#include "desktop/shell/schermi.h"
+#include "desktop/window/bottone.h"
+#include "desktop/window/form_stampa.h"
 #include "engine/core/stato_condiviso.h"
-#include "engine/qt/caratteri.h"
-#include "engine/window/bottone.h"
-#include "engine/window/form_stampa.h"
-#include "shell/modulo1.h"
-#include "shell/schermi.h"
 #include "tests/support/schermi_di_prova.h"
 #include "tests/support/sorgente_scriptata.h"
 

@@ -23,17 +23,17 @@
 #include <cerrno>
 #include <memory>
 
+#include "desktop/qt/caratteri.h"
+#include "desktop/qt/messaggi.h"
+#include "desktop/shell/modulo1.h"
+#include "desktop/shell/schermi.h"
+#include "desktop/window/casella_testo.h"
+#include "desktop/window/form_stampa.h"
+#include "desktop/window/scelta_file_scheda.h"
 #include "engine/core/file_scheda.h"
 #include "engine/core/serie_di_schede.h"
 #include "engine/core/sorgente_casuale.h"
-#include "engine/qt/caratteri.h"
-#include "engine/qt/messaggi.h"
-#include "engine/window/casella_testo.h"
-#include "engine/window/form_stampa.h"
-#include "engine/window/scelta_file_scheda.h"
-#include "exercises/finestre.h"
-#include "shell/modulo1.h"
-#include "shell/schermi.h"
+#include "engine/exercises/finestre.h"
 #include "tests/support/messaggi_finti.h"
 #include "tests/support/schermi_di_prova.h"
 

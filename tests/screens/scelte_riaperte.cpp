@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "engine/window/form_stampa.h"
-#include "exercises/finestre.h"
-#include "shell/schermi.h"
+#include "desktop/shell/schermi.h"
+#include "desktop/window/form_stampa.h"
+#include "engine/exercises/finestre.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

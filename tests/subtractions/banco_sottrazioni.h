@@ -9,8 +9,8 @@
 
 #include "engine/core/scheda.h"
 #include "engine/core/sorgente_casuale.h"
-#include "exercises/finestre.h"
-#include "exercises/subtractions/sottrazioni.h"
+#include "engine/exercises/finestre.h"
+#include "engine/exercises/subtractions/sottrazioni.h"
 #include "tests/support/banco.h"
 
 namespace schede::test {

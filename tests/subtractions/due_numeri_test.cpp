@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "exercises/finestre.h"
-#include "exercises/subtractions/sottrazioni.h"
+#include "engine/exercises/finestre.h"
+#include "engine/exercises/subtractions/sottrazioni.h"
 #include "tests/subtractions/banco_sottrazioni.h"
 #include "tests/support/banco.h"
 #include "tests/support/operandi.h"

@@ -21,7 +21,7 @@
 #include "engine/core/scheda.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/stato_condiviso.h"
-#include "exercises/finestre.h"
+#include "engine/exercises/finestre.h"
 #include "tests/support/sorgente_scriptata.h"
 #include "tests/support/testo_scheda.h"
 

@@ -16,7 +16,7 @@
 #include <set>
 #include <string>
 
-#include "engine/printing/stampante_di_sistema.h"
+#include "desktop/printing/stampante_di_sistema.h"
 #include "tests/support/messaggi_finti.h"
 #include "tests/support/supporto_stampa.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/finestre.h"
+#include "engine/exercises/finestre.h"
 #include "tools/cli/riga_di_comando.h"
 
 namespace schede::test {

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "engine/qt/messaggi.h"
+#include "desktop/qt/messaggi.h"
 
 namespace schede::test {
 

@@ -2,7 +2,7 @@
 
 #pragma once
 // The scripted draws of the operand draws the additions and the subtractions share
-// (exercises/operations): one script per way an operand is drawn.
+// (engine/exercises/operations): one script per way an operand is drawn.
 
 #include <cstdint>
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/qt/servizio_stampa.h"
-#include "engine/window/schermo.h"
-#include "exercises/finestre.h"
+#include "desktop/qt/servizio_stampa.h"
+#include "desktop/window/schermo.h"
+#include "engine/exercises/finestre.h"
 #include "tests/support/messaggi_finti.h"
 #include "tests/support/scelte_di_prova.h"
 

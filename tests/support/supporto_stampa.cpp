@@ -27,7 +27,7 @@
 #include <string_view>
 #include <thread>
 
-#include "engine/qt/caratteri.h"
+#include "desktop/qt/caratteri.h"
 
 namespace schede::test {
 

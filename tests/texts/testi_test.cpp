@@ -16,7 +16,7 @@
 
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/sorgente_casuale.h"
-#include "exercises/finestre.h"
+#include "engine/exercises/finestre.h"
 #include "tests/texts/virgola_riparata.h"
 
 namespace schede::test {

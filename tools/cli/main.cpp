@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "exercises/finestre.h"
+#include "engine/exercises/finestre.h"
 #include "tools/cli/terminale.h"
 
 int main(int argc, char** argv) {

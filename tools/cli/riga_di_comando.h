@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/file_scheda.h"
-#include "exercises/finestre.h"
+#include "engine/exercises/finestre.h"
 
 namespace schede::cli {
 

@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "exercises/finestre.h"
+#include "engine/exercises/finestre.h"
 
 namespace schede::cli {
 

@@ -13,11 +13,11 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/qt/messaggi.h"
-#include "engine/window/form_stampa.h"
-#include "engine/window/scelta_file_scheda.h"
-#include "shell/modulo1.h"
-#include "shell/schermi.h"
+#include "desktop/qt/messaggi.h"
+#include "desktop/shell/modulo1.h"
+#include "desktop/shell/schermi.h"
+#include "desktop/window/form_stampa.h"
+#include "desktop/window/scelta_file_scheda.h"
 
 namespace schede {
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/programma.h"
+#include "desktop/shell/programma.h"
 #include "tools/fotografie/fotografie.h"
 
 int main(int argc, char** argv) {
