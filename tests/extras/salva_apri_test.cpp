@@ -33,7 +33,7 @@ class SalvaApriTest : public ::testing::Test {
   protected:
     QString In(const char* nome) const { return m_cartella.filePath(QString::fromUtf8(nome)); }
 
-    static test::Uscita Cli(QStringList argomenti) {
+    static test::Uscita Cli(const QStringList& argomenti) {
         return test::Esegui(QStringLiteral(SCHEDE_CLI), argomenti);
     }
 
