@@ -63,7 +63,8 @@ class BarraTest : public QObject {
         Schermo* finestra = Crea(schermo);
         QVERIFY(finestra);
         finestra->Mostra();
-        QVERIFY(QTest::qWaitForWindowExposed(finestra));
+        // The first window of a loaded machine's X server can take longer than Qt's 5 s.
+        QVERIFY(QTest::qWaitForWindowExposed(finestra, 30000));
         // The window manager answers the map with its own copy of the state.
         QString stato;
         QTRY_VERIFY_WITH_TIMEOUT((stato = StatoDi(*finestra)).contains("_NET_WM_STATE_FULLSCREEN"),

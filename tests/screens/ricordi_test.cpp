@@ -209,7 +209,8 @@ class RicordiTest : public QObject {
     void unFileDelleSceltePessimo_data() {
         QTest::addColumn<QByteArray>("contenuto");
         QTest::addColumn<bool>("sostituibile");  // a readable file of wrong values
-        QTest::newRow("junk") << QByteArray("\x89PNG\r\n\x1a\n\x00\x01\xff\xfe junk", 20) << false;
+        static constexpr char kSpazzatura[] = "\x89PNG\r\n\x1a\n\x00\x01\xff\xfe junk";
+        QTest::newRow("junk") << QByteArray(kSpazzatura, sizeof kSpazzatura - 1) << false;
         QTest::newRow("section not closed") << QByteArray("[addizioni\nrighe=10\n") << false;
         QTest::newRow("line without equals")
             << QByteArray("[addizioni]\nrighe=10\ncolonne 3\n") << false;
