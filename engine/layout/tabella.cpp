@@ -31,7 +31,7 @@ constexpr int kTrattiMinimi = 4;   // the shortest blank, in underscores
 // fonts' (0,69 and 0,73 of a height). The numerator's baseline sits higher than the bar by
 // more than an underscore's depth, so that a blank over the bar stays clear of it.
 constexpr double kAsse = 0.32;
-constexpr double kDistacco = 0.4;
+constexpr double kDistacco = 0.5;
 constexpr double kCifra = 0.71;
 constexpr double kSopraFrazione = kAsse + kDistacco;           // numerator's baseline
 constexpr double kSottoFrazione = kDistacco + kCifra - kAsse;  // denominator's baseline
