@@ -80,6 +80,73 @@ std::string Stampata(const std::string& parola) {
     return std::regex_replace(parola, meno, "\u2212$1");
 }
 
+// A fraction set stacked, read back as the one word "3/10" or "____/100": a numerator over a
+// denominator on the same middle, the nearer below it, with a word of its line beside them
+// that reaches into both. The word takes the line's box top and bottom and both its parts' sides.
+std::vector<ParolaStampata> Ricomposte(const std::vector<ParolaStampata>& parole) {
+    const auto centro = [](const ParolaStampata& p) { return (p.xMin + p.xMax) / 2; };
+    const std::size_t nessuna = parole.size();
+    std::vector<std::size_t> sotto(parole.size(), nessuna);  // each numerator's denominator
+    std::vector<const ParolaStampata*> riga(parole.size(), nullptr);
+    std::vector<bool> presa(parole.size(), false);  // a denominator
+    for (std::size_t n = 0; n < parole.size(); ++n) {
+        const ParolaStampata& sopra = parole[n];
+        std::size_t d = nessuna;
+        for (std::size_t k = 0; k < parole.size(); ++k) {
+            const ParolaStampata& p = parole[k];
+            if (k == n || p.yMin < sopra.yMax || std::abs(centro(p) - centro(sopra)) > kTolleranza)
+                continue;
+            if (d == nessuna || p.yMin < parole[d].yMin) d = k;
+        }
+        if (d == nessuna) continue;
+        // A word of the line reaches up into the numerator's box and down into the
+        // denominator's; no word reaches two lines.
+        for (const ParolaStampata& p : parole) {
+            if (&p == &sopra || &p == &parole[d] || p.yMin >= sopra.yMax ||
+                p.yMax <= parole[d].yMin)
+                continue;
+            riga[n] = &p;
+            sotto[n] = d;
+            presa[d] = true;
+            break;
+        }
+    }
+    std::vector<ParolaStampata> risultato;
+    for (std::size_t n = 0; n < parole.size(); ++n) {
+        if (presa[n]) continue;
+        if (sotto[n] == nessuna) {
+            risultato.push_back(parole[n]);
+            continue;
+        }
+        const ParolaStampata& a = parole[n];
+        const ParolaStampata& b = parole[sotto[n]];
+        risultato.push_back({a.testo + "/" + b.testo, std::min(a.xMin, b.xMin), riga[n]->yMin,
+                             std::max(a.xMax, b.xMax), riga[n]->yMax});
+    }
+    return risultato;
+}
+
+// The words of an exercise's text, a fraction "7 / 100" one word as it is read back.
+std::vector<std::string> ParoleAttese(const std::string& testo) {
+    std::vector<std::string> parole;
+    for (std::string& parola : Parole(testo)) {
+        if (parole.size() >= 2 && parole.back() == "/") {
+            parole.pop_back();
+            parole.back() += "/" + parola;
+        } else {
+            parole.push_back(std::move(parola));
+        }
+    }
+    return parole;
+}
+
+// The numerator of a fraction word, or the word.
+std::string Numeratore(const std::string& parola) { return parola.substr(0, parola.find('/')); }
+std::string Denominatore(const std::string& parola) {
+    const std::size_t barra = parola.find('/');
+    return barra == std::string::npos ? std::string() : parola.substr(barra);
+}
+
 // A word with the page it is on and the index of its line on that page.
 struct Posta {
     ParolaStampata parola;
@@ -91,7 +158,7 @@ struct Posta {
 std::vector<Posta> InOrdine(const std::vector<std::vector<ParolaStampata>>& pagine) {
     std::vector<Posta> tutte;
     for (std::size_t p = 0; p < pagine.size(); ++p) {
-        std::vector<ParolaStampata> parole = pagine[p];
+        std::vector<ParolaStampata> parole = Ricomposte(pagine[p]);
         std::sort(parole.begin(), parole.end(), [](const auto& a, const auto& b) {
             if (std::abs(a.yMax - b.yMax) > 0.5) return a.yMax < b.yMax;
             return a.xMin < b.xMin;
@@ -199,8 +266,8 @@ std::vector<std::vector<Trovato>> Leggi(const std::vector<Scheda>& schede, Lato 
                 attese.push_back(totali.back());
                 riga(attese, "page line");
             }
-            const auto moduli = Parole(cella.scheda);
-            const auto risposte = Parole(cella.correzione);
+            const auto moduli = ParoleAttese(cella.scheda);
+            const auto risposte = ParoleAttese(cella.correzione);
             EXPECT_EQ(moduli.size(), risposte.size()) << cella.scheda;
             if (i + moduli.size() > parole.size() || moduli.size() != risposte.size()) {
                 ADD_FAILURE() << "words missing from " << cella.scheda;
@@ -210,8 +277,9 @@ std::vector<std::vector<Trovato>> Leggi(const std::vector<Scheda>& schede, Lato 
             for (std::size_t j = 0; j < moduli.size(); ++j) {
                 const Posta& posta = parole[i + j];
                 const std::string& letta = posta.parola.testo;
-                if (lato == Lato::Scheda && Trattini(moduli[j])) {
-                    EXPECT_TRUE(Trattini(letta)) << letta << " in " << cella.scheda;
+                if (lato == Lato::Scheda && Trattini(Numeratore(moduli[j]))) {
+                    EXPECT_TRUE(Trattini(Numeratore(letta))) << letta << " in " << cella.scheda;
+                    EXPECT_EQ(Denominatore(letta), Denominatore(moduli[j])) << cella.scheda;
                 } else {
                     EXPECT_EQ(letta, Stampata(SenzaVirgola(lato == Lato::Scheda ? moduli[j]
                                                                                 : risposte[j])))
@@ -346,11 +414,19 @@ void ControllaGemelli(const std::vector<Trovato>& fogli, const std::vector<Trova
         EXPECT_EQ(f.pagina, r.pagina);
         ASSERT_EQ(f.parole.size(), r.parole.size());
         for (std::size_t j = 0; j < f.parole.size(); ++j) {
-            EXPECT_NEAR(f.parole[j].xMin, r.parole[j].xMin, kTolleranza) << r.parole[j].testo;
+            // A fraction's answer stands on its blank's middle, over the same bar.
+            const bool frazione = !Denominatore(f.parole[j].testo).empty();
+            if (frazione) {
+                EXPECT_NEAR(f.parole[j].xMin + f.parole[j].xMax,
+                            r.parole[j].xMin + r.parole[j].xMax, 2 * kTolleranza)
+                    << r.parole[j].testo;
+            } else {
+                EXPECT_NEAR(f.parole[j].xMin, r.parole[j].xMin, kTolleranza) << r.parole[j].testo;
+            }
             EXPECT_NEAR(f.parole[j].yMax, r.parole[j].yMax, kTolleranza) << r.parole[j].testo;
             const double blank = f.parole[j].xMax - f.parole[j].xMin;
             const double risposta = r.parole[j].xMax - r.parole[j].xMin;
-            if (Trattini(f.parole[j].testo)) {
+            if (Trattini(Numeratore(f.parole[j].testo))) {
                 EXPECT_GE(blank, risposta) << r.parole[j].testo;
             } else {
                 EXPECT_NEAR(blank, risposta, kTolleranza) << r.parole[j].testo;
