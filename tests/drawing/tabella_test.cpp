@@ -80,52 +80,6 @@ std::string Stampata(const std::string& parola) {
     return std::regex_replace(parola, meno, "\u2212$1");
 }
 
-// A fraction set stacked, read back as the one word "3/10" or "____/100": a numerator over a
-// denominator on the same middle, the nearer below it, with a word of its line beside them
-// that reaches into both. The word takes the line's box top and bottom and both its parts' sides.
-std::vector<ParolaStampata> Ricomposte(const std::vector<ParolaStampata>& parole) {
-    const auto centro = [](const ParolaStampata& p) { return (p.xMin + p.xMax) / 2; };
-    const std::size_t nessuna = parole.size();
-    std::vector<std::size_t> sotto(parole.size(), nessuna);  // each numerator's denominator
-    std::vector<const ParolaStampata*> riga(parole.size(), nullptr);
-    std::vector<bool> presa(parole.size(), false);  // a denominator
-    for (std::size_t n = 0; n < parole.size(); ++n) {
-        const ParolaStampata& sopra = parole[n];
-        std::size_t d = nessuna;
-        for (std::size_t k = 0; k < parole.size(); ++k) {
-            const ParolaStampata& p = parole[k];
-            if (k == n || p.yMin < sopra.yMax || std::abs(centro(p) - centro(sopra)) > kTolleranza)
-                continue;
-            if (d == nessuna || p.yMin < parole[d].yMin) d = k;
-        }
-        if (d == nessuna) continue;
-        // A word of the line reaches up into the numerator's box and down into the
-        // denominator's; no word reaches two lines.
-        for (const ParolaStampata& p : parole) {
-            if (&p == &sopra || &p == &parole[d] || p.yMin >= sopra.yMax ||
-                p.yMax <= parole[d].yMin)
-                continue;
-            riga[n] = &p;
-            sotto[n] = d;
-            presa[d] = true;
-            break;
-        }
-    }
-    std::vector<ParolaStampata> risultato;
-    for (std::size_t n = 0; n < parole.size(); ++n) {
-        if (presa[n]) continue;
-        if (sotto[n] == nessuna) {
-            risultato.push_back(parole[n]);
-            continue;
-        }
-        const ParolaStampata& a = parole[n];
-        const ParolaStampata& b = parole[sotto[n]];
-        risultato.push_back({a.testo + "/" + b.testo, std::min(a.xMin, b.xMin), riga[n]->yMin,
-                             std::max(a.xMax, b.xMax), riga[n]->yMax});
-    }
-    return risultato;
-}
-
 // The words of an exercise's text, a fraction "7 / 100" one word as it is read back.
 std::vector<std::string> ParoleAttese(const std::string& testo) {
     std::vector<std::string> parole;
@@ -158,7 +112,7 @@ struct Posta {
 std::vector<Posta> InOrdine(const std::vector<std::vector<ParolaStampata>>& pagine) {
     std::vector<Posta> tutte;
     for (std::size_t p = 0; p < pagine.size(); ++p) {
-        std::vector<ParolaStampata> parole = Ricomposte(pagine[p]);
+        std::vector<ParolaStampata> parole = test::FrazioniRicomposte(pagine[p], kTolleranza);
         std::sort(parole.begin(), parole.end(), [](const auto& a, const auto& b) {
             if (std::abs(a.yMax - b.yMax) > 0.5) return a.yMax < b.yMax;
             return a.xMin < b.xMin;
