@@ -502,8 +502,11 @@ TEST_P(SullaCarta, OgniEsercizioLettoDalPdfTornaConIConti) {
     Conti conti;
     int esercizi = 0, sottolineati = 0, frazioni = 0, barre = 0;
     int seme = 100 * caso.tipo + (tabella ? 0 : 50);
-    for (const Griglia griglia : {Griglia{5, 2, 2}, Griglia{10, 3, 1}, Griglia{3, 1, 1}}) {
-        for (const int punti : {10, 12, 14}) {
+    // One column: its bars one over the other, which the writer may draw as one dashed
+    // stroke; 25 x 6: sheets over several pages.
+    for (const Griglia griglia :
+         {Griglia{5, 2, 2}, Griglia{10, 3, 1}, Griglia{10, 1, 1}, Griglia{25, 6, 1}}) {
+        for (const int punti : {10, 12, 14, 12}) {
             SCOPED_TRACE(std::to_string(griglia.righe) + " x " + std::to_string(griglia.colonne) +
                          " a " + std::to_string(punti) + " punti, seme " + std::to_string(seme));
             SorgentePseudoCasuale estrazioni(static_cast<std::uint64_t>(seme++));
