@@ -248,12 +248,18 @@ bool Arrotondamento(const std::vector<std::string>& w, std::size_t& i,
     return true;
 }
 
+// The number decomposed and its "=", read past.
+std::optional<std::int64_t> Scomposto(const std::vector<std::string>& w, std::size_t& i) {
+    const auto numero = Numero(w, i);
+    if (!numero || i + 1 >= w.size() || w[i + 1] != "=") return {};
+    i += 2;
+    return numero;
+}
+
 bool Scomposizione(const std::vector<std::string>& w, std::size_t& i,
                    std::vector<std::size_t>& risposte) {
-    const auto numero = Numero(w, i);
+    const auto numero = Scomposto(w, i);
     LEGGI(numero);
-    LEGGI(i + 1 < w.size() && w[i + 1] == "=");
-    i += 2;
     std::int64_t somma = 0;
     std::int64_t prima = 10'000'000;
     while (i + 1 < w.size() && w[i].size() == 1 && Cifre(w[i]) && Ordini().contains(w[i + 1])) {
@@ -273,10 +279,8 @@ bool Scomposizione(const std::vector<std::string>& w, std::size_t& i,
 
 bool ScomposizioneInSomma(const std::vector<std::string>& w, std::size_t& i,
                           std::vector<std::size_t>& risposte) {
-    const auto numero = Numero(w, i);
+    const auto numero = Scomposto(w, i);
     LEGGI(numero);
-    LEGGI(i + 1 < w.size() && w[i + 1] == "=");
-    i += 2;
     std::int64_t somma = 0;
     std::int64_t prima = 10'000'000'000;
     for (;;) {

@@ -240,7 +240,8 @@ std::vector<TrattoStampato> TrattiDellaPagina(const std::string& disegno, double
         const double w = pila.back().spessore * scala();
         std::vector<double> trattini = pila.back().tratteggio;
         for (double& t : trattini) t *= scala();
-        for (const auto& [a, b] : segmenti) {
+        for (const auto& segmento : segmenti) {
+            const Punto a = segmento.first, b = segmento.second;
             const bool orizzontale = std::abs(a.y - b.y) < 1e-6;
             const bool verticale = std::abs(a.x - b.x) < 1e-6;
             if (!orizzontale && !verticale) continue;
@@ -292,9 +293,7 @@ std::vector<TrattoStampato> TrattiDellaPagina(const std::string& disegno, double
                     break;
                 }
             }
-        } else if (c == '<' && i + 1 < n && disegno[i + 1] == '<') {
-            i += 2;
-        } else if (c == '>' && i + 1 < n && disegno[i + 1] == '>') {
+        } else if ((c == '<' || c == '>') && i + 1 < n && disegno[i + 1] == c) {  // << >>
             i += 2;
         } else if (c == '<') {
             i = disegno.find('>', i) + 1;
