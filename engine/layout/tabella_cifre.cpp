@@ -291,6 +291,8 @@ class Tabella {
             if (p.daRiempire && lato == Lato::Scheda)
                 testo = std::string(static_cast<std::size_t>(m_tratti[j]), '_');
             if (p.daRiempire) ++j;
+            // A real space after each piece, so that a reader parts the words as they are.
+            if (k + 1 < riga.coda.size()) testo += ' ';
             pagine.scritte.push_back(Scritta{pagina, posti[k].x, y, m_punti, testo, false});
         }
     }
