@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <sstream>
@@ -368,6 +369,57 @@ INSTANTIATE_TEST_SUITE_P(Tipi, TabellaCifrePdf, ::testing::ValuesIn(Casi()),
                              return "numeri" + std::to_string(p.param.tipo) + "_" +
                                     std::to_string(p.param.punti) + "pt";
                          });
+
+// The value of a digit: on both sides the asked digit, and that alone, bold, inside the one
+// square framed thick, in its order's column.
+TEST(TabellaCifreValore, LaCifraChiestaHaLaSuaCasellaSegnata) {
+    const pagine::MisuraCairo misura;
+    const pagine::VoceImpaginazione& voce = pagine::VoceDi(pagine::Impaginazione::Cifre);
+    for (const int punti : {10, 14}) {
+        const std::vector<Scheda> serie{SchedaDalSeme(kNumeri, 9, 25, 6, 31),
+                                        SchedaDalSeme(kNumeri, 9, 3, 1, 32)};
+        for (const pagine::Lato lato : {pagine::Lato::Scheda, pagine::Lato::Correzione}) {
+            const pagine::Pagine pagine = pagine::Impagina(voce, serie, lato, punti, misura);
+            std::vector<const pagine::Scritta*> grasse;
+            for (const pagine::Scritta& s : pagine.scritte)
+                if (s.grassetto && s.testo.size() == 1 && std::isdigit(s.testo[0]))
+                    grasse.push_back(&s);
+            std::vector<std::string> chieste;
+            for (const Scheda& scheda : serie)
+                for (const Esercizio& e : scheda.esercizi)
+                    chieste.push_back(ScriviNumero(e.termini[1].valore, e.termini[1].scrittura));
+            ASSERT_EQ(grasse.size(), chieste.size()) << punti;
+            for (std::size_t i = 0; i < grasse.size(); ++i) {
+                const pagine::Scritta& s = *grasse[i];
+                EXPECT_EQ(s.testo, chieste[i]) << i;
+                // Its frame: four thick sides around it, the digit's middle between them.
+                const double largo = misura.Larghezza(s.testo, s.punti);
+                const double cx = s.x + largo / 2, cy = s.y - 0.36 * s.punti * kMmPerPunto;
+                const double vicino = 8.0 * punti / 12;  // within a square of its middle
+                std::vector<double> sopra, lati;
+                for (const pagine::Linea& l : pagine.linee) {
+                    if (l.pagina != s.pagina || l.spessore <= 0.2 + 1e-9) continue;
+                    const bool orizzontale = std::abs(l.y1 - l.y2) < 1e-9;
+                    if (orizzontale && std::abs(l.y1 - cy) < vicino && l.x1 < cx && l.x2 > cx)
+                        sopra.push_back(l.y1 - cy);
+                    if (!orizzontale && std::abs(l.x1 - cx) < vicino && l.y1 < cy && l.y2 > cy)
+                        lati.push_back(l.x1 - cx);
+                }
+                // A marked square right above or below shares its side.
+                std::sort(sopra.begin(), sopra.end());
+                sopra.erase(std::unique(sopra.begin(), sopra.end(),
+                                        [](double a, double b) { return std::abs(a - b) < 1e-9; }),
+                            sopra.end());
+                std::sort(lati.begin(), lati.end());
+                ASSERT_EQ(sopra.size(), 2u) << i;
+                ASSERT_EQ(lati.size(), 2u) << i;
+                EXPECT_NEAR(sopra[0], -sopra[1], 0.5) << i;
+                EXPECT_NEAR(lati[0], -lati[1], 0.05) << i;
+                EXPECT_GE(lati[1] - lati[0], 7.0 * punti / 12) << i;
+            }
+        }
+    }
+}
 
 // The other kinds: refused with the list's words, exit 2, no file written.
 TEST(TabellaCifreRifiuto, GliAltriTipiNonVannoNellaTabellaDelleCifre) {
