@@ -199,6 +199,38 @@ bool ScattaFotografie(const QString& cartella) {
     fotografo.Premi(finestra, QStringLiteral("BottoneEsci"));
     fotografo.Premi(menu, QStringLiteral("Command1"));
 
+    // The table of the digits, on a sheet of "scomporre il numero" (the numbers' kind 7).
+    const FinestraStampa& numeri = Finestra(kNumeri);
+    const QString menuNumeri = testo(numeri.menu.nome);
+    const QString finestraNumeri = testo(numeri.nome);
+    fotografo.Premi(QStringLiteral("FormMenu"), testo(VoceDi(numeri).bottone));
+    fotografo.Premi(menuNumeri, testo(numeri.voci[6].bottone));
+    fotografo.Premi(finestraNumeri, QStringLiteral("BottoneAnteprima"));
+    QWidget* cifre = nullptr;
+    for (QWidget* aperta : QApplication::topLevelWidgets()) {
+        if (aperta->isVisible() && aperta->objectName() == QStringLiteral("FormAnteprima")) {
+            cifre = aperta;
+        }
+    }
+    for (const auto& [bottone, nome] :
+         {std::pair{"OpzioneCifre", "cifre"}, std::pair{"OpzioneCorrezioni", "cifre-correzioni"}}) {
+        auto* pulsante = cifre ? cifre->findChild<QAbstractButton*>(bottone) : nullptr;
+        if (pulsante) pulsante->click();
+        fotografo.Scatta(pulsante ? cifre : nullptr,
+                         QStringLiteral("FormAnteprima-") + QString::fromUtf8(nome));
+    }
+    if (cifre) {
+        // The next preview opens as it always has.
+        if (auto* tabella = cifre->findChild<QAbstractButton*>(QStringLiteral("OpzioneTabella")))
+            tabella->click();
+        if (auto* schede = cifre->findChild<QAbstractButton*>(QStringLiteral("OpzioneSchede")))
+            schede->click();
+        cifre->close();
+    }
+    Attendi();
+    fotografo.Premi(finestraNumeri, QStringLiteral("BottoneEsci"));
+    fotografo.Premi(menuNumeri, QStringLiteral("Command1"));
+
     fotografo.Premi(QStringLiteral("FormMenu"), QStringLiteral("Command1"));
     ImpostaMessaggi(nullptr);
     return fotografo.Ok();
