@@ -14,11 +14,13 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/grandezze_scheda.h"
+#include "engine/core/maschere.h"
 #include "engine/core/scrivi_esercizio.h"
 #include "engine/drawing/misura_cairo.h"
 #include "engine/drawing/pdf_cairo.h"
@@ -369,6 +371,66 @@ INSTANTIATE_TEST_SUITE_P(Tipi, TabellaCifrePdf, ::testing::ValuesIn(Casi()),
                              return "numeri" + std::to_string(p.param.tipo) + "_" +
                                     std::to_string(p.param.punti) + "pt";
                          });
+
+// The orders a sheet uses and the digits of each row, zeros inside written, none in front
+// but the units' nor after the last decimal; the tens of thousands of a composition with
+// carries.
+TEST(TabellaCifreOrdini, SoloGliOrdiniCheServonoEOgniCifraAlSuoPosto) {
+    struct Ordini {
+        const char* nome;
+        std::vector<std::int64_t> millesimi;
+        const char* testata;
+        std::vector<std::string> righe;  // the correction's squares, row by row
+    };
+    const Ordini casi[] = {
+        {"a lone tenth", {500}, "u , d", {"0 , 5"}},
+        {"zeros inside", {304'060, 7'000}, "h da u , d c", {"3 0 4 , 0 6", "7 ,"}},
+        {"whole numbers only", {7'000, 30'000}, "da u", {"7", "3 0"}},
+        {"tens of thousands",
+         {10'999'989, 1},
+         "dak k h da u , d c m",
+         {"1 0 9 9 9 , 9 8 9", "0 , 0 0 1"}},
+    };
+    const pagine::MisuraCairo misura;
+    const pagine::VoceImpaginazione& voce = pagine::VoceDi(pagine::Impaginazione::Cifre);
+    constexpr schede::Scrittura kNumero = SoloDecimale(maschera::DecimaleRaggruppata);
+    for (const Ordini& caso : casi) {
+        Scheda scheda;
+        scheda.messaggio = "Scomponi il numero nei suoi ordini";
+        scheda.colonne = 1;
+        for (const std::int64_t m : caso.millesimi) {
+            scheda.esercizi.push_back(
+                Esercizio{.operazione = Operazione::Scomposizione,
+                          .termini = {Termine{Decimale::daMillesimi(m), kNumero}},
+                          .ordinati = {Termine{Decimale::daIntero(1), kNumero, true,
+                                               Decimale::daIntero(1)}}});
+        }
+        const std::vector<Scheda> serie{scheda};
+        const pagine::Pagine pagine =
+            pagine::Impagina(voce, serie, pagine::Lato::Correzione, 12, misura);
+        // The lines of the page, each its texts left to right.
+        std::map<double, std::vector<const pagine::Scritta*>> linee;
+        for (const pagine::Scritta& s : pagine.scritte) linee[s.y].push_back(&s);
+        std::vector<std::string> lette;
+        for (auto& [y, scritte] : linee) {
+            std::sort(scritte.begin(), scritte.end(),
+                      [](const auto* a, const auto* b) { return a->x < b->x; });
+            std::vector<std::string> testi;
+            for (const pagine::Scritta* s : scritte) testi.push_back(s->testo);
+            lette.push_back(Unite(testi));
+        }
+        const auto testata = std::find(lette.begin(), lette.end(), caso.testata);
+        ASSERT_NE(testata, lette.end()) << caso.nome << ": " << Unite(lette);
+        ASSERT_EQ(lette.end() - testata, static_cast<std::ptrdiff_t>(caso.righe.size() + 1))
+            << caso.nome;
+        for (std::size_t i = 0; i < caso.righe.size(); ++i) {
+            const std::string numero =
+                ScriviNumero(Decimale::daMillesimi(caso.millesimi[i]), kNumero);
+            EXPECT_EQ(testata[static_cast<std::ptrdiff_t>(i + 1)], numero + " " + caso.righe[i])
+                << caso.nome;
+        }
+    }
+}
 
 // The value of a digit: on both sides the asked digit, and that alone, bold, inside the one
 // square framed thick, in its order's column.
