@@ -31,8 +31,9 @@ inline constexpr std::array<GrandezzaCarattere, 3> kGrandezzeCarattere{
 inline constexpr std::string_view kImpaginazioneStampa = "stampa";
 inline constexpr std::string_view kImpaginazioneTabella = "tabella";
 inline constexpr std::string_view kImpaginazioneColonna = "colonna";
-inline constexpr std::array<std::string_view, 3> kImpaginazioni{
-    kImpaginazioneStampa, kImpaginazioneTabella, kImpaginazioneColonna};
+inline constexpr std::string_view kImpaginazioneCifre = "cifre";
+inline constexpr std::array<std::string_view, 4> kImpaginazioni{
+    kImpaginazioneStampa, kImpaginazioneTabella, kImpaginazioneColonna, kImpaginazioneCifre};
 
 /// What a worksheet window starts with, and the command line unless told otherwise.
 inline constexpr std::int16_t kRighePredefinite = 5;

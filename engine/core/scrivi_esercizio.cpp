@@ -10,12 +10,13 @@ namespace schede {
 namespace {
 
 // The places of a Composizione or a Scomposizione, in the order they are written, and their
-// names.
+// names. The tens of thousands only a composition with carries reaches.
 struct NomePosto {
     Decimale posto;
     std::string_view nome;
 };
-constexpr std::array<NomePosto, 7> kPosti{{
+constexpr std::array<NomePosto, 8> kPosti{{
+    {Decimale::daIntero(10000), "dak"},
     {Decimale::daIntero(1000), "k"},
     {Decimale::daIntero(100), "h"},
     {Decimale::daIntero(10), "da"},
@@ -193,6 +194,8 @@ void AggiungiParole(std::string& parte, std::string_view testo) {
 }
 
 }  // namespace
+
+std::string_view NomeDelPosto(Decimale posto) { return NomeDi(posto); }
 
 std::string ScriviNumero(Decimale valore, const Scrittura& scrittura) {
     return Allinea(Formatta(valore, scrittura.intera, scrittura.decimale),

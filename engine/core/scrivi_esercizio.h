@@ -41,6 +41,10 @@ struct Parte {
 /// {"86,27", true}}`.
 std::vector<Parte> Parti(const Esercizio& esercizio);
 
+/// The name of the order `posto` as the exercises write it, from "dak" (10.000) and "k" (1.000)
+/// down to "m" (0,001); throws std::invalid_argument for any other value.
+std::string_view NomeDelPosto(Decimale posto);
+
 /// How the operator of an operation is written between two terms: " + ", " - ", " x ", " : ".
 std::string_view Operatore(Operazione operazione);
 

@@ -9,12 +9,13 @@
 #include "engine/core/grandezze_scheda.h"
 #include "engine/core/spezza_righe.h"
 #include "engine/layout/colonna.h"
+#include "engine/layout/tabella_cifre.h"
 
 namespace schede::pagine {
 
 namespace {
 
-constexpr std::array<VoceImpaginazione, 3> kImpaginazioni{{
+constexpr std::array<VoceImpaginazione, 4> kImpaginazioni{{
     {Impaginazione::Tabella,
      kImpaginazioneTabella,
      "in tabella",
@@ -36,6 +37,10 @@ constexpr std::array<VoceImpaginazione, 3> kImpaginazioni{{
      ImpaginaStampaDelleSchede,
      nullptr,
      {}},
+    {Impaginazione::Cifre, kImpaginazioneCifre, "in tabella delle cifre", "OpzioneCifre",
+     "ogni cifra nella sua casella sotto il nome del suo ordine, per comporre e scomporre i "
+     "numeri e per il valore della cifra",
+     false, ImpaginaTabellaDelleCifre, AdattaAllaTabellaDelleCifre, kCifreNonAdatta},
 }};
 
 // Every layout has one of the names a kept sheet may give, and every name a layout.

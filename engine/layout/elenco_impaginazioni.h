@@ -18,7 +18,7 @@
 
 namespace schede::pagine {
 
-enum class Impaginazione { Tabella, Colonna, Stampa };
+enum class Impaginazione { Tabella, Colonna, Stampa, Cifre };
 
 /// One layout.
 struct VoceImpaginazione {

@@ -83,7 +83,8 @@ TEST_F(SalvaApriTest, ASetKeptWithItsPdfsIsMadeAgainTheSameInANewRun) {
                           Caso{"addizioni", "1", "3", "2", "2", "colonna", "medio"},
                           Caso{"numeri", "1", "15", "4", "1", "stampa", "medio"},
                           Caso{"addizioni", "1", "10", "3", "3", "tabella", "medio", "con"},
-                          Caso{"sottrazioni", "6", "10", "3", "2", "colonna", "medio", "senza"}}) {
+                          Caso{"sottrazioni", "6", "10", "3", "2", "colonna", "medio", "senza"},
+                          Caso{"numeri", "8", "10", "2", "2", "cifre", "grande"}}) {
         SCOPED_TRACE(std::string(c.area) + " " + c.tipo + " " + c.impaginazione);
         const test::Uscita prima =
             Cli({"--area",      c.area,          "--tipo",          c.tipo,

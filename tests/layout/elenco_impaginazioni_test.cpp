@@ -59,12 +59,35 @@ TEST(ElencoImpaginazioni, InColonnaSoloSommeEDifferenze) {
     EXPECT_TRUE(VoceDi(Impaginazione::Stampa).Adatta(conProdotti));
 }
 
+// The table of the digits: composing, decomposing and the value of a digit, nothing else.
+TEST(ElencoImpaginazioni, InTabellaDelleCifreSoloINumeriCheHannoCifre) {
+    const VoceImpaginazione& cifre = VoceDi(Impaginazione::Cifre);
+    EXPECT_EQ(cifre.valore, "cifre");
+    const std::pair<Area, int> tipi[] = {{kNumeri, 1},    {kNumeri, 2},    {kNumeri, 3},
+                                         {kNumeri, 4},    {kNumeri, 5},    {kNumeri, 6},
+                                         {kNumeri, 7},    {kNumeri, 8},    {kNumeri, 9},
+                                         {kNumeri, 10},   {kAddizioni, 1}, {kSottrazioni, 9},
+                                         {kDivisioni, 3}, {kAddizioni, 8}, {kMoltiplicazioni, 2}};
+    for (const auto& [area, tipo] : tipi) {
+        const bool adatta = area == kNumeri && (tipo <= 2 || (tipo >= 7 && tipo <= 9));
+        const std::vector<Scheda> serie{test::SchedaDalSeme(area, tipo, 25, 6, 17)};
+        EXPECT_EQ(cifre.Adatta(serie), adatta) << Finestra(area).area << " " << tipo;
+    }
+    const std::vector<Scheda> mista{test::SchedaDalSeme(kNumeri, 7, 5, 2, 1),
+                                    test::SchedaDalSeme(kNumeri, 3, 5, 2, 2)};
+    EXPECT_FALSE(cifre.Adatta(mista)) << "una scheda che non va basta";
+}
+
 // Every layout lays out every sheet it fits, the worksheets and the corrections.
 TEST(ElencoImpaginazioni, OgniVoceImpaginaLeSchedeCheLeVanno) {
-    const std::vector<Scheda> serie{test::SchedaDalSeme(kAddizioni, 2, 10, 3, 4),
-                                    test::SchedaDalSeme(kAddizioni, 2, 10, 3, 5)};
+    const std::vector<Scheda> addizioni{test::SchedaDalSeme(kAddizioni, 2, 10, 3, 4),
+                                        test::SchedaDalSeme(kAddizioni, 2, 10, 3, 5)};
+    // The table of the digits is for the numbers alone.
+    const std::vector<Scheda> numeri{test::SchedaDalSeme(kNumeri, 7, 10, 3, 4),
+                                     test::SchedaDalSeme(kNumeri, 9, 10, 3, 5)};
     const MisuraDiProva misura;
     for (const VoceImpaginazione& voce : Impaginazioni()) {
+        const std::vector<Scheda>& serie = voce.quale == Impaginazione::Cifre ? numeri : addizioni;
         ASSERT_TRUE(voce.Adatta(serie)) << voce.valore;
         for (const Lato lato : {Lato::Scheda, Lato::Correzione}) {
             const Pagine pagine = voce.impagina(serie, lato, 12, misura);

@@ -96,6 +96,7 @@ TEST_F(Anteprima, UnaFinestraDelDesktopSopraLaSchedaConISuoiComandi) {
         {"OpzioneTabella", "in tabella"},
         {"OpzioneColonna", "in colonna"},
         {"OpzioneStampa", "come la stampa"},
+        {"OpzioneCifre", "in tabella delle cifre"},
         {"OpzioneSchede", "schede"},
         {"OpzioneCorrezioni", "correzioni"},
         {"BottoneStampaSchede", "Stampa schede"},
@@ -181,6 +182,48 @@ const CasoColonna kColonne[] = {
 INSTANTIATE_TEST_SUITE_P(Finestre, InColonna, ::testing::ValuesIn(kColonne), [](const auto& caso) {
     return std::string(caso.param.menu + 8) + "_tipo" + std::to_string(caso.param.tipo);
 });
+
+class InTabellaDelleCifre : public Anteprima, public ::testing::WithParamInterface<CasoColonna> {};
+
+// Offered for composing, decomposing and the value of a digit alone; chosen, one table a sheet
+// on the worksheets and on the corrections.
+TEST_P(InTabellaDelleCifre, SoloPerINumeriCheHannoCifre) {
+    ApriFinestra(GetParam().menu, GetParam().tipo);
+    ApriAnteprima();
+    auto* cifre = In<QRadioButton>("OpzioneCifre");
+    ASSERT_NE(cifre, nullptr);
+    EXPECT_TRUE(cifre->isVisible());
+    EXPECT_EQ(cifre->accessibleName(), QStringLiteral("in tabella delle cifre"));
+    EXPECT_EQ(cifre->isEnabled(), GetParam().offerta);
+    if (!GetParam().offerta) {
+        // A click on it chooses nothing.
+        QTest::mouseClick(cifre, Qt::LeftButton, {}, QPoint(5, cifre->height() / 2));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(Scelto("OpzioneCifre"));
+        EXPECT_TRUE(Scelto("OpzioneTabella")) << "la scelta resta dov'era";
+        return;
+    }
+    SchedeDiverse(2);
+    ASSERT_TRUE(Premi("OpzioneCifre"));
+    EXPECT_TRUE(Scelto("OpzioneCifre"));
+    EXPECT_GE(PagineMostrate(), 2);
+    ASSERT_TRUE(Premi("OpzioneCorrezioni"));
+    EXPECT_TRUE(Scelto("OpzioneCifre"));
+    EXPECT_GE(PagineMostrate(), 2);
+}
+
+const CasoColonna kCifre[] = {
+    {"FormMenuNumeri", 1, true},     {"FormMenuNumeri", 2, true},   {"FormMenuNumeri", 7, true},
+    {"FormMenuNumeri", 8, true},     {"FormMenuNumeri", 9, true},   {"FormMenuNumeri", 3, false},
+    {"FormMenuNumeri", 6, false},    {"FormMenuNumeri", 10, false}, {"FormMenuAddizioni", 1, false},
+    {"FormMenuDivisioni", 2, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Finestre, InTabellaDelleCifre, ::testing::ValuesIn(kCifre),
+                         [](const auto& caso) {
+                             return std::string(caso.param.menu + 8) + "_tipo" +
+                                    std::to_string(caso.param.tipo);
+                         });
 
 // Every character as wide: the number of runs of text does not hang on the font.
 class MisuraUguale final : public pagine::MisuraTesto {

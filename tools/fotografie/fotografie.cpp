@@ -104,6 +104,14 @@ class MessaggiFotografati final : public Messaggi {
     Fotografo& m_fotografo;
 };
 
+// The last shown top-level window named `nome`; nullptr when none is.
+QWidget* Aperta(const QString& nome) {
+    QWidget* trovata = nullptr;
+    for (QWidget* aperta : QApplication::topLevelWidgets())
+        if (aperta->isVisible() && aperta->objectName() == nome) trovata = aperta;
+    return trovata;
+}
+
 }  // namespace
 
 bool ScattaFotografie(const QString& cartella) {
@@ -141,12 +149,7 @@ bool ScattaFotografie(const QString& cartella) {
     fotografo.ScattaAperto(finestra);
     // Its preview, over it.
     fotografo.Premi(finestra, QStringLiteral("BottoneAnteprima"));
-    QWidget* anteprima = nullptr;
-    for (QWidget* aperta : QApplication::topLevelWidgets()) {
-        if (aperta->isVisible() && aperta->objectName() == QStringLiteral("FormAnteprima")) {
-            anteprima = aperta;
-        }
-    }
+    QWidget* anteprima = Aperta(QStringLiteral("FormAnteprima"));
     fotografo.Scatta(anteprima, QStringLiteral("FormAnteprima"));
     // Each of its layouts and sides, then its zoom.
     const std::pair<const char*, const char*> passi[] = {
@@ -163,10 +166,7 @@ bool ScattaFotografie(const QString& cartella) {
     }
     if (anteprima) anteprima->close();
     Attendi();
-    QWidget* scheda = nullptr;
-    for (QWidget* aperta : QApplication::topLevelWidgets()) {
-        if (aperta->isVisible() && aperta->objectName() == finestra) scheda = aperta;
-    }
+    QWidget* scheda = Aperta(finestra);
     // The window as large as the screen lets it be: its text box takes the room.
     if (scheda && scheda->screen()) {
         const QRect prima = scheda->geometry();
@@ -198,6 +198,33 @@ bool ScattaFotografie(const QString& cartella) {
     fotografo.Premi(finestra, QStringLiteral("Command2"));
     fotografo.Premi(finestra, QStringLiteral("BottoneEsci"));
     fotografo.Premi(menu, QStringLiteral("Command1"));
+
+    // The table of the digits, on a sheet of "scomporre il numero" (the numbers' kind 7).
+    const FinestraStampa& numeri = Finestra(kNumeri);
+    const QString menuNumeri = testo(numeri.menu.nome);
+    const QString finestraNumeri = testo(numeri.nome);
+    fotografo.Premi(QStringLiteral("FormMenu"), testo(VoceDi(numeri).bottone));
+    fotografo.Premi(menuNumeri, testo(numeri.voci[6].bottone));
+    fotografo.Premi(finestraNumeri, QStringLiteral("BottoneAnteprima"));
+    QWidget* cifre = Aperta(QStringLiteral("FormAnteprima"));
+    for (const auto& [bottone, nome] :
+         {std::pair{"OpzioneCifre", "cifre"}, std::pair{"OpzioneCorrezioni", "cifre-correzioni"}}) {
+        auto* pulsante = cifre ? cifre->findChild<QAbstractButton*>(bottone) : nullptr;
+        if (pulsante) pulsante->click();
+        fotografo.Scatta(pulsante ? cifre : nullptr,
+                         QStringLiteral("FormAnteprima-") + QString::fromUtf8(nome));
+    }
+    if (cifre) {
+        // The next preview opens as it always has.
+        if (auto* tabella = cifre->findChild<QAbstractButton*>(QStringLiteral("OpzioneTabella")))
+            tabella->click();
+        if (auto* schede = cifre->findChild<QAbstractButton*>(QStringLiteral("OpzioneSchede")))
+            schede->click();
+        cifre->close();
+    }
+    Attendi();
+    fotografo.Premi(finestraNumeri, QStringLiteral("BottoneEsci"));
+    fotografo.Premi(menuNumeri, QStringLiteral("Command1"));
 
     fotografo.Premi(QStringLiteral("FormMenu"), QStringLiteral("Command1"));
     ImpostaMessaggi(nullptr);
