@@ -26,20 +26,88 @@ constexpr double kPasso = 2.0;     // exercise lines, in font heights: room to w
 constexpr double kDiscesa = 0.25;  // below the baseline, in font heights
 constexpr int kTrattiMinimi = 4;   // the shortest blank, in underscores
 
+// A fraction as the class's books set it, in font heights: the bar on the middle of the "="
+// sign (of both fonts), numerator and denominator as far from it, the digits as tall as the
+// fonts' (0,69 and 0,73 of a height). The numerator's baseline sits higher than the bar by
+// more than an underscore's depth, so that a blank over the bar stays clear of it.
+constexpr double kAsse = 0.32;
+constexpr double kDistacco = 0.5;
+constexpr double kCifra = 0.71;
+constexpr double kSopraFrazione = kAsse + kDistacco;           // numerator's baseline
+constexpr double kSottoFrazione = kDistacco + kCifra - kAsse;  // denominator's baseline
+// A digit's underline and a fraction's bar: just under the digits, as thick as the font's
+// own underline.
+constexpr double kSottolineato = 0.1;
+constexpr double kSpessore = 0.06;
+
 // One part of an exercise as each side writes it. A blank's worksheet text is its
 // underscores, chosen per column.
 struct Pezzo {
     std::string scheda;
     std::string correzione;
     bool daRiempire = false;
+    std::string sotto{};  // not empty: the part is a numerator set over a bar and this
+    // The digit underlined: where it starts in the text, and its bytes; none when 0 long.
+    std::size_t cifra = 0;
+    std::size_t lunghezzaCifra = 0;
 };
 
+Pezzo Fisso(std::string testo) { return Pezzo{testo, std::move(testo)}; }
+
+// A stacked fraction: the numerator (a blank where it is to be written), the bar, the
+// denominator; then " = " and the decimal, or the decimal and " = " before it.
+std::vector<Pezzo> PezziDellaFrazione(const Esercizio& e) {
+    const Termine& numeratore = e.termini.at(0);
+    std::string sotto = ScriviNumero(e.termini.at(1).valore, e.termini.at(1).scrittura);
+    Pezzo frazione{numeratore.daRiempire ? std::string()
+                                         : ScriviNumero(numeratore.valore, numeratore.scrittura),
+                   ScriviNumero(numeratore.valore, numeratore.scrittura), numeratore.daRiempire,
+                   std::move(sotto)};
+    const std::string decimale = ScriviNumero(e.risultato.valore, e.risultato.scrittura);
+    if (numeratore.daRiempire) return {Fisso(decimale + " ="), std::move(frazione)};
+    return {
+        std::move(frazione), Fisso("="),
+        Pezzo{e.risultato.daRiempire ? std::string() : decimale, decimale, e.risultato.daRiempire}};
+}
+
+// Where the digit of `posto` (1000 down to 0,001) stands in a number written with its
+// comma and its dots: its byte, or npos when the number has no such digit.
+std::size_t DoveLaCifra(std::string_view numero, Decimale posto) {
+    const std::size_t virgola = std::min(numero.find(','), numero.size());
+    if (posto.millesimi() >= 1000) {
+        std::int64_t salti = 0;
+        for (std::int64_t p = posto.millesimi(); p > 1000; p /= 10) ++salti;
+        for (std::size_t i = virgola; i-- > 0;) {
+            if (numero[i] < '0' || numero[i] > '9') continue;
+            if (salti-- == 0) return i;
+        }
+        return std::string_view::npos;
+    }
+    std::int64_t salti = 0;
+    for (std::int64_t p = posto.millesimi(); p < 100; p *= 10) ++salti;
+    const std::size_t i = virgola + 1 + static_cast<std::size_t>(salti);
+    return i < numero.size() ? i : std::string_view::npos;
+}
+
 std::vector<Pezzo> Pezzi(const Esercizio& esercizio) {
+    if (esercizio.operazione == Operazione::Frazione) return PezziDellaFrazione(esercizio);
     std::vector<Pezzo> pezzi;
     for (Parte& parte : Parti(esercizio)) {
         std::string testo = ConSegniVeri(parte.testo);
         pezzi.push_back(
             Pezzo{parte.daRiempire ? std::string() : testo, std::move(testo), parte.daRiempire});
+    }
+    // The digit asked for underlined in the number that opens the exercise, on both sides.
+    if (esercizio.operazione == Operazione::ValoreCifra && !pezzi.empty() &&
+        !pezzi.front().daRiempire) {
+        const Termine& numero = esercizio.termini.at(0);
+        std::string scritto = ScriviNumero(numero.valore, numero.scrittura);
+        scritto.erase(0, scritto.find_first_not_of(' '));  // the parts are trimmed
+        const std::size_t dove = DoveLaCifra(scritto, esercizio.termini.at(1).posto);
+        if (dove != std::string_view::npos) {
+            pezzi.front().cifra = dove;
+            pezzi.front().lunghezzaCifra = 1;
+        }
     }
     return pezzi;
 }
@@ -51,6 +119,7 @@ struct Misurato {
     // none (a comparison). The part, and how far into that part's text.
     std::size_t pezzoAllineato = 0;
     double dentroIlPezzo = 0;
+    bool frazione = false;  // stacked: its line needs room above and below
 };
 
 struct Geometria {
@@ -93,6 +162,12 @@ Misurato Misura(const Esercizio& e, const Misure& misure) {
     for (const Pezzo& pezzo : esercizio.pezzi) {
         esercizio.larghezze.push_back(
             std::max(misure.Di(pezzo.scheda), misure.Di(pezzo.correzione)));
+        // A blank's width is its answer's, which sizes the column's blanks; the
+        // denominator widens the part in Largo.
+        if (!pezzo.sotto.empty() && !pezzo.daRiempire)
+            esercizio.larghezze.back() =
+                std::max(esercizio.larghezze.back(), misure.Di(pezzo.sotto));
+        esercizio.frazione = esercizio.frazione || !pezzo.sotto.empty();
     }
     const auto& pezzi = esercizio.pezzi;
     std::size_t primoBianco = pezzi.size();
@@ -112,6 +187,14 @@ Misurato Misura(const Esercizio& e, const Misure& misure) {
     return esercizio;
 }
 
+// How wide part `j` of the exercise is when its blanks are `tratti` underscores long.
+double Largo(const Misurato& esercizio, std::size_t j, int tratti, const Misure& misure) {
+    const Pezzo& pezzo = esercizio.pezzi[j];
+    if (!pezzo.daRiempire) return esercizio.larghezze[j];
+    const double bianco = tratti * misure.Tratto();
+    return pezzo.sotto.empty() ? bianco : std::max(bianco, misure.Di(pezzo.sotto));
+}
+
 // How far the exercise's "=" stands from its start, and how wide the whole is, its blanks
 // `tratti` underscores long.
 struct Estensione {
@@ -126,8 +209,7 @@ Estensione Estendi(const Misurato& esercizio, int tratti, const Misure& misure) 
             estensione.uguale = estensione.larghezza + esercizio.dentroIlPezzo;
         if (j > 0) estensione.larghezza += misure.Spazio();
         if (j == esercizio.pezzoAllineato && j > 0) estensione.uguale += misure.Spazio();
-        estensione.larghezza +=
-            esercizio.pezzi[j].daRiempire ? tratti * misure.Tratto() : esercizio.larghezze[j];
+        estensione.larghezza += Largo(esercizio, j, tratti, misure);
     }
     return estensione;
 }
@@ -236,6 +318,7 @@ Geometria Griglia(const std::vector<Misurato>& esercizi, int scelte, const Misur
 // widths, rounded to a thousandth of the size, would see those after many blanks drift.
 void ScriviEsercizio(Pagine& pagine, int pagina, double x, double y, double punti,
                      const Misurato& esercizio, int tratti, Lato lato, const Misure& misure) {
+    const double altezza = punti * kMmPerPunto;
     Scritta corsa{pagina, x, y, punti, {}, false};
     double penna = x;  // where the run's text ends
     const std::size_t quanti = esercizio.pezzi.size();
@@ -245,7 +328,34 @@ void ScriviEsercizio(Pagine& pagine, int pagina, double x, double y, double punt
         const std::string& testo = lato == Lato::Correzione ? pezzo.correzione
                                    : pezzo.daRiempire       ? bianco
                                                             : pezzo.scheda;
-        const double spazio = pezzo.daRiempire ? tratti * misure.Tratto() : esercizio.larghezze[j];
+        const double spazio = Largo(esercizio, j, tratti, misure);
+        if (!pezzo.sotto.empty()) {
+            // Numerator and denominator centred over each other on the part's middle, the
+            // bar as wide as the wider, on the "=" sign's middle.
+            if (!corsa.testo.empty()) pagine.scritte.push_back(std::move(corsa));
+            corsa = Scritta{pagina, x, y, punti, {}, false};
+            const double centro = x + spazio / 2;
+            const double sopra = misure.Di(testo);
+            const double sotto = misure.Di(pezzo.sotto);
+            pagine.scritte.push_back(
+                Scritta{pagina, centro - sopra / 2, y - kSopraFrazione * altezza, punti, testo});
+            pagine.scritte.push_back(Scritta{pagina, centro - sotto / 2,
+                                             y + kSottoFrazione * altezza, punti, pezzo.sotto});
+            const double barra = std::max(sopra, sotto) / 2;
+            const double asse = y - kAsse * altezza;
+            pagine.linee.push_back(
+                Linea{pagina, centro - barra, asse, centro + barra, asse, kSpessore * altezza});
+            penna = -1;
+            x += spazio + misure.Spazio();
+            continue;
+        }
+        if (pezzo.lunghezzaCifra > 0) {
+            const std::string_view scritto(testo);
+            const double da = x + misure.Di(scritto.substr(0, pezzo.cifra));
+            const double a = da + misure.Di(scritto.substr(pezzo.cifra, pezzo.lunghezzaCifra));
+            const double riga = y + kSottolineato * altezza;
+            pagine.linee.push_back(Linea{pagina, da, riga, a, riga, kSpessore * altezza});
+        }
         if (std::abs(x - penna) > 1e-9) {
             if (!corsa.testo.empty()) pagine.scritte.push_back(corsa);
             corsa = Scritta{pagina, x, y, punti, {}, false};
@@ -291,17 +401,28 @@ Pagine ImpaginaTabella(std::span<const Scheda> schede, Lato lato, const SceltePa
         const Apertura apertura{k + 1, n, lato == Lato::Correzione, scheda.messaggio,
                                 geometria.margine};
         std::vector<std::size_t> seguiti;
-        double y = ScriviIntestazione(pagine, pagina, apertura, punti) + (passo - altezza) / 2;
         const auto colonne = static_cast<std::size_t>(geometria.colonne);
+        // A line with a stacked fraction is taller: its numerators above the line, its
+        // denominators below, the room between lines kept. One line for all its columns.
+        std::vector<bool> alta((esercizi.size() + colonne - 1) / colonne, false);
+        for (std::size_t i = 0; i < esercizi.size(); ++i)
+            if (esercizi[i].frazione) alta[i / colonne] = true;
+        const auto sopra = [&](std::size_t r) { return alta[r] ? kSopraFrazione * altezza : 0; };
+        const auto sotto = [&](std::size_t r) {
+            return alta[r] ? (kSottoFrazione - kDiscesa) * altezza : 0;
+        };
+        double y =
+            ScriviIntestazione(pagine, pagina, apertura, punti) + (passo - altezza) / 2 + sopra(0);
         for (std::size_t i = 0; i < esercizi.size(); ++i) {
             const std::size_t c = i % colonne;
+            const std::size_t r = i / colonne;
             if (c == 0 && i > 0) {
-                y += passo;
-                if (y > ultimaRiga) {
+                y += passo + sotto(r - 1) + sopra(r);
+                if (y + (alta[r] ? kSottoFrazione * altezza : 0) > ultimaRiga) {
                     pagina = pagine.quante++;
                     y = ScriviSeguito(pagine, pagina, apertura, pagina - primaPagina + 1, punti,
                                       seguiti) +
-                        (passo - altezza) / 2;
+                        (passo - altezza) / 2 + sopra(r);
                 }
             }
             const double uguale = geometria.allineata

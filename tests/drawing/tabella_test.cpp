@@ -80,6 +80,27 @@ std::string Stampata(const std::string& parola) {
     return std::regex_replace(parola, meno, "\u2212$1");
 }
 
+// The words of an exercise's text, a fraction "7 / 100" one word as it is read back.
+std::vector<std::string> ParoleAttese(const std::string& testo) {
+    std::vector<std::string> parole;
+    for (std::string& parola : Parole(testo)) {
+        if (parole.size() >= 2 && parole.back() == "/") {
+            parole.pop_back();
+            parole.back() += "/" + parola;
+        } else {
+            parole.push_back(std::move(parola));
+        }
+    }
+    return parole;
+}
+
+// The numerator of a fraction word, or the word.
+std::string Numeratore(const std::string& parola) { return parola.substr(0, parola.find('/')); }
+std::string Denominatore(const std::string& parola) {
+    const std::size_t barra = parola.find('/');
+    return barra == std::string::npos ? std::string() : parola.substr(barra);
+}
+
 // A word with the page it is on and the index of its line on that page.
 struct Posta {
     ParolaStampata parola;
@@ -91,7 +112,7 @@ struct Posta {
 std::vector<Posta> InOrdine(const std::vector<std::vector<ParolaStampata>>& pagine) {
     std::vector<Posta> tutte;
     for (std::size_t p = 0; p < pagine.size(); ++p) {
-        std::vector<ParolaStampata> parole = pagine[p];
+        std::vector<ParolaStampata> parole = test::FrazioniRicomposte(pagine[p], kTolleranza);
         std::sort(parole.begin(), parole.end(), [](const auto& a, const auto& b) {
             if (std::abs(a.yMax - b.yMax) > 0.5) return a.yMax < b.yMax;
             return a.xMin < b.xMin;
@@ -199,8 +220,8 @@ std::vector<std::vector<Trovato>> Leggi(const std::vector<Scheda>& schede, Lato 
                 attese.push_back(totali.back());
                 riga(attese, "page line");
             }
-            const auto moduli = Parole(cella.scheda);
-            const auto risposte = Parole(cella.correzione);
+            const auto moduli = ParoleAttese(cella.scheda);
+            const auto risposte = ParoleAttese(cella.correzione);
             EXPECT_EQ(moduli.size(), risposte.size()) << cella.scheda;
             if (i + moduli.size() > parole.size() || moduli.size() != risposte.size()) {
                 ADD_FAILURE() << "words missing from " << cella.scheda;
@@ -210,8 +231,9 @@ std::vector<std::vector<Trovato>> Leggi(const std::vector<Scheda>& schede, Lato 
             for (std::size_t j = 0; j < moduli.size(); ++j) {
                 const Posta& posta = parole[i + j];
                 const std::string& letta = posta.parola.testo;
-                if (lato == Lato::Scheda && Trattini(moduli[j])) {
-                    EXPECT_TRUE(Trattini(letta)) << letta << " in " << cella.scheda;
+                if (lato == Lato::Scheda && Trattini(Numeratore(moduli[j]))) {
+                    EXPECT_TRUE(Trattini(Numeratore(letta))) << letta << " in " << cella.scheda;
+                    EXPECT_EQ(Denominatore(letta), Denominatore(moduli[j])) << cella.scheda;
                 } else {
                     EXPECT_EQ(letta, Stampata(SenzaVirgola(lato == Lato::Scheda ? moduli[j]
                                                                                 : risposte[j])))
@@ -346,11 +368,19 @@ void ControllaGemelli(const std::vector<Trovato>& fogli, const std::vector<Trova
         EXPECT_EQ(f.pagina, r.pagina);
         ASSERT_EQ(f.parole.size(), r.parole.size());
         for (std::size_t j = 0; j < f.parole.size(); ++j) {
-            EXPECT_NEAR(f.parole[j].xMin, r.parole[j].xMin, kTolleranza) << r.parole[j].testo;
+            // A fraction's answer stands on its blank's middle, over the same bar.
+            const bool frazione = !Denominatore(f.parole[j].testo).empty();
+            if (frazione) {
+                EXPECT_NEAR(f.parole[j].xMin + f.parole[j].xMax,
+                            r.parole[j].xMin + r.parole[j].xMax, 2 * kTolleranza)
+                    << r.parole[j].testo;
+            } else {
+                EXPECT_NEAR(f.parole[j].xMin, r.parole[j].xMin, kTolleranza) << r.parole[j].testo;
+            }
             EXPECT_NEAR(f.parole[j].yMax, r.parole[j].yMax, kTolleranza) << r.parole[j].testo;
             const double blank = f.parole[j].xMax - f.parole[j].xMin;
             const double risposta = r.parole[j].xMax - r.parole[j].xMin;
-            if (Trattini(f.parole[j].testo)) {
+            if (Trattini(Numeratore(f.parole[j].testo))) {
                 EXPECT_GE(blank, risposta) << r.parole[j].testo;
             } else {
                 EXPECT_NEAR(blank, risposta, kTolleranza) << r.parole[j].testo;

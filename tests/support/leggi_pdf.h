@@ -45,6 +45,24 @@ struct ParolaStampata {
 /// The words of each page of a PDF, in the order `pdftotext -bbox` gives them.
 std::vector<std::vector<ParolaStampata>> ParoleDi(const QByteArray& pdf);
 
+/// The words of a page with each fraction set stacked read back as the one word "3/10" or
+/// "____/100": a numerator over a denominator on the same middle (within `tolleranza` points),
+/// the nearer below it, with a word of its line beside them that reaches into both their
+/// boxes. The word takes that line's box top and bottom and both its parts' sides.
+std::vector<ParolaStampata> FrazioniRicomposte(const std::vector<ParolaStampata>& parole,
+                                               double tolleranza);
+
+/// The ink of one straight stroke of a page: its box in points from the page's top left
+/// corner (butt ends, as wide across as the line).
+struct TrattoStampato {
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+/// The horizontal and vertical strokes of each page of a PDF, read from the pages' own
+/// drawing instructions (their content streams), a dashed stroke as its dashes. Throws
+/// std::runtime_error when a page's drawing cannot be read.
+std::vector<std::vector<TrattoStampato>> TrattiDi(const QByteArray& pdf);
+
 /// A printed line as pdftotext finds it: its words joined by one space, and its box.
 struct RigaStampata {
     std::string testo;
