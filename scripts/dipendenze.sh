@@ -7,7 +7,7 @@ set -euo pipefail
 base=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libcups2-dev libxcb1-dev libcairo2-dev
       libfontconfig-dev
       fonts-liberation fonts-comic-neue fonts-dejavu-core)
-prova=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
+prova=(libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev clang-14 libclang-rt-14-dev
        cups cups-client cups-bsd poppler-utils xvfb xauth dpkg-dev file desktop-file-utils
        openbox x11-utils
        lintian appstream man-db weston qt6-wayland python3-reportlab devscripts
