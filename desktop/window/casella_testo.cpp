@@ -90,9 +90,12 @@ int CasellaTesto::LarghezzaTesto(const QFont& carattere) const {
 void CasellaTesto::Adatta() {
     // Six exercises a row at 14 points need some 1340 pixels in Arial: on a 1280-pixel screen
     // the narrow cut shows them whole, rather than behind a scroll bar.
+    // A text too wide for either keeps the box's own font, and its scroll bar.
     QFont mostrato = font();
     if (!m_stretto.isEmpty() && LarghezzaTesto(mostrato) > viewport()->width()) {
-        mostrato.setFamily(m_stretto);
+        QFont stretto = mostrato;
+        stretto.setFamily(m_stretto);
+        if (LarghezzaTesto(stretto) <= viewport()->width()) mostrato = stretto;
     }
     if (document()->defaultFont() != mostrato) document()->setDefaultFont(mostrato);
 }

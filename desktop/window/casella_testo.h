@@ -25,7 +25,7 @@ class CasellaTesto : public QPlainTextEdit {
     int Limite() const { return m_limite; }
 
     /// A narrower cut of the box's font family (kArialNarrow for kArial): the text is shown in
-    /// it, at the same size, when its widest line would not fit in the box's width otherwise.
+    /// it, at the same size, when its widest line fits the box's width in it and only in it.
     /// The box's font() stays the one set. Weighed again when the text is set, the font or the
     /// box's size changes, not while the teacher types.
     void ImpostaCarattereStretto(const QString& famiglia);

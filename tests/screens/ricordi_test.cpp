@@ -624,7 +624,7 @@ class RicordiTest : public QObject {
     // the longest line stays within the box, no horizontal scroll bar; the box writes in
     // Arial where it fits, in Arial Narrow where only that fits. The kinds whose exercises
     // are too long for six a row even in Arial Narrow are named, with how far they go over:
-    // they show in Arial Narrow, with the scroll bar.
+    // they stay in Arial, with the scroll bar.
     void seiPerRigaAOgniGrandezza() {
         struct TroppoLunghi {
             std::string_view area;
@@ -673,8 +673,11 @@ class RicordiTest : public QObject {
                     const bool entra = riga <= vista && barra == 0;
                     const bool largo = Txt()->LarghezzaTesto(Txt()->font()) <= vista;
                     if (troppoLungo(area.area, grandezza, tipo)) {
-                        qInfo("troppo lungo, %d px oltre: %s", riga - vista, qPrintable(caso));
-                        if (entra || mostrato != kArialNarrow) sbagliati << caso;
+                        QFont stretto = Txt()->font();
+                        stretto.setFamily(kArialNarrow);
+                        qInfo("troppo lungo, %d px oltre in Arial Narrow: %s",
+                              Txt()->LarghezzaTesto(stretto) - vista, qPrintable(caso));
+                        if (entra || mostrato != kArial) sbagliati << caso;
                     } else if (!entra || mostrato != (largo ? kArial : kArialNarrow)) {
                         sbagliati << caso;
                     }

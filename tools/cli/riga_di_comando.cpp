@@ -478,7 +478,8 @@ constexpr char kAiutoSalva[] =
     "programma";
 constexpr char kAiutoApri[] =
     "rifà la scheda (o la serie) conservata in FILE.scheda, con le sue righe, colonne, "
-    "carattere e impaginazione";
+    "carattere, impaginazione e scelte delle pagine (quelle date accanto a --apri valgono al "
+    "loro posto)";
 constexpr char kAiutoTipi[] = "elenca i tipi di esercizio di ogni area con i loro nomi";
 constexpr char kAiutoHelp[] = "mostra questo aiuto";
 constexpr char kAiutoVersione[] = "mostra la versione";

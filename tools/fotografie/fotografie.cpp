@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -28,6 +30,16 @@ void Attendi() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The preview on screen, or nullptr.
+QWidget* AnteprimaAperta() {
+    for (QWidget* aperta : QApplication::topLevelWidgets()) {
+        if (aperta->isVisible() && aperta->objectName() == QStringLiteral("FormAnteprima")) {
+            return aperta;
+        }
+    }
+    return nullptr;
 }
 
 class Fotografo {
@@ -141,12 +153,7 @@ bool ScattaFotografie(const QString& cartella) {
     fotografo.ScattaAperto(finestra);
     // Its preview, over it.
     fotografo.Premi(finestra, QStringLiteral("BottoneAnteprima"));
-    QWidget* anteprima = nullptr;
-    for (QWidget* aperta : QApplication::topLevelWidgets()) {
-        if (aperta->isVisible() && aperta->objectName() == QStringLiteral("FormAnteprima")) {
-            anteprima = aperta;
-        }
-    }
+    QWidget* anteprima = AnteprimaAperta();
     fotografo.Scatta(anteprima, QStringLiteral("FormAnteprima"));
     // Each of its layouts and sides, then its zoom.
     const std::pair<const char*, const char*> passi[] = {
@@ -160,6 +167,26 @@ bool ScattaFotografie(const QString& cartella) {
         if (pulsante) pulsante->click();
         fotografo.Scatta(pulsante ? anteprima : nullptr,
                          QStringLiteral("FormAnteprima-") + QString::fromUtf8(nome));
+    }
+    // Page choices away from their defaults, the teacher's way; a preview opened anew shows
+    // them kept.
+    if (anteprima) {
+        for (const char* bottone : {"OpzioneColonna", "CasellaNomiColonne", "CasellaPareggia",
+                                    "CorrezioniCompatte", "OpzioneCambiSenza"}) {
+            if (auto* pulsante = anteprima->findChild<QAbstractButton*>(bottone)) pulsante->click();
+        }
+        for (const char* nome : {"SceltaSegni", "SceltaQuadretti", "SceltaQuadretti"}) {
+            if (auto* elenco = anteprima->findChild<QComboBox*>(nome)) {
+                QKeyEvent giu(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QApplication::sendEvent(elenco, &giu);
+            }
+        }
+        Attendi();
+        anteprima->close();
+        Attendi();
+        fotografo.Premi(finestra, QStringLiteral("BottoneAnteprima"));
+        anteprima = AnteprimaAperta();
+        fotografo.Scatta(anteprima, QStringLiteral("FormAnteprima-scelte-riaperte"));
     }
     if (anteprima) anteprima->close();
     Attendi();
