@@ -212,6 +212,9 @@ FormAnteprima::FormAnteprima(SchedaDellaFinestra finestra, QWidget* sopra)
 
     // The choices of the last preview, before the pages are first laid out.
     TieniScelteAnteprima(m_impaginazione, m_mostra, m_quante, m_modificata);
+    TieniSceltePagina(
+        this, [this] { return SceltePresenti(); },
+        [this](const pagine::SceltePagina& scelte) { MostraScelte(scelte); });
     MostraSerieAperta(finestra.aperta);
 
     connect(m_impaginazione, &QButtonGroup::idToggled, this, [this](int, bool scelto) {

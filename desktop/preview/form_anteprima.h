@@ -73,6 +73,15 @@ class FormAnteprima : public QWidget {
     bool Leggibile() const;
     /// The page choices of the pages on show.
     pagine::SceltePagina SceltePagine() const;
+    /// Every page choice as its control shows it, whether the layout takes it or not.
+    pagine::SceltePagina SceltePresenti() const;
+    /// Shows `scelte` on the controls without laying the pages out; high legibility stays off
+    /// where it cannot be had.
+    void MostraScelte(const pagine::SceltePagina& scelte);
+    /// The carrying the preview opens with: the window's, or for a sheet the window drew
+    /// "come capita" and that is neither edited nor opened from a file, the one last chosen
+    /// in this area's preview that the kind can meet.
+    Cambi CambiIniziali() const;
     void AggiornaAvvisi();
     Cambi CambiScelti() const;
     /// The set drawn with the carrying chosen: the window's own with its choice, a set drawn

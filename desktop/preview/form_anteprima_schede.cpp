@@ -60,6 +60,7 @@ void FormAnteprima::MostraSerieAperta(bool aperta) {
     }
     const QSignalBlocker silenzio(m_quante);
     m_quante->setValue(static_cast<int>(m_conservata->semi.size()));
+    MostraScelte(m_conservata->scelte);
 }
 
 void FormAnteprima::SalvaScheda() {
@@ -70,6 +71,9 @@ void FormAnteprima::SalvaScheda() {
     scheda.semi = *semi;
     scheda.impaginazione = std::string(pagine::VoceDi(Scelta()).valore);
     scheda.cambi = CambiScelti();
+    // The choices the pages on show were laid out with; the size is the sheet's own.
+    scheda.scelte = Scelte();
+    scheda.scelte.punti = pagine::SceltePagina().punti;
     scheda.testoModificato.reset();
     if (m_modificata) scheda.testoModificato = m_testoScheda;
     m_esito->clear();

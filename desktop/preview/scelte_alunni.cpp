@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -16,6 +17,8 @@
 #include "engine/layout/elenco_impaginazioni.h"
 
 #include "desktop/preview/form_anteprima.h"
+#include "desktop/preview/scelte_anteprima.h"
+#include "desktop/preview/scelte_colonna.h"
 
 namespace schede {
 
@@ -45,20 +48,31 @@ QGroupBox* FormAnteprima::CorniceCambi() {
     auto* colonna = new QVBoxLayout(cornice);
     m_cambi = new QButtonGroup(this);
     m_cambi->setObjectName(QStringLiteral("GruppoCambi"));
+    const Cambi iniziali = CambiIniziali();
     for (const VoceCambi& voce : kVociCambi) {
         auto* opzione = new QRadioButton(QString::fromUtf8(voce.didascalia));
         opzione->setObjectName(QString::fromUtf8(voce.oggetto));
         opzione->setAccessibleName(
             QStringLiteral("Cambi: %1").arg(QString::fromUtf8(voce.didascalia)));
         opzione->setEnabled(possibili.Ammette(voce.cambi));
-        opzione->setChecked(voce.cambi == m_finestra.cambi);
+        opzione->setChecked(voce.cambi == iniziali);
         m_cambi->addButton(opzione, static_cast<int>(voce.cambi));
         colonna->addWidget(opzione);
     }
     connect(m_cambi, &QButtonGroup::idToggled, this, [this](int, bool scelto) {
         if (scelto) Aggiorna();
     });
+    if (!m_finestra.area.empty()) TieniCambiAnteprima(m_cambi, m_finestra.area);
     return cornice;
+}
+
+Cambi FormAnteprima::CambiIniziali() const {
+    if (m_finestra.aperta || m_modificata || m_finestra.cambi != Cambi::Qualsiasi ||
+        m_finestra.area.empty()) {
+        return m_finestra.cambi;
+    }
+    const Cambi tenuti = LeggiCambiAnteprima(m_finestra.area);
+    return m_finestra.cambiPossibili.Ammette(tenuti) ? tenuti : m_finestra.cambi;
 }
 
 QWidget* FormAnteprima::SceltaCompatte() {
@@ -115,6 +129,28 @@ pagine::SceltePagina FormAnteprima::SceltePagine() const {
     scelte.correzioniCompatte = Compatte();
     scelte.altaLeggibilita = Leggibile();
     return scelte;
+}
+
+pagine::SceltePagina FormAnteprima::SceltePresenti() const {
+    pagine::SceltePagina scelte = m_colonna->Applica(pagine::SceltePagina(m_punti));
+    scelte.divisione = Divisione();
+    scelte.correzioniCompatte = m_compatte->isChecked();
+    scelte.altaLeggibilita = m_leggibile->isChecked();
+    return scelte;
+}
+
+void FormAnteprima::MostraScelte(const pagine::SceltePagina& scelte) {
+    m_colonna->Mostra(scelte);
+    if (QAbstractButton* modo = m_divisione->button(static_cast<int>(scelte.divisione))) {
+        const QSignalBlocker silenzio(m_divisione);
+        modo->setChecked(true);
+    }
+    const QSignalBlocker compatte(m_compatte);
+    m_compatte->setChecked(scelte.correzioniCompatte);
+    // Without its font high legibility cannot be had: the box is off and disabled.
+    const QSignalBlocker leggibile(m_leggibile);
+    m_leggibile->setChecked(scelte.altaLeggibilita &&
+                            findChild<QLabel*>(QStringLiteral("MancaAltaLeggibilita")) == nullptr);
 }
 
 QWidget* FormAnteprima::Avvisi() {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 
 namespace schede {
 
@@ -83,6 +84,18 @@ pagine::SceltePagina ScelteColonna::Applica(pagine::SceltePagina scelte) const {
     scelte.rigaRiporti = m_riporti->isChecked();
     scelte.pareggia = m_pareggia->isChecked();
     return scelte;
+}
+
+void ScelteColonna::Mostra(const pagine::SceltePagina& scelte) {
+    const QSignalBlocker silenzio(this);
+    const int segni = m_segni->findData(static_cast<int>(scelte.segni));
+    if (segni >= 0) m_segni->setCurrentIndex(segni);
+    const int quadretto = m_quadretti->findData(scelte.quadretto);
+    m_quadretti->setCurrentIndex(
+        quadretto >= 0 ? quadretto : m_quadretti->findData(pagine::kQuadrettoPredefinito));
+    m_nomi->setChecked(scelte.nomiColonne);
+    m_riporti->setChecked(scelte.rigaRiporti);
+    m_pareggia->setChecked(scelte.pareggia);
 }
 
 }  // namespace schede

@@ -21,6 +21,9 @@ class ScelteColonna : public QGroupBox {
 
     /// `scelte` with the choices of this box.
     pagine::SceltePagina Applica(pagine::SceltePagina scelte) const;
+    /// Shows the column choices of `scelte`, without laying the pages out: a squares' side not
+    /// on offer shows the default.
+    void Mostra(const pagine::SceltePagina& scelte);
 
   signals:
     void Cambiate();

@@ -33,6 +33,7 @@ struct SchedaDellaFinestra {
     /// and with all its sheets.
     bool aperta = false;
     std::string descrizione{};  ///< the kind in words, for the file's reader
+    std::string area{};         ///< the window's area, whose carrying choice the preview keeps
     TipiDellArea tipi{};        ///< to check a file opened
     /// Opens a kept sheet in the worksheet window, which shows its preview again.
     std::function<void(const SchedaSalvata&)> apri{};

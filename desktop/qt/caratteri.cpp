@@ -9,14 +9,15 @@
 namespace schede {
 
 QString SostitutoDi(const QString& nome) {
-    if (nome == kArial) return QStringLiteral("Liberation Sans");  // fonts-liberation
-    if (nome == kComicSans) return QStringLiteral("Comic Neue");   // fonts-comic-neue
+    if (nome == kArial) return QStringLiteral("Liberation Sans");               // fonts-liberation
+    if (nome == kArialNarrow) return QStringLiteral("Liberation Sans Narrow");  // the same
+    if (nome == kComicSans) return QStringLiteral("Comic Neue");                // fonts-comic-neue
     if (nome == kMsSansSerif) return QStringLiteral("Liberation Sans");
     return nome;
 }
 
 void FissaSostituzioniCaratteri() {
-    for (const QString& nome : {kArial, kComicSans, kMsSansSerif}) {
+    for (const QString& nome : {kArial, kArialNarrow, kComicSans, kMsSansSerif}) {
         QFont::removeSubstitutions(nome);
         QFont::insertSubstitution(nome, SostitutoDi(nome));
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The screens name Windows fonts ("Arial", "Comic Sans MS", "MS Sans Serif") that a Debian
-// machine does not have. Each is pinned to a metric-compatible Debian font, so the screens
+// The screens name Windows fonts ("Arial", "Arial Narrow", "Comic Sans MS", "MS Sans Serif") that a
+// Debian machine does not have. Each is pinned to a metric-compatible Debian font, so the screens
 // and the printouts look the same on every machine.
 
 #include <QString>
@@ -11,6 +11,8 @@
 namespace schede {
 
 inline const QString kArial = QStringLiteral("Arial");
+/// Arial's narrow cut, the same letters about 82% as wide.
+inline const QString kArialNarrow = QStringLiteral("Arial Narrow");
 inline const QString kComicSans = QStringLiteral("Comic Sans MS");
 inline const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 

@@ -188,6 +188,7 @@ void ApriAnteprima(FormStampa& finestra) {
         }
     }
     scheda.descrizione = finestra.Descrizione();
+    scheda.area = finestra.Area();
     scheda.tipi = finestra.Tipi();
     scheda.apri = [finestra = QPointer<FormStampa>(&finestra)](const SchedaSalvata& aperta) {
         if (finestra) finestra->Apri(aperta, true);

@@ -3,11 +3,14 @@
 #include "desktop/window/casella_testo.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QtMath>
+#include <algorithm>
 
 namespace schede {
 
@@ -67,6 +70,44 @@ std::string CasellaTesto::TestoScheda() const { return TestoPerScheda(toPlainTex
 
 void CasellaTesto::ImpostaTestoScheda(const std::string& testo) {
     setPlainText(TestoPerCasella(testo));
+    Adatta();
+}
+
+void CasellaTesto::ImpostaCarattereStretto(const QString& famiglia) {
+    m_stretto = famiglia;
+    Adatta();
+}
+
+int CasellaTesto::LarghezzaTesto(const QFont& carattere) const {
+    const QFontMetricsF metrica(carattere, viewport());
+    qreal larghezza = 0;
+    for (QTextBlock blocco = document()->begin(); blocco.isValid(); blocco = blocco.next()) {
+        larghezza = std::max(larghezza, metrica.horizontalAdvance(blocco.text()));
+    }
+    return qCeil(larghezza + 2 * document()->documentMargin());
+}
+
+void CasellaTesto::Adatta() {
+    // Six exercises a row at 14 points need some 1340 pixels in Arial: on a 1280-pixel screen
+    // the narrow cut shows them whole, rather than behind a scroll bar.
+    // A text too wide for either keeps the box's own font, and its scroll bar.
+    QFont mostrato = font();
+    if (!m_stretto.isEmpty() && LarghezzaTesto(mostrato) > viewport()->width()) {
+        QFont stretto = mostrato;
+        stretto.setFamily(m_stretto);
+        if (LarghezzaTesto(stretto) <= viewport()->width()) mostrato = stretto;
+    }
+    if (document()->defaultFont() != mostrato) document()->setDefaultFont(mostrato);
+}
+
+void CasellaTesto::changeEvent(QEvent* evento) {
+    QPlainTextEdit::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange) Adatta();
+}
+
+void CasellaTesto::resizeEvent(QResizeEvent* evento) {
+    QPlainTextEdit::resizeEvent(evento);
+    Adatta();
 }
 
 int CasellaTesto::Lunghezza() const {

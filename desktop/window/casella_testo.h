@@ -24,7 +24,17 @@ class CasellaTesto : public QPlainTextEdit {
     int Lunghezza() const;
     int Limite() const { return m_limite; }
 
+    /// A narrower cut of the box's font family (kArialNarrow for kArial): the text is shown in
+    /// it, at the same size, when its widest line fits the box's width in it and only in it.
+    /// The box's font() stays the one set. Weighed again when the text is set, the font or the
+    /// box's size changes, not while the teacher types.
+    void ImpostaCarattereStretto(const QString& famiglia);
+    /// The widest line, in pixels with the document's margins, in `carattere`.
+    int LarghezzaTesto(const QFont& carattere) const;
+
   protected:
+    void changeEvent(QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void insertFromMimeData(const QMimeData* sorgente) override;
     void inputMethodEvent(QInputMethodEvent* evento) override;
@@ -33,8 +43,11 @@ class CasellaTesto : public QPlainTextEdit {
     /// How many characters, counted as the sheet counts them, may still come in, given that
     /// whatever is selected goes away.
     int Spazio() const;
+    /// The font the text is shown in: font(), or its narrow cut where font() would not fit.
+    void Adatta();
 
     int m_limite;
+    QString m_stretto;
 };
 
 /// Line breaks of a sheet text (CR LF) as a text box holds them (LF), and back.

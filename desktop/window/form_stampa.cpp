@@ -105,6 +105,7 @@ FormStampa::FormStampa(const ConfigurazioneStampa& configurazione, SorgenteCasua
     m_txtCD = new CasellaTesto(QStringLiteral("txtCD"), kLimiteTesto, this);
     m_txtCD->setAccessibleName(QStringLiteral("Scheda"));
     m_txtCD->setFont(Carattere(kArial, 12));
+    m_txtCD->ImpostaCarattereStretto(kArialNarrow);
     m_txtCD->setGeometry(DaTwips(kPostoScheda));
 
     m_textCor = new CasellaTesto(QStringLiteral("TextCor"), kLimiteTesto, this);

@@ -114,6 +114,8 @@ class FormStampa : public Schermo {
     std::string Descrizione() const;
     /// How many kinds each area has, to check a kept file.
     TipiDellArea Tipi() const;
+    /// The window's area, as the command line names it.
+    std::string Area() const;
 
   protected:
     void showEvent(QShowEvent* evento) override;
@@ -140,7 +142,6 @@ class FormStampa : public Schermo {
     void Disponi();
     void MisuraComandi();
     QString Gruppo() const;
-    std::string Area() const;
 
     QButtonGroup* Opzioni(QGroupBox* cornice, const QString& nome, const QStringList& didascalie,
                           std::span<const Twips> posti, std::size_t scelta);

@@ -172,6 +172,11 @@ std::string ScriviFileScheda(const SchedaSalvata& scheda, std::string_view descr
     if (scheda.cambi != Cambi::Qualsiasi) {
         testo += "cambi = " + std::string(ParolaCambi(scheda.cambi)) + "\n";
     }
+    for (const pagine::VocePagina& voce : pagine::VociPagina()) {
+        if (!voce.Predefinita(scheda.scelte)) {
+            testo.append(voce.nome).append(" = ").append(voce.parola(scheda.scelte)) += "\n";
+        }
+    }
     testo += "semi =";
     for (const std::uint64_t seme : scheda.semi) testo += " " + std::to_string(seme);
     testo += "\n";
@@ -213,6 +218,7 @@ LetturaScheda LeggiFileScheda(std::string_view testo, const TipiDellArea& tipi) 
         } else {
             const std::string_view chiave = Spunta(riga.substr(0, uguale));
             const auto nota = std::find(kChiavi.begin(), kChiavi.end(), chiave);
+            const pagine::VocePagina* pagina = pagine::VoceDiPagina(chiave);
             std::string_view valore = riga.substr(uguale + 1);
             // The edited text keeps its spaces: only the one after "=" is the file's own.
             if (chiave == "testo") {
@@ -220,9 +226,10 @@ LetturaScheda LeggiFileScheda(std::string_view testo, const TipiDellArea& tipi) 
             } else {
                 valore = Spunta(valore);
             }
-            if (nota == kChiavi.end()) {
+            if (nota == kChiavi.end() && pagina == nullptr) {
                 segna(Riga(numero) + "c'è una voce sconosciuta: " + Citato(chiave));
-            } else if (!valori.emplace(*nota, Valore{valore, numero}).second) {
+            } else if (!valori.emplace(pagina ? pagina->nome : *nota, Valore{valore, numero})
+                            .second) {
                 segna(Riga(numero) + "la voce " + Citato(chiave) + " è ripetuta");
             }
         }
@@ -311,6 +318,15 @@ LetturaScheda LeggiFileScheda(std::string_view testo, const TipiDellArea& tipi) 
         if (!CambiDaParola(cambi->second.testo, scheda.cambi)) {
             return Errore(Riga(cambi->second.riga) +
                           "i cambi non sono validi: " + Citato(cambi->second.testo));
+        }
+    }
+
+    for (const pagine::VocePagina& voce : pagine::VociPagina()) {
+        const auto scelta = valori.find(voce.nome);
+        if (scelta == valori.end()) continue;
+        if (!voce.leggi(scelta->second.testo, scheda.scelte)) {
+            return Errore(Riga(scelta->second.riga) + "la voce " + Citato(voce.nome) +
+                          " può essere " + voce.Elenco() + ", non " + Citato(scelta->second.testo));
         }
     }
 

@@ -13,6 +13,8 @@
 //     carattere = medio
 //     impaginazione = stampa
 //     cambi = con
+//     segni = sinistra
+//     quadretti = 10
 //     semi = 48213 48214
 //     testo = ESEGUI LE ADDIZIONI\r\n...
 //     fine
@@ -21,7 +23,21 @@
 // the set, in order: the sheet of seed S is the one `schede-cli --seme S` makes. `testo`, when
 // present, is the first sheet's worksheet as the teacher edited it, with "\\", "\r", "\n" and
 // "\t" written as escapes. `cambi` (senza or con), when present, is the carrying the sheets were
-// drawn with (`schede-cli --cambi`); without it, the kind's own draw. "fine" closes the file, so
+// drawn with (`schede-cli --cambi`); without it, the kind's own draw. The page choices the set
+// is printed with follow, each only when it is not its default (a file without them prints
+// as every file did before them):
+//
+//     segni = destra | sinistra              where a column operation writes its signs
+//     quadretti = 5 | 4 | 10                 the squares' side in mm
+//     nomi-colonne = no | sì                 "h da u , d c" over each exercise
+//     riga-riporti = sì | no                 the carries' row above the first operand
+//     pareggia = no | sì                     the correction's zeros that even the decimals
+//     divisione = estesa | breve             a division's working
+//     correzioni = intere | compatte         the corrections, or one key of the whole set
+//     leggibilita = normale | alta           high legibility (in tabella)
+//
+// (the default first; the same words as schede-cli's options, engine/core/scelte_pagina.h).
+// "fine" closes the file, so
 // that a cut file is told from a whole one. The window and the command-line tool read and write it
 // here; neither knows the syntax.
 
@@ -33,6 +49,7 @@
 #include <vector>
 
 #include "engine/core/cambi.h"
+#include "engine/core/scelte_pagina.h"
 
 namespace schede {
 
@@ -56,6 +73,8 @@ struct SchedaSalvata {
     Cambi cambi = Cambi::Qualsiasi;              ///< the carrying the sheets were drawn with
     std::vector<std::uint64_t> semi;             ///< one per sheet, at least one
     std::optional<std::string> testoModificato;  ///< the first worksheet as edited
+    /// The page choices the set is printed with. Their `punti` is not kept: the size is `punti`.
+    pagine::SceltePagina scelte{};
 
     bool operator==(const SchedaSalvata&) const = default;
 };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The kept sheet's file: what is written is read back the same, and every spoilt file is
-// refused with a message that says what is wrong.
+// The kept sheet's file: what is written is read back the same, the page choices too, a file
+// without them reads as every page choice at its default, and every spoilt file is refused
+// with a message that says what is wrong.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -46,6 +47,77 @@ TEST(FileScheda, WhatIsWrittenIsReadBackTheSame) {
         EXPECT_EQ(*letta.scheda, scheda) << testo;
         EXPECT_TRUE(letta.errore.empty());
     }
+}
+
+// Every page choice away from its default, alone and all together; each is written as
+// "name = word" and read back.
+TEST(FileScheda, ThePageChoicesAreWrittenAndReadBack) {
+    struct Caso {
+        const char* nome;
+        void (*cambia)(pagine::SceltePagina&);
+        const char* riga;
+    };
+    const Caso casi[] = {
+        {"signs", [](pagine::SceltePagina& s) { s.segni = pagine::LatoSegni::Sinistra; },
+         "\nsegni = sinistra\n"},
+        {"squares_4", [](pagine::SceltePagina& s) { s.quadretto = 4; }, "\nquadretti = 4\n"},
+        {"squares_10", [](pagine::SceltePagina& s) { s.quadretto = 10; }, "\nquadretti = 10\n"},
+        {"column_names", [](pagine::SceltePagina& s) { s.nomiColonne = true; },
+         "\nnomi-colonne = sì\n"},
+        {"no_carries_row", [](pagine::SceltePagina& s) { s.rigaRiporti = false; },
+         "\nriga-riporti = no\n"},
+        {"even_zeros", [](pagine::SceltePagina& s) { s.pareggia = true; }, "\npareggia = sì\n"},
+        {"short_division",
+         [](pagine::SceltePagina& s) { s.divisione = pagine::ModoDivisione::Breve; },
+         "\ndivisione = breve\n"},
+        {"compact_corrections", [](pagine::SceltePagina& s) { s.correzioniCompatte = true; },
+         "\ncorrezioni = compatte\n"},
+        {"high_legibility", [](pagine::SceltePagina& s) { s.altaLeggibilita = true; },
+         "\nleggibilita = alta\n"},
+    };
+    SchedaSalvata tutte = Esempio();
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        SchedaSalvata scheda = Esempio();
+        caso.cambia(scheda.scelte);
+        // All together, the squares at 10 mm.
+        if (caso.riga != std::string_view("\nquadretti = 4\n")) caso.cambia(tutte.scelte);
+        const std::string testo = ScriviFileScheda(scheda);
+        EXPECT_THAT(testo, HasSubstr(caso.riga));
+        const LetturaScheda letta = LeggiFileScheda(testo, Tipi);
+        ASSERT_TRUE(letta.scheda) << letta.errore << "\n" << testo;
+        EXPECT_EQ(*letta.scheda, scheda) << testo;
+    }
+    const std::string testo = ScriviFileScheda(tutte);
+    for (const Caso& caso : casi) {
+        if (caso.riga != std::string_view("\nquadretti = 4\n")) {
+            EXPECT_THAT(testo, HasSubstr(caso.riga));
+        }
+    }
+    const LetturaScheda letta = LeggiFileScheda(testo, Tipi);
+    ASSERT_TRUE(letta.scheda) << letta.errore;
+    EXPECT_EQ(letta.scheda->scelte, tutte.scelte);
+}
+
+// A file written before the page choices were kept, or one at their defaults, has none of
+// their lines and prints as it always did.
+TEST(FileScheda, AFileWithoutPageChoicesHasThemAtTheirDefaults) {
+    const std::string testo = ScriviFileScheda(Esempio());
+    for (const pagine::VocePagina& voce : pagine::VociPagina()) {
+        EXPECT_THAT(testo, ::testing::Not(HasSubstr("\n" + std::string(voce.nome) + " =")));
+    }
+    const LetturaScheda letta = LeggiFileScheda(
+        "versione = 1\narea = numeri\ntipo = 2\nrighe = 3\ncolonne = 1\ncarattere = piccolo\n"
+        "impaginazione = colonna\nsemi = 4\nfine\n",
+        Tipi);
+    ASSERT_TRUE(letta.scheda) << letta.errore;
+    EXPECT_EQ(letta.scheda->scelte, pagine::SceltePagina());
+    // Written by hand, "si" stands for "sì".
+    std::string scritto = ScriviFileScheda(Esempio());
+    scritto.replace(scritto.rfind("\nfine\n"), 6, "\npareggia = si\nfine\n");
+    const LetturaScheda aMano = LeggiFileScheda(scritto, Tipi);
+    ASSERT_TRUE(aMano.scheda) << aMano.errore;
+    EXPECT_TRUE(aMano.scheda->scelte.pareggia);
 }
 
 TEST(FileScheda, TheFileNamesItsVersionAndKindInPlainWordsOneLineEach) {
@@ -155,6 +227,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "la voce «tipo» è ripetuta"},
         FileGuasto{"unknown_key", Cambia("tipo = 5", "tipo = 5\ncolore = rosso"),
                    "c'è una voce sconosciuta: «colore»"},
+        FileGuasto{"signs_not_on_offer", Cambia("fine", "segni = sopra\nfine"),
+                   "la voce «segni» può essere destra o sinistra, non «sopra»"},
+        FileGuasto{"squares_not_on_offer", Cambia("fine", "quadretti = 7\nfine"),
+                   "alla riga 11 la voce «quadretti» può essere 5, 4 o 10, non «7»"},
+        FileGuasto{"squares_with_unit", Cambia("fine", "quadretti = 5 mm\nfine"),
+                   "la voce «quadretti» può essere 5, 4 o 10, non «5 mm»"},
+        FileGuasto{"yes_in_english", Cambia("fine", "nomi-colonne = yes\nfine"),
+                   "la voce «nomi-colonne» può essere no o sì, non «yes»"},
+        FileGuasto{"carries_empty", Cambia("fine", "riga-riporti =\nfine"),
+                   "la voce «riga-riporti» può essere sì o no, non «»"},
+        FileGuasto{"division_not_on_offer", Cambia("fine", "divisione = lunga\nfine"),
+                   "la voce «divisione» può essere estesa o breve, non «lunga»"},
+        FileGuasto{"corrections_capitalised", Cambia("fine", "correzioni = Compatte\nfine"),
+                   "la voce «correzioni» può essere intere o compatte, non «Compatte»"},
+        FileGuasto{"legibility_not_on_offer", Cambia("fine", "leggibilita = massima\nfine"),
+                   "la voce «leggibilita» può essere normale o alta, non «massima»"},
+        FileGuasto{"page_choice_repeated", Cambia("fine", "pareggia = sì\npareggia = no\nfine"),
+                   "la voce «pareggia» è ripetuta"},
         FileGuasto{"line_without_equals", Cambia("tipo = 5", "tipo 5"),
                    "c'è una riga che non si capisce: «tipo 5»"},
         FileGuasto{"text_after_the_end", kIntero + "area = numeri\n",

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Kept sheets on the command line, each run a process of its own: a set kept with --salva and
-// made again with --apri is the same PDF text on the same pages, every sheet of it is the one
-// its seed makes alone, and a spoilt file opens nothing and overwrites nothing.
+// made again with --apri is the same PDF text on the same pages, its page choices too, every
+// sheet of it is the one its seed makes alone, and a spoilt file opens nothing and overwrites
+// nothing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -100,6 +101,56 @@ TEST_F(SalvaApriTest, ASetKeptWithItsPdfsIsMadeAgainTheSameInANewRun) {
         EXPECT_EQ(salvata.impaginazione, c.impaginazione);
         EXPECT_EQ(salvata.semi.size(), std::stoul(c.copie));
         EXPECT_EQ(ParolaCambi(salvata.cambi), c.cambi);
+    }
+}
+
+// The page options given with --salva are kept in the file and --apri prints with them; one
+// given beside --apri is taken instead of the file's.
+TEST_F(SalvaApriTest, ThePageChoicesGivenAreKeptAndPrintedAgain) {
+    struct Caso {
+        const char* nome;
+        QStringList serie;
+        QStringList pagine;
+        std::vector<const char*> righe;  ///< of the kept file
+        QStringList altra;               ///< an option beside --apri, that changes the pages
+    };
+    const Caso casi[] = {
+        {"divisions_in_column",
+         {"--area", "divisioni", "--tipo", "2", "--righe", "5", "--colonne", "3", "--copie", "2"},
+         {"--impaginazione", "colonna", "--segni", "sinistra", "--quadretti", "10",
+          "--nomi-colonne", "--senza-riporti", "--pareggia", "--divisione", "breve"},
+         {"\nsegni = sinistra\n", "\nquadretti = 10\n", "\nnomi-colonne = sì\n",
+          "\nriga-riporti = no\n", "\npareggia = sì\n", "\ndivisione = breve\n"},
+         {"--impaginazione", "colonna", "--divisione", "estesa"}},
+        {"additions_tidy",
+         {"--area", "addizioni", "--tipo", "5", "--righe", "10", "--colonne", "4", "--copie", "3"},
+         {"--impaginazione", "tabella", "--carattere", "grande", "--correzioni", "compatte",
+          "--leggibilita", "alta"},
+         {"\ncorrezioni = compatte\n", "\nleggibilita = alta\n", "\ncarattere = grande\n"},
+         {"--correzioni", "intere"}},
+        {"subtractions_as_printed",
+         {"--area", "sottrazioni", "--tipo", "2", "--righe", "5", "--colonne", "2", "--copie", "2"},
+         {"--impaginazione", "stampa", "--correzioni", "compatte"},
+         {"\ncorrezioni = compatte\n"},
+         {"--carattere", "piccolo"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const test::Uscita prima = Cli(
+            c.serie + c.pagine + QStringList{"--pdf", In("prima.pdf"), "--salva", In("p.scheda")});
+        ASSERT_EQ(prima.codice, 0) << prima.errori;
+        const QByteArray file = test::ContenutoDi(In("p.scheda"));
+        for (const char* riga : c.righe) EXPECT_THAT(file.toStdString(), HasSubstr(riga));
+        const test::Uscita dopo = Cli({"--apri", In("p.scheda"), "--pdf", In("dopo.pdf")});
+        ASSERT_EQ(dopo.codice, 0) << dopo.errori;
+        Uguali(Leggi("prima"), Leggi("dopo"));
+        const test::Uscita altra =
+            Cli(QStringList{"--apri", In("p.scheda"), "--pdf", In("altra.pdf")} + c.altra);
+        ASSERT_EQ(altra.codice, 0) << altra.errori;
+        const Coppia a = Leggi("altra");
+        const Coppia p = Leggi("prima");
+        EXPECT_TRUE(a.scheda != p.scheda || a.correzione != p.correzione)
+            << c.altra.join(' ').toStdString() << " beside --apri";
     }
 }
 

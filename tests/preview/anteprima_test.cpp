@@ -253,6 +253,8 @@ TEST_F(Anteprima, IlModoDellaDivisioneSoloPerLeDivisioniInColonna) {
          {Caso{"FormMenuDivisioni", 2, true}, Caso{"FormMenuDivisioni", 5, true},
           Caso{"FormMenuMoltiplicazioni", 3, false}, Caso{"FormMenuAddizioni", 1, false}}) {
         SCOPED_TRACE(std::string(c.menu) + " " + std::to_string(c.tipo));
+        // Each case from a first start: the way chosen in the last one is kept.
+        DimenticaScelte();
         ApriFinestra(c.menu, c.tipo);
         ApriAnteprima();
         auto* cornice = In<QGroupBox>("CorniceDivisione");

@@ -3,13 +3,17 @@
 // "Salva scheda…" and "Apri scheda…" of the preview: the set on show kept with its seeds, its
 // layout and the teacher's edits, and opened again over a new worksheet window with other
 // choices, giving the same PDF files (text and pages); a kept set of another area opens in
-// that area's window with its preview; a bad file is told and changes nothing.
+// that area's window with its preview; a bad file is told and changes nothing. A set kept
+// with page choices away from their defaults opens with them, here and in a new run.
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -68,6 +72,14 @@ class SchedeConservate : public BancoAnteprima {
         Smaltisci();
         m_anteprima = AnteprimaAperta();
         if (m_anteprima) m_finestra = qobject_cast<FormStampa*>(m_anteprima->parentWidget());
+    }
+
+    // A choice from a list, as the teacher makes it: the arrow key down.
+    void Giu(const char* elenco) {
+        auto* scelta = In<QComboBox>(elenco);
+        ASSERT_NE(scelta, nullptr) << elenco;
+        QTest::keyClick(scelta, Qt::Key_Down);
+        Smaltisci();
     }
 
     QTemporaryDir m_cartella;
@@ -145,6 +157,98 @@ TEST_F(SchedeConservate, UnInsiemeSalvatoSiRiapreUgualeSopraUnaNuovaFinestra) {
         EXPECT_EQ(Pagine(dopo.first), Pagine(prima.first));
         EXPECT_EQ(Pagine(dopo.second), Pagine(prima.second));
         EXPECT_EQ(dopo.first.find("Bravissimo") != std::string::npos, caso.modificata);
+        m_anteprima->close();
+        delete m_finestra.data();
+        Smaltisci();
+    }
+}
+
+TEST_F(SchedeConservate, LeScelteDellePagineTornanoConLInsiemeQuiEInUnNuovoAvvio) {
+    struct Caso {
+        const char* nome;
+        const char* menu;
+        int tipo;
+        int schede;
+        std::vector<const char*> premi;  ///< options and check boxes, in order
+        std::vector<const char*> giu;    ///< lists, one step down each
+        std::vector<const char*> righe;  ///< of the kept file
+    };
+    const Caso casi[] = {
+        {"divisions_in_column",
+         "FormMenuDivisioni",
+         2,
+         2,
+         {"OpzioneColonna", "CasellaNomiColonne", "CasellaRigaRiporti", "CasellaPareggia",
+          "OpzioneDivisioneBreve", "CorrezioniCompatte"},
+         {"SceltaSegni", "SceltaQuadretti", "SceltaQuadretti"},
+         {"\nimpaginazione = colonna\n", "\nsegni = sinistra\n", "\nquadretti = 10\n",
+          "\nnomi-colonne = sì\n", "\nriga-riporti = no\n", "\npareggia = sì\n",
+          "\ndivisione = breve\n", "\ncorrezioni = compatte\n"}},
+        {"additions_tidy_and_legible",
+         "FormMenuAddizioni",
+         5,
+         3,
+         {"OpzioneTabella", "AltaLeggibilita", "CorrezioniCompatte"},
+         {},
+         {"\nimpaginazione = tabella\n", "\nleggibilita = alta\n", "\ncorrezioni = compatte\n"}},
+        {"subtractions_as_printed",
+         "FormMenuSottrazioni",
+         2,
+         2,
+         {"OpzioneStampa", "CorrezioniCompatte"},
+         {},
+         {"\nimpaginazione = stampa\n", "\ncorrezioni = compatte\n"}},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        DimenticaScelte();
+        ApriFinestra(caso.menu, caso.tipo);
+        ApriAnteprima();
+        for (const char* nome : caso.premi) ASSERT_TRUE(Premi(nome)) << nome;
+        for (const char* nome : caso.giu) Giu(nome);
+        SchedeDiverse(caso.schede);
+        const auto prima = Pdf(std::string(caso.nome) + "-prima.pdf");
+        m_scelta.daSalvare = Qui(caso.nome);
+        ASSERT_TRUE(Premi("BottoneSalvaScheda"));
+        const QString file = Qui(caso.nome) + ".scheda";
+        const QByteArray scritto = ContenutoDi(file);
+        for (const char* riga : caso.righe)
+            EXPECT_NE(scritto.indexOf(riga), -1) << riga << "\n" << scritto.toStdString();
+
+        // Here: a first start's choices, another window; the file gives them back, and they are
+        // no click of the teacher's: nothing is kept.
+        m_anteprima->close();
+        delete m_finestra.data();
+        Smaltisci();
+        DimenticaScelte();
+        ApriFinestra("FormMenuNumeri", 1);
+        ApriAnteprima();
+        m_scelta.daAprire = file;
+        ASSERT_TRUE(Premi("BottoneApriScheda"));
+        Ritrova();
+        ASSERT_NE(m_anteprima.data(), nullptr) << "l'anteprima non si è riaperta";
+        EXPECT_TRUE(m_messaggi.richieste.empty());
+        EXPECT_TRUE(In<QCheckBox>("CorrezioniCompatte")->isChecked());
+        const auto dopo = Pdf(std::string(caso.nome) + "-dopo.pdf");
+        EXPECT_EQ(dopo.first, prima.first);
+        EXPECT_EQ(dopo.second, prima.second);
+        QFile scelte(FileDelleScelte());
+        EXPECT_FALSE(scelte.open(QIODevice::ReadOnly) && scelte.readAll().contains("correzioni="));
+
+        // A new run: schede-cli makes the same pages from the file.
+        QProcess cli;
+        cli.start(QStringLiteral(SCHEDE_CLI),
+                  {"--apri", file, "--pdf", Qui((std::string(caso.nome) + "-cli.pdf").c_str())});
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        const QString base = Qui((std::string(caso.nome) + "-cli").c_str());
+        const std::string scheda = TestoDelPdf(base + ".pdf");
+        const std::string correzione = TestoDelPdf(base + "-correzione.pdf");
+        EXPECT_EQ(scheda, prima.first);
+        EXPECT_EQ(correzione, prima.second);
+        EXPECT_EQ(Pagine(scheda), Pagine(prima.first));
+        EXPECT_EQ(Pagine(correzione), Pagine(prima.second));
+        EXPECT_GT(Pagine(prima.first), 0);
         m_anteprima->close();
         delete m_finestra.data();
         Smaltisci();

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -19,7 +20,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWindow>
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <memory>
 
@@ -31,6 +36,7 @@
 #include "desktop/window/form_stampa.h"
 #include "desktop/window/scelta_file_scheda.h"
 #include "engine/core/file_scheda.h"
+#include "engine/core/grandezze_scheda.h"
 #include "engine/core/serie_di_schede.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/exercises/finestre.h"
@@ -40,6 +46,7 @@
 using namespace schede;
 using schede::test::FileDelleScelte;
 using schede::test::Premi;
+using schede::test::Q;
 using schede::test::Smaltisci;
 
 namespace {
@@ -63,6 +70,18 @@ void Scrivi(const QString& percorso, const QByteArray& contenuto) {
     QFile file(percorso);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(contenuto);
+}
+
+// The widest line of a text box in pixels, as its font sets it, with the document's margin on
+// either side: every line, laid out on screen yet or not.
+int RigaPiuLunga(const QPlainTextEdit* casella) {
+    const QTextDocument* documento = casella->document();
+    const QFontMetricsF metrica(documento->defaultFont());
+    qreal massima = 0;
+    for (QTextBlock blocco = documento->begin(); blocco.isValid(); blocco = blocco.next()) {
+        massima = std::max(massima, metrica.horizontalAdvance(blocco.text()));
+    }
+    return qCeil(massima + 2 * documento->documentMargin());
 }
 
 TipiDellArea TipiDelCatalogo() {
@@ -599,6 +618,73 @@ class RicordiTest : public QObject {
             const int oltre = Txt()->horizontalScrollBar()->maximum();
             if (seiPerRiga) QVERIFY2(oltre == 0, carattere);
         }
+    }
+
+    // Six exercises a row of every kind of every area, at every size, in the maximised window:
+    // the longest line stays within the box, no horizontal scroll bar; the box writes in
+    // Arial where it fits, in Arial Narrow where only that fits. The kinds whose exercises
+    // are too long for six a row even in Arial Narrow are named, with how far they go over:
+    // they stay in Arial, with the scroll bar.
+    void seiPerRigaAOgniGrandezza() {
+        struct TroppoLunghi {
+            std::string_view area;
+            std::array<std::vector<int>, 3> tipi;  // by size: piccolo, medio, grande
+        };
+        const std::vector<TroppoLunghi> troppoLunghi{
+            {"addizioni", {{{}, {8}, {8}}}},
+            {"sottrazioni", {{{}, {10}, {10}}}},
+            {"moltiplicazioni", {{{}, {}, {1, 2, 3, 4, 5}}}},
+            {"divisioni", {{{}, {}, {1, 4, 5}}}},
+            {"numeri", {{{4, 5, 7, 8, 9}, {2, 4, 5, 7, 8, 9}, {1, 2, 4, 5, 6, 7, 8, 9}}}},
+        };
+        const auto troppoLungo = [&](std::string_view area, int grandezza, int tipo) {
+            for (const TroppoLunghi& t : troppoLunghi) {
+                const auto& tipi = t.tipi[static_cast<std::size_t>(grandezza)];
+                if (t.area == area && std::find(tipi.begin(), tipi.end(), tipo) != tipi.end())
+                    return true;
+            }
+            return false;
+        };
+        QStringList sbagliati;
+        for (const FinestraStampa& area : FinestreStampa()) {
+            for (int tipo = 1; tipo <= area.Tipi(); ++tipo) {
+                Apri(static_cast<Area>(&area - FinestreStampa().data()), tipo,
+                     static_cast<std::uint64_t>(tipo) * 104729u);
+                m_finestra->showMaximized();
+                Smaltisci();
+                QVERIFY(Premi(m_finestra, "OptionRighe1"));
+                QVERIFY(Premi(m_finestra, "OptionColonne5"));
+                for (int grandezza = 0; grandezza < 3; ++grandezza) {
+                    QVERIFY(Premi(m_finestra, QStringLiteral("OptionCarattere%1").arg(grandezza)));
+                    Smaltisci();
+                    QCOMPARE(Txt()->font().family(), kArial);  // the box's font as named
+                    const QString mostrato = Txt()->document()->defaultFont().family();
+                    const int riga = RigaPiuLunga(Txt());
+                    const int vista = Txt()->viewport()->width();
+                    const int barra = Txt()->horizontalScrollBar()->maximum();
+                    const QString caso =
+                        QStringLiteral("%1 %2 %3: riga %4 px in %5, vista %6 px")
+                            .arg(Q(area.area))
+                            .arg(tipo)
+                            .arg(Q(kGrandezzeCarattere[static_cast<std::size_t>(grandezza)].nome))
+                            .arg(riga)
+                            .arg(mostrato)
+                            .arg(vista);
+                    const bool entra = riga <= vista && barra == 0;
+                    const bool largo = Txt()->LarghezzaTesto(Txt()->font()) <= vista;
+                    if (troppoLungo(area.area, grandezza, tipo)) {
+                        QFont stretto = Txt()->font();
+                        stretto.setFamily(kArialNarrow);
+                        qInfo("troppo lungo, %d px oltre in Arial Narrow: %s",
+                              Txt()->LarghezzaTesto(stretto) - vista, qPrintable(caso));
+                        if (entra || mostrato != kArial) sbagliati << caso;
+                    } else if (!entra || mostrato != (largo ? kArial : kArialNarrow)) {
+                        sbagliati << caso;
+                    }
+                }
+            }
+        }
+        QVERIFY2(sbagliati.isEmpty(), qPrintable(sbagliati.join(u'\n')));
     }
 };
 

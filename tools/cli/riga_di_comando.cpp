@@ -478,7 +478,8 @@ constexpr char kAiutoSalva[] =
     "programma";
 constexpr char kAiutoApri[] =
     "rifà la scheda (o la serie) conservata in FILE.scheda, con le sue righe, colonne, "
-    "carattere e impaginazione";
+    "carattere, impaginazione e scelte delle pagine (quelle date accanto a --apri valgono al "
+    "loro posto)";
 constexpr char kAiutoTipi[] = "elenca i tipi di esercizio di ogni area con i loro nomi";
 constexpr char kAiutoHelp[] = "mostra questo aiuto";
 constexpr char kAiutoVersione[] = "mostra la versione";
@@ -747,6 +748,26 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
         serie.front().scheda = *aperta->testoModificato;
     }
 
+    // The page choices: a kept file's, each but those given beside --apri.
+    pagine::SceltePagina scelte = aperta ? aperta->scelte : pagine::SceltePagina{};
+    const auto data = [&opzioni](std::string_view nome) {
+        return std::find(opzioni.date.begin(), opzioni.date.end(), nome) != opzioni.date.end();
+    };
+    if (data("--segni")) scelte.segni = opzioni.colonna.segni;
+    if (data("--quadretti")) scelte.quadretto = opzioni.colonna.quadretto;
+    if (data("--nomi-colonne")) scelte.nomiColonne = true;
+    if (data("--senza-riporti")) scelte.rigaRiporti = false;
+    if (data("--pareggia")) scelte.pareggia = true;
+    if (opzioni.divisione) scelte.divisione = *opzioni.divisione;
+    if (opzioni.compatte) scelte.correzioniCompatte = *opzioni.compatte;
+    // The file's high legibility is its layout's: another layout asked for goes without it.
+    if (opzioni.leggibile) {
+        scelte.altaLeggibilita = *opzioni.leggibile;
+    } else if (impaginazione.quale != pagine::Impaginazione::Tabella) {
+        scelte.altaLeggibilita = false;
+    }
+    scelte.punti = opzioni.punti.value_or(kPuntiPredefiniti);
+
     if (opzioni.salva) {
         const SchedaSalvata salvata{.area = std::string(finestra->area),
                                     .tipo = tipo,
@@ -756,7 +777,8 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
                                     .impaginazione = std::string(impaginazione.valore),
                                     .cambi = opzioni.cambi,
                                     .semi = fatta.semi,
-                                    .testoModificato = std::nullopt};
+                                    .testoModificato = std::nullopt,
+                                    .scelte = scelte};
         const std::string errore = ScriviFileIntero(
             *opzioni.salva, ScriviFileScheda(salvata, finestra->Descrizione(tipo)));
         if (!errore.empty()) {
@@ -766,10 +788,6 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
     }
 
     if (opzioni.pdf) {
-        pagine::SceltePagina scelte = opzioni.colonna;
-        scelte.punti = opzioni.punti.value_or(kPuntiPredefiniti);
-        scelte.correzioniCompatte = opzioni.compatte.value_or(false);
-        scelte.altaLeggibilita = opzioni.leggibile.value_or(false);
         if (scelte.altaLeggibilita && impaginazione.quale != pagine::Impaginazione::Tabella) {
             errori << "schede-cli: l'alta leggibilità vale solo con --impaginazione tabella\n";
             return kUscitaUsoErrato;
@@ -792,7 +810,6 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
                       "al 5: gli esercizi di questa scheda non sono divisioni in colonna\n";
             return kUscitaUsoErrato;
         }
-        scelte.divisione = opzioni.divisione.value_or(pagine::ModoDivisione::Estesa);
         int entrano = 0;
         const std::string correzione = NomeCorrezionePdf(*opzioni.pdf);
         const std::string errore =

@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -163,6 +165,26 @@ bool ScattaFotografie(const QString& cartella) {
         if (pulsante) pulsante->click();
         fotografo.Scatta(pulsante ? anteprima : nullptr,
                          QStringLiteral("FormAnteprima-") + QString::fromUtf8(nome));
+    }
+    // Page choices away from their defaults, the teacher's way; a preview opened anew shows
+    // them kept.
+    if (anteprima) {
+        for (const char* bottone : {"OpzioneColonna", "CasellaNomiColonne", "CasellaPareggia",
+                                    "CorrezioniCompatte", "OpzioneCambiSenza"}) {
+            if (auto* pulsante = anteprima->findChild<QAbstractButton*>(bottone)) pulsante->click();
+        }
+        for (const char* nome : {"SceltaSegni", "SceltaQuadretti", "SceltaQuadretti"}) {
+            if (auto* elenco = anteprima->findChild<QComboBox*>(nome)) {
+                QKeyEvent giu(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QApplication::sendEvent(elenco, &giu);
+            }
+        }
+        Attendi();
+        anteprima->close();
+        Attendi();
+        fotografo.Premi(finestra, QStringLiteral("BottoneAnteprima"));
+        anteprima = Aperta(QStringLiteral("FormAnteprima"));
+        fotografo.Scatta(anteprima, QStringLiteral("FormAnteprima-scelte-riaperte"));
     }
     if (anteprima) anteprima->close();
     Attendi();
