@@ -14,6 +14,7 @@
 #include "engine/layout/colonna_moltiplicazioni_divisioni.h"
 #include "engine/layout/impaginazioni.h"
 #include "engine/layout/intestazione.h"
+#include "engine/layout/quadretti.h"
 #include "engine/layout/segni.h"
 
 namespace schede::pagine {
@@ -146,7 +147,8 @@ Forma FormaDi(const std::vector<Operazione>& operazioni, const SceltePagina& sce
         forma.destra = std::max({forma.destra, c.ultima, c.segni});
         forma.operandi = std::max(forma.operandi, static_cast<int>(o.operandi.size()));
     }
-    forma.sopra = 1 + (scelte.nomiColonne ? 1 : 0) + (scelte.rigaRiporti ? 1 : 0);
+    forma.sopra = SpaziaturaDi(scelte).righeSopra + (scelte.nomiColonne ? 1 : 0) +
+                  (scelte.rigaRiporti ? 1 : 0);
     if (scelte.nomiColonne) forma.nomi = scelte.rigaRiporti ? -2 : -1;
     return forma;
 }
@@ -326,14 +328,14 @@ void ImpaginaScheda(Pagine& pagine, const Scheda& scheda, const Apertura& apertu
     colonne.reserve(operazioni.size());
     for (const Operazione& o : operazioni) colonne.push_back(ColonneDi(o, scelte.segni));
     const Forma forma = FormaDi(operazioni, scelte);
-    const int perRigaGriglia = disegno.PerRiga();
-    const int entrano = std::max(1, (perRigaGriglia + 1) / (forma.Larghezza() + 1));
-    const std::size_t perRiga = static_cast<std::size_t>(std::clamp(scheda.colonne, 1, entrano));
-    const int n = static_cast<int>(perRiga);
+    const Spaziatura spazi = SpaziaturaDi(scelte);
+    const Fila fila =
+        FilaDi(disegno.PerRiga(), forma.Larghezza(), spazi.PerRiga(scheda.colonne), spazi.fraCelle);
+    const int n = fila.quante;
+    const auto perRiga = static_cast<std::size_t>(n);
     if (n < scheda.colonne) Entrano(pagine, n);
-    const int libere = std::max(0, perRigaGriglia - n * forma.Larghezza());
-    const int spazio = libere / n;
-    const int inizio = (libere - (n - 1) * spazio) / 2;
+    const int spazio = fila.spazio;
+    const int inizio = fila.inizio;
     const auto posto = [&](std::size_t inRiga, std::size_t blocco) {
         return Posto{inizio + static_cast<int>(inRiga) * (forma.Larghezza() + spazio),
                      static_cast<int>(blocco) * forma.Altezza() + forma.sopra};
@@ -398,8 +400,9 @@ bool AdattaAllaColonna(const Scheda& scheda) { return GenereDi(scheda) != Genere
 
 bool DivisioniInColonna(const Scheda& scheda) { return GenereDi(scheda) == Genere::Divisioni; }
 
-Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
+Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, const SceltePagina& chieste,
                        const MisuraTesto& misura) {
+    const SceltePagina scelte = SceltePerLaColonna(chieste);
     const auto scelto =
         std::find(std::begin(kQuadrettiScelti), std::end(kQuadrettiScelti), scelte.quadretto);
     if (scelto == std::end(kQuadrettiScelti))
@@ -410,6 +413,7 @@ Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, const SceltePa
         std::min(scelte.punti * quadretto / kQuadrettoPredefinito, quadretto / kMmPerPunto);
     const Glifi glifi(misura, puntiCifre, quadretto);
     Pagine pagine;
+    if (scelte.altaLeggibilita) pagine.carattere = kAltaLeggibilita;
     // About one glyph per digit, sign and comma: each number has a few.
     std::size_t caratteri = 0;
     for (const Scheda& scheda : schede)

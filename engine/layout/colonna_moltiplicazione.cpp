@@ -84,7 +84,10 @@ void ImpaginaMoltiplicazioni(Pagine& pagine, const Scheda& scheda, const Apertur
     const double latoQuadretto = scelte.quadretto;
     const MisureQuadretti misure(misura, PuntiDelleCifre(scelte.punti, latoQuadretto));
     Quadretti quadretti(pagine, misure, latoQuadretto);
-    const Celle celle{forma.Larghezza(), forma.righe + 1, lavori.size(), scheda.colonne};
+    const Spaziatura spazi = SpaziaturaDi(scelte);
+    const Celle celle{forma.Larghezza(), forma.righe + spazi.righeSopra,
+                      lavori.size(),     spazi.PerRiga(scheda.colonne),
+                      spazi.fraCelle,    spazi.righeSopra};
     DisponiCelle(pagine, quadretti, apertura, scelte.punti, celle,
                  [&](std::size_t i, int colonna, int riga) {
                      Scrivi(quadretti, lavori[i], forma, colonna + forma.cifre - 1, riga, lato);

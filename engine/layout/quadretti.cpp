@@ -92,16 +92,38 @@ void Quadretti::Virgole() {
     m_virgole.clear();
 }
 
+SceltePagina SceltePerLaColonna(const SceltePagina& scelte) {
+    SceltePagina proprie = scelte;
+    if (scelte.altaLeggibilita) {
+        proprie.punti = std::max(scelte.punti, kPuntiAltaLeggibilita);
+        proprie.quadretto = kQuadrettoAltaLeggibilita;
+    }
+    return proprie;
+}
+
+Spaziatura SpaziaturaDi(const SceltePagina& scelte) {
+    // Two empty squares across and two rows down, for an eye that needs room.
+    if (scelte.altaLeggibilita) return {2, 2, kColonneAltaLeggibilita};
+    return {};
+}
+
+Fila FilaDi(int inRiga, int larghezza, int chieste, int fraCelle) {
+    const int entrano = std::max(1, (inRiga + fraCelle) / (larghezza + fraCelle));
+    const int n = std::clamp(chieste, 1, entrano);
+    const int libere = std::max(0, inRiga - n * larghezza);
+    int spazio = libere / n;
+    // n fit with fraCelle between them: the wider gap leaves them on the grid.
+    if (fraCelle > 1 && n > 1) spazio = std::max(spazio, fraCelle);
+    return {n, spazio, (libere - (n - 1) * spazio) / 2};
+}
+
 void DisponiCelle(Pagine& pagine, Quadretti& quadretti, const Apertura& apertura, int punti,
                   const Celle& celle, const std::function<void(std::size_t, int, int)>& disegna) {
     const double lato = quadretti.Lato();
-    const int inRiga = QuadrettiInRiga(lato);
-    const int entrano = std::max(1, (inRiga + 1) / (celle.larghezza + 1));
-    const int n = std::clamp(celle.perRiga, 1, entrano);
-    const int libere = std::max(0, inRiga - n * celle.larghezza);
-    const int spazio = libere / n;
-    const int inizio = (libere - (n - 1) * spazio) / 2;
-    const auto perRiga = static_cast<std::size_t>(n);
+    const Fila fila = FilaDi(QuadrettiInRiga(lato), celle.larghezza, celle.perRiga, celle.fraCelle);
+    const int spazio = fila.spazio;
+    const int inizio = fila.inizio;
+    const auto perRiga = static_cast<std::size_t>(fila.quante);
 
     std::size_t prossima = 0;
     bool prima = true;
@@ -118,7 +140,7 @@ void DisponiCelle(Pagine& pagine, Quadretti& quadretti, const Apertura& apertura
         quadretti.Griglia(std::max(1, static_cast<int>(righe) * celle.altezza + 1));
         for (std::size_t i = 0; i < qui; ++i) {
             const int colonna = inizio + static_cast<int>(i % perRiga) * (celle.larghezza + spazio);
-            const int riga = static_cast<int>(i / perRiga) * celle.altezza + 1;
+            const int riga = static_cast<int>(i / perRiga) * celle.altezza + celle.righeSopra;
             disegna(prossima + i, colonna, riga);
         }
         quadretti.Virgole();

@@ -6,6 +6,7 @@
 // rules on the grid lines, and the cells of a sheet set out row by row on the pages. Columns
 // and rows are counted in squares from the grid's top-left corner.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "engine/layout/intestazione.h"
 #include "engine/layout/misura.h"
 #include "engine/layout/pagine.h"
+#include "engine/layout/scelte_pagina.h"
 
 namespace schede::pagine {
 
@@ -86,12 +88,41 @@ class Quadretti {
     std::vector<Scritta> m_virgole;
 };
 
+/// The column choices as every column layout applies them: with high legibility at least
+/// its size, on its squares.
+SceltePagina SceltePerLaColonna(const SceltePagina& scelte);
+
+/// How a sheet's cells stand apart: the fewest empty squares between two of a row, the empty
+/// rows above each, the most a row holds whatever the sheet asks. High legibility gives room.
+struct Spaziatura {
+    int fraCelle = 1;
+    int righeSopra = 1;
+    int perRigaAlPiu = 0;  ///< 0: as many as the sheet asks
+    int PerRiga(int chieste) const {
+        return perRigaAlPiu > 0 ? std::min(chieste, perRigaAlPiu) : chieste;
+    }
+};
+Spaziatura SpaziaturaDi(const SceltePagina& scelte);
+
+/// A row of cells across the grid: how many, the empty squares between two, the squares
+/// before the first.
+struct Fila {
+    int quante = 1;
+    int spazio = 0;
+    int inizio = 0;
+};
+/// As many cells of `larghezza` squares as asked, fewer when they do not fit across `inRiga`
+/// squares with `fraCelle` empty ones between two; the room left shared out evenly.
+Fila FilaDi(int inRiga, int larghezza, int chieste, int fraCelle);
+
 /// The cells of one sheet's exercises, all of one size in squares.
 struct Celle {
     int larghezza = 1;
-    int altezza = 1;  ///< the empty row above each cell included
+    int altezza = 1;  ///< the empty rows above each cell included
     std::size_t quante = 0;
     int perRiga = 1;  ///< as the sheet asks; fewer when they do not fit across
+    int fraCelle = 1;
+    int righeSopra = 1;  ///< of `altezza`
 };
 
 /// Sets the cells out on pages from `pagine.quante` on: the header of the sheet on the first,

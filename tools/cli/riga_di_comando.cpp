@@ -466,12 +466,16 @@ constexpr char kAiutoCorrezioni[] =
     "pagina, nel file delle correzioni";
 std::string AiutoLeggibilita(std::span<const FinestraStampa>) {
     return std::string(
-               "solo con --pdf e --impaginazione tabella: normale (predefinita) o alta, "
-               "per chi ha bisogno di pagine più chiare: il carattere ") +
+               "solo con --pdf e --impaginazione tabella o colonna: normale (predefinita) o "
+               "alta, per chi ha bisogno di pagine più chiare: il carattere ") +
            pagine::kAltaLeggibilita + " (pacchetto " + pagine::kPacchettoAltaLeggibilita +
            ") di almeno " + std::to_string(pagine::kPuntiAltaLeggibilita) +
            " punti, più spazio fra le colonne e al più " +
-           std::to_string(pagine::kColonneAltaLeggibilita) + " esercizi per riga";
+           std::to_string(pagine::kColonneAltaLeggibilita) +
+           " esercizi per riga; in colonna i quadretti sono di " +
+           std::to_string(pagine::kQuadrettoAltaLeggibilita) +
+           " mm (con altri --quadretti la "
+           "scheda non si scrive)";
 }
 constexpr char kAiutoSalva[] =
     "conserva la scheda (o la serie) in FILE.scheda, per rifarla uguale con --apri o con il "
@@ -770,8 +774,18 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
         scelte.punti = opzioni.punti.value_or(kPuntiPredefiniti);
         scelte.correzioniCompatte = opzioni.compatte.value_or(false);
         scelte.altaLeggibilita = opzioni.leggibile.value_or(false);
-        if (scelte.altaLeggibilita && impaginazione.quale != pagine::Impaginazione::Tabella) {
-            errori << "schede-cli: l'alta leggibilità vale solo con --impaginazione tabella\n";
+        if (scelte.altaLeggibilita && impaginazione.quale != pagine::Impaginazione::Tabella &&
+            impaginazione.quale != pagine::Impaginazione::Colonna) {
+            errori << "schede-cli: l'alta leggibilità vale solo con --impaginazione tabella o "
+                      "colonna\n";
+            return kUscitaUsoErrato;
+        }
+        if (scelte.altaLeggibilita && scelte.quadretto != pagine::kQuadrettoAltaLeggibilita &&
+            std::find(opzioni.perLaColonna.begin(), opzioni.perLaColonna.end(), "--quadretti") !=
+                opzioni.perLaColonna.end()) {
+            errori << "schede-cli: con l'alta leggibilità i quadretti sono di "
+                   << pagine::kQuadrettoAltaLeggibilita << " mm, non di " << scelte.quadretto
+                   << " (--quadretti)\n";
             return kUscitaUsoErrato;
         }
         if (scelte.altaLeggibilita && !CarattereLeggibileInstallato()) {
