@@ -3,6 +3,7 @@
 #include "engine/layout/quadretti.h"
 
 #include "engine/layout/colonna.h"
+#include "engine/layout/segni.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -28,6 +29,7 @@ MisureQuadretti::MisureQuadretti(const MisuraTesto& misura, double punti) : m_pu
     for (const char c : kSegni)
         m_larghezze[static_cast<unsigned char>(c)] =
             misura.Larghezza(std::string(1, c), PuntiDi(c));
+    m_meno = misura.Larghezza(kMeno, punti);
 }
 
 double MisureQuadretti::PuntiDi(char c) const { return c == ',' ? kVirgola * m_punti : m_punti; }
@@ -46,8 +48,13 @@ void Quadretti::Griglia(int righe) const {
                                        kSpessoreGriglia, kGrigio});
 }
 
+double Quadretti::Base(int riga, double punti) const {
+    return Y(riga) + 0.5 * m_lato + kMezzaCifra * punti * kMmPerPunto;
+}
+
 Scritta Quadretti::Glifo(double centro, int riga, char c) const {
-    const double base = Y(riga) + 0.5 * m_lato + kMezzaCifra * m_misure.Punti() * kMmPerPunto;
+    const bool propria = c == ',' && m_piccole == Piccole::Centrate;
+    const double base = Base(riga, propria ? m_misure.PuntiDi(c) : m_misure.Punti());
     return Scritta{
         m_pagina, centro - m_misure.Larghezza(c) / 2, base, m_misure.PuntiDi(c), std::string(1, c),
         false};
@@ -55,6 +62,18 @@ Scritta Quadretti::Glifo(double centro, int riga, char c) const {
 
 void Quadretti::Segno(int colonna, int riga, char c) const {
     m_pagine.scritte.push_back(Glifo(X(colonna) + 0.5 * m_lato, riga, c));
+}
+
+void Quadretti::Meno(int colonna, int riga) const {
+    m_pagine.scritte.push_back(Scritta{m_pagina, X(colonna) + 0.5 * m_lato - m_misure.Meno() / 2,
+                                       Base(riga, m_misure.Punti()), m_misure.Punti(),
+                                       std::string(kMeno), false});
+}
+
+void Quadretti::Piccola(double centro, int riga, std::string testo, double punti, double largo) {
+    const double base = Base(riga, m_piccole == Piccole::Centrate ? punti : m_misure.Punti());
+    m_virgole.push_back(Scritta{m_pagina, kSinistraGriglia + centro * m_lato - largo / 2, base,
+                                punti, std::move(testo), false});
 }
 
 void Quadretti::Virgola(int colonna, int riga) {

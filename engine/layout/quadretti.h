@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Squared paper for the column layouts of multiplications and divisions: the squares' size,
-// the grid, a character centred in its square, a comma on the grid line between two squares,
+// Squared paper for every column layout: the squares' size, the grid, a character centred in
+// its square, a comma on the grid line between two squares, small texts over the squares,
 // rules on the grid lines, and the cells of a sheet set out row by row on the pages. Columns
 // and rows are counted in squares from the grid's top-left corner.
 
@@ -40,17 +40,26 @@ class MisureQuadretti {
     double Punti() const { return m_punti; }
     double PuntiDi(char c) const;
     double Larghezza(char c) const;
+    /// The typeset minus sign's width (segni.h), at the digits' size.
+    double Meno() const { return m_meno; }
 
   private:
     double m_punti;
     std::array<double, 128> m_larghezze{};
+    double m_meno = 0;
 };
+
+/// Where the comma and the small texts stand in their square's height: on the digits'
+/// baseline (the products' and quotients'), or each centred by its own size as the digits are
+/// by theirs (the sums' and differences').
+enum class Piccole { SullaRiga, Centrate };
 
 /// Draws on the squares of side `lato` mm of one page, the grid's top at `alto` mm.
 class Quadretti {
   public:
-    Quadretti(Pagine& pagine, const MisureQuadretti& misure, double lato = kLatoQuadretto)
-        : m_pagine(pagine), m_misure(misure), m_lato(lato) {}
+    Quadretti(Pagine& pagine, const MisureQuadretti& misure, double lato = kLatoQuadretto,
+              Piccole piccole = Piccole::SullaRiga)
+        : m_pagine(pagine), m_misure(misure), m_lato(lato), m_piccole(piccole) {}
 
     double Lato() const { return m_lato; }
 
@@ -62,8 +71,13 @@ class Quadretti {
     void Griglia(int righe) const;
     /// `c` centred in its square.
     void Segno(int colonna, int riga, char c) const;
+    /// The typeset minus sign centred in its square.
+    void Meno(int colonna, int riga) const;
     /// A comma on the grid line right of `colonna`; the page's commas go in after its digits.
     void Virgola(int colonna, int riga);
+    /// A small text `largo` mm wide at `punti`, centred `centro` squares from the grid's left
+    /// edge; kept back with the commas.
+    void Piccola(double centro, int riga, std::string testo, double punti, double largo);
     /// The digits of `numero`, its last in `ultima`, its comma between its squares.
     void Numero(int ultima, int riga, NumeroInCifre numero);
     /// The digits of a whole number, its last in `ultima`.
@@ -79,10 +93,12 @@ class Quadretti {
     double X(int colonna) const { return kSinistraGriglia + colonna * m_lato; }
     double Y(int riga) const { return m_alto + riga * m_lato; }
     Scritta Glifo(double centro, int riga, char c) const;
+    double Base(int riga, double punti) const;
 
     Pagine& m_pagine;
     const MisureQuadretti& m_misure;
     double m_lato;
+    Piccole m_piccole;
     int m_pagina = 0;
     double m_alto = 0;
     std::vector<Scritta> m_virgole;
