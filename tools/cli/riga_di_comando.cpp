@@ -188,6 +188,7 @@ struct Opzioni {
     Cambi cambi = Cambi::Qualsiasi;
     std::optional<bool> compatte;        ///< from --correzioni
     std::optional<bool> leggibile;       ///< from --leggibilita
+    bool unFile = false;                 ///< --un-file: worksheets and corrections in one PDF
     std::optional<std::string> salva;    ///< a .scheda file to keep the set in
     std::optional<std::string> apri;     ///< a .scheda file to make the set from
     std::vector<std::string_view> date;  ///< the options given, by name
@@ -424,6 +425,11 @@ std::string LeggiApri(std::string_view valore, Opzioni& opzioni) {
     return {};
 }
 
+std::string UnFile(std::string_view, Opzioni& opzioni) {
+    opzioni.unFile = true;
+    return {};
+}
+
 std::string Correzione(std::string_view, Opzioni& opzioni) {
     opzioni.correzione = true;
     return {};
@@ -477,6 +483,10 @@ std::string AiutoLeggibilita(std::span<const FinestraStampa>) {
            " mm (con altri --quadretti la "
            "scheda non si scrive)";
 }
+constexpr char kAiutoUnFile[] =
+    "solo con --pdf: le schede e le correzioni in un solo file, NOME.pdf: prima tutte le schede, "
+    "poi tutte le correzioni (con --correzioni compatte, la chiave compatta in fondo); ogni "
+    "scheda comincia su una pagina nuova e NOME-correzione.pdf non si scrive";
 constexpr char kAiutoSalva[] =
     "conserva la scheda (o la serie) in FILE.scheda, per rifarla uguale con --apri o con il "
     "programma";
@@ -526,6 +536,7 @@ constexpr Opzione kOpzioni[] = {
     {"--schede", "N", AiutoSchede, LeggiSchede},
     {"--copie", "N", Fisso<kAiutoCopie>, LeggiCopie},
     {"--pdf", "NOME.pdf", Fisso<kAiutoPdf>, LeggiPdf},
+    {"--un-file", "", Fisso<kAiutoUnFile>, UnFile},
     {"--impaginazione", "I", AiutoImpaginazione, LeggiImpaginazione},
     {"--carattere", "C", AiutoCarattere, LeggiCarattere},
     {"--segni", "S", Fisso<kAiutoSegni>, LeggiSegni},
@@ -611,7 +622,8 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
           std::pair{opzioni.punti.has_value(), "--carattere"},
           std::pair{opzioni.compatte.has_value(), "--correzioni"},
           std::pair{opzioni.leggibile.has_value(), "--leggibilita"},
-          std::pair{opzioni.divisione.has_value(), "--divisione"}}) {
+          std::pair{opzioni.divisione.has_value(), "--divisione"},
+          std::pair{opzioni.unFile, "--un-file"}}) {
         if (usata && !opzioni.pdf) {
             return std::string("l'opzione ") + opzione +
                    " vale solo con --pdf: dice come scrivere i file PDF";
@@ -810,7 +822,9 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
         int entrano = 0;
         const std::string correzione = NomeCorrezionePdf(*opzioni.pdf);
         const std::string errore =
-            ScriviPdfImpaginati(*opzioni.pdf, correzione, serie, impaginazione, scelte, &entrano);
+            opzioni.unFile ? ScriviPdfUnico(*opzioni.pdf, serie, impaginazione, scelte, &entrano)
+                           : ScriviPdfImpaginati(*opzioni.pdf, correzione, serie, impaginazione,
+                                                 scelte, &entrano);
         if (!errore.empty()) {
             errori << "schede-cli: " << errore << "\n";
             return kUscitaErrore;
@@ -820,7 +834,11 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
                    << " (ne sono stati chiesti " << opzioni.colonne << ")\n";
             errori.flush();  // before the line on standard output
         }
-        uscita << "Scritti " << Visibile(*opzioni.pdf) << " e " << Visibile(correzione) << "\n";
+        if (opzioni.unFile) {
+            uscita << "Scritto " << Visibile(*opzioni.pdf) << "\n";
+        } else {
+            uscita << "Scritti " << Visibile(*opzioni.pdf) << " e " << Visibile(correzione) << "\n";
+        }
         uscita.flush();
         return kUscitaRiuscita;
     }
