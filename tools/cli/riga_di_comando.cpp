@@ -305,37 +305,46 @@ std::string LeggiCarattere(std::string_view valore, Opzioni& opzioni) {
     return {};
 }
 
-// The ways of --divisione, the default first.
-struct ModoScritto {
-    std::string_view nome;
-    pagine::ModoDivisione modo;
+// An option whose value is one of two words, the default first: how its message names what
+// it chooses, its words, and where the choice goes (0 for the first word, 1 for the second).
+struct DueParole {
+    std::string_view detto;
+    std::array<std::string_view, 2> parole;
+    void (*scegli)(Opzioni& opzioni, std::size_t quale);
 };
-constexpr ModoScritto kModiDivisione[] = {{"estesa", pagine::ModoDivisione::Estesa},
-                                          {"breve", pagine::ModoDivisione::Breve}};
 
-std::string LeggiDivisione(std::string_view valore, Opzioni& opzioni) {
-    for (const ModoScritto& m : kModiDivisione) {
-        if (m.nome == valore) {
-            opzioni.divisione = m.modo;
+template <const DueParole& kScelta>
+std::string LeggiDueParole(std::string_view valore, Opzioni& opzioni) {
+    for (std::size_t i = 0; i < kScelta.parole.size(); ++i) {
+        if (kScelta.parole[i] == valore) {
+            kScelta.scegli(opzioni, i);
             return {};
         }
     }
-    return "la divisione può essere estesa o breve, non " + std::string(valore);
+    return std::string(kScelta.detto) + " " + std::string(kScelta.parole[0]) + " o " +
+           std::string(kScelta.parole[1]) + ", non " + std::string(valore);
 }
+
+constexpr DueParole kDivisione{
+    "la divisione può essere", {"estesa", "breve"}, [](Opzioni& o, std::size_t quale) {
+        o.divisione = quale == 0 ? pagine::ModoDivisione::Estesa : pagine::ModoDivisione::Breve;
+    }};
+
+constexpr DueParole kCorrezioni{"le correzioni possono essere",
+                                {"intere", "compatte"},
+                                [](Opzioni& o, std::size_t quale) { o.compatte = quale == 1; }};
+
+constexpr DueParole kLeggibilita{"la leggibilità può essere",
+                                 {"normale", "alta"},
+                                 [](Opzioni& o, std::size_t quale) { o.leggibile = quale == 1; }};
 
 // The choices of "in colonna".
 
-std::string LeggiSegni(std::string_view valore, Opzioni& opzioni) {
-    opzioni.perLaColonna.push_back("--segni");
-    if (valore == "destra") {
-        opzioni.colonna.segni = pagine::LatoSegni::Destra;
-    } else if (valore == "sinistra") {
-        opzioni.colonna.segni = pagine::LatoSegni::Sinistra;
-    } else {
-        return "i segni possono essere destra o sinistra, non " + std::string(valore);
-    }
-    return {};
-}
+constexpr DueParole kSegni{
+    "i segni possono essere", {"destra", "sinistra"}, [](Opzioni& o, std::size_t quale) {
+        o.perLaColonna.push_back("--segni");
+        o.colonna.segni = quale == 0 ? pagine::LatoSegni::Destra : pagine::LatoSegni::Sinistra;
+    }};
 
 std::string ElencoQuadretti() {
     std::vector<std::string> lati;
@@ -383,22 +392,6 @@ std::string LeggiCambi(std::string_view valore, Opzioni& opzioni) {
     if (!CambiDaParola(valore, opzioni.cambi)) {
         return "i cambi possono essere qualsiasi, senza o con, non " + std::string(valore);
     }
-    return {};
-}
-
-std::string LeggiCorrezioni(std::string_view valore, Opzioni& opzioni) {
-    if (valore != "intere" && valore != "compatte") {
-        return "le correzioni possono essere intere o compatte, non " + std::string(valore);
-    }
-    opzioni.compatte = valore == "compatte";
-    return {};
-}
-
-std::string LeggiLeggibilita(std::string_view valore, Opzioni& opzioni) {
-    if (valore != "normale" && valore != "alta") {
-        return "la leggibilità può essere normale o alta, non " + std::string(valore);
-    }
-    opzioni.leggibile = valore == "alta";
     return {};
 }
 
@@ -539,15 +532,15 @@ constexpr Opzione kOpzioni[] = {
     {"--un-file", "", Fisso<kAiutoUnFile>, UnFile},
     {"--impaginazione", "I", AiutoImpaginazione, LeggiImpaginazione},
     {"--carattere", "C", AiutoCarattere, LeggiCarattere},
-    {"--segni", "S", Fisso<kAiutoSegni>, LeggiSegni},
+    {"--segni", "S", Fisso<kAiutoSegni>, LeggiDueParole<kSegni>},
     {"--quadretti", "Q", AiutoQuadretti, LeggiQuadretti},
     {"--nomi-colonne", "", Fisso<kAiutoNomiColonne>, NomiColonne},
     {"--senza-riporti", "", Fisso<kAiutoSenzaRiporti>, SenzaRiporti},
     {"--pareggia", "", Fisso<kAiutoPareggia>, Pareggia},
     {"--cambi", "K", Fisso<kAiutoCambi>, LeggiCambi},
-    {"--correzioni", "C", Fisso<kAiutoCorrezioni>, LeggiCorrezioni},
-    {"--leggibilita", "L", AiutoLeggibilita, LeggiLeggibilita},
-    {"--divisione", "D", Fisso<kAiutoDivisione>, LeggiDivisione},
+    {"--correzioni", "C", Fisso<kAiutoCorrezioni>, LeggiDueParole<kCorrezioni>},
+    {"--leggibilita", "L", AiutoLeggibilita, LeggiDueParole<kLeggibilita>},
+    {"--divisione", "D", Fisso<kAiutoDivisione>, LeggiDueParole<kDivisione>},
     {"--salva", "FILE.scheda", Fisso<kAiutoSalva>, LeggiSalva},
     {"--apri", "FILE.scheda", Fisso<kAiutoApri>, LeggiApri},
     {"--tipi", "", Fisso<kAiutoTipi>, ChiediTipi},
