@@ -55,7 +55,8 @@ class NomiDeiPosti {
     double Punti() const { return m_punti; }
     double Virgola() const { return m_virgola; }
     double Nome(int dalleUnita) const {
-        return m_nomi[static_cast<std::size_t>(dalleUnita + kPostoUnita)];
+        const int posto = dalleUnita + kPostoUnita;
+        return m_nomi[static_cast<std::size_t>(posto)];
     }
 
   private:
@@ -143,7 +144,8 @@ class Disegno {
     // The name of the place `dalleUnita` columns from the units, centred in its square at
     // `colonna`; drawn with the commas.
     void Nome(int colonna, int riga, int dalleUnita) {
-        const auto i = static_cast<std::size_t>(dalleUnita + kPostoUnita);
+        const int posto = dalleUnita + kPostoUnita;
+        const auto i = static_cast<std::size_t>(posto);
         m_q.Piccola(colonna + 0.5, riga, std::string(kNomiPosti[i]), m_nomi.Punti(),
                     m_nomi.Nome(dalleUnita));
     }

@@ -255,10 +255,11 @@ INSTANTIATE_TEST_SUITE_P(
 // first from the seed given, each next from the first seed after the last used whose sheet
 // differs from every earlier one.
 TEST(SerieDaSeme, OgniSchedaDalSuoSemeEDiversaDalleAltre) {
-    for (const auto& [area, tipo, cambi] :
+    for (const auto& [nome, tipo, cambi] :
          {std::tuple{"addizioni", 1, Cambi::Con}, std::tuple{"sottrazioni", 8, Cambi::Senza},
           std::tuple{"numeri", 1, Cambi::Qualsiasi}}) {
-        SCOPED_TRACE(std::string(area) + std::to_string(tipo));
+        const std::string_view area = nome;
+        SCOPED_TRACE(std::string(nome) + std::to_string(tipo));
         const auto finestra = std::find_if(FinestreStampa().begin(), FinestreStampa().end(),
                                            [&](const FinestraStampa& f) { return f.area == area; });
         ASSERT_NE(finestra, FinestreStampa().end());
