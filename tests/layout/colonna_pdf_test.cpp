@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -356,6 +357,12 @@ TEST_P(AltaLeggibilitaInColonna, CarattereQuadrettiDaDieciETrePerRiga) {
     ASSERT_FALSE(pagine[0].empty());
     EXPECT_EQ(pagine[0][0].testo, "Nome");
     EXPECT_GE(pagine[0][0].yMax - pagine[0][0].yMin, 14.0) << "the header under 14 points";
+    // The header's next line (the instruction) one and a half lines of 14 points lower or more.
+    const auto sotto = std::find_if(pagine[0].begin(), pagine[0].end(), [&](const auto& w) {
+        return w.yMax > pagine[0][0].yMax + 1.0;
+    });
+    ASSERT_NE(sotto, pagine[0].end());
+    EXPECT_GE(sotto->yMax - pagine[0][0].yMax, 1.5 * 14 - 0.5) << sotto->testo;
 
     int cifre = 0;
     for (const auto& pagina : pagine) {
