@@ -14,6 +14,11 @@
 // "in colonna" 193, first "come la stampa" 48, first corrections 67, 1 → 40 sheets 72,
 // 40 → 1 9, a new size 5; back and forth: tabella/colonna 124, schede/correzioni 60,
 // 40/1 sheets 32, size 5; a scroll step 13.5.
+//
+// A carrying choice on 40 sheets of a kind that seldom meets it drew the sheets one after the
+// other, each carry test making lists of digits; on the same machine (Release) the first
+// "con" of additions 1, 3 and 4 took 73, 81 and 74 ms, the first "senza" of additions 8 170
+// ms; their floors 43, 50, 45 and 132 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +38,7 @@
 
 #include "desktop/painting/pittore.h"
 #include "desktop/preview/form_anteprima.h"
+#include "desktop/preview/insieme_schede.h"
 #include "desktop/qt/caratteri.h"
 #include "desktop/shell/modulo1.h"
 #include "desktop/shell/schermi.h"
@@ -59,14 +65,15 @@ void Smaltisci() {
 
 class Banco {
   public:
-    Banco() : m_caso(20) {
+    /// The additions' window at kind `tipo`.
+    explicit Banco(int tipo = 5) : m_caso(20) {
         schede::ImpostaCaso(&m_caso);
         const schede::FinestraStampa* addizioni = nullptr;
         for (const schede::FinestraStampa& f : schede::FinestreStampa()) {
             if (f.menu.nome == std::string_view("FormMenuAddizioni")) addizioni = &f;
         }
         if (addizioni == nullptr) std::abort();  // the catalogue lost its additions' window
-        schede::Modulo1().Tipo = 5;
+        schede::Modulo1().Tipo = static_cast<std::int16_t>(tipo);
         m_finestra = schede::CreaFinestraStampa(*addizioni);
         m_finestra->Mostra();
         Smaltisci();
@@ -203,6 +210,21 @@ void BM_PrimeCorrezioni(benchmark::State& s) {
     Cambio(s, Quaranta, [](Banco& b) { b.Premi("OpzioneCorrezioni"); });
 }
 void BM_PrimoDa1A40(benchmark::State& s) { Cambio(s, Niente, Quaranta); }
+// The preview's carrying choice, the first time, on 40 sheets of a kind that seldom meets it
+// by chance: every exercise drawn again until it does, 6000 of them. The arguments: the
+// additions' kind, and 1 "senza" or 2 "con".
+void BM_PrimiCambi(benchmark::State& stato) {
+    const char* scelta = stato.range(1) == 1 ? "OpzioneCambiSenza" : "OpzioneCambiCon";
+    Banco banco(static_cast<int>(stato.range(0)));
+    for (auto _ : stato) {
+        banco.Apri();
+        Quaranta(banco);
+        const auto inizio = Orologio::now();
+        banco.Premi(scelta);
+        Tempo(stato, inizio);
+        banco.Chiudi();
+    }
+}
 void BM_PrimoDa40A1(benchmark::State& s) {
     Cambio(s, Quaranta, [](Banco& b) { b.Schede(1); });
 }
@@ -277,6 +299,29 @@ void BM_PavimentoColonna(benchmark::State& stato) {
     }
 }
 
+// Its floor: the 40 sheets of the additions' kind with the carrying choice (the arguments:
+// kind, and 1 senza or 2 con), drawn as the preview draws them, no window.
+void BM_PavimentoCambi(benchmark::State& stato) {
+    const schede::FinestraStampa* addizioni = nullptr;
+    for (const schede::FinestraStampa& f : schede::FinestreStampa()) {
+        if (f.area == std::string_view("addizioni")) addizioni = &f;
+    }
+    if (addizioni == nullptr) std::abort();
+    schede::StatoCondiviso variabili;
+    variabili.Tipo = static_cast<std::int16_t>(stato.range(0));
+    variabili.Righe = 25;
+    variabili.Colonne = 6;
+    const auto cambi = static_cast<schede::Cambi>(stato.range(1));
+    std::uint64_t seme = 1;
+    for (auto _ : stato) {
+        schede::SorgentePseudoCasuale caso(seme++);
+        const auto inizio = Orologio::now();
+        schede::InsiemeSchede insieme(addizioni->generatori, variabili, caso, cambi);
+        benchmark::DoNotOptimize(insieme.Prime(kSchede).size());
+        Tempo(stato, inizio);
+    }
+}
+
 constexpr benchmark::IterationCount kVolte = 5;
 #define CASO(nome, volte) \
     BENCHMARK(nome)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(volte)
@@ -290,12 +335,15 @@ CASO(BM_PrimeCorrezioni, kVolte);
 CASO(BM_PrimoDa1A40, kVolte);
 CASO(BM_PrimoDa40A1, kVolte);
 CASO(BM_PrimaDimensione, kVolte);
+// Kinds 1, 3 and 4 seldom carry; kind 8 (three addends) seldom does not.
+CASO(BM_PrimiCambi, kVolte)->Args({1, 2})->Args({3, 2})->Args({4, 2})->Args({8, 1});
 CASO(BM_DiNuovoTabellaColonna, 4 * kVolte);
 CASO(BM_DiNuovoSchedeCorrezioni, 4 * kVolte);
 CASO(BM_DiNuovo40E1, 4 * kVolte);
 CASO(BM_DiNuovoDimensione, 4 * kVolte);
 CASO(BM_ScorriInColonna, 80);
 CASO(BM_PavimentoColonna, 4 * kVolte);
+CASO(BM_PavimentoCambi, 4 * kVolte)->Args({1, 2})->Args({3, 2})->Args({4, 2})->Args({8, 1});
 
 }  // namespace
 

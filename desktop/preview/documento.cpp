@@ -27,10 +27,12 @@ Documento::Documento(Impaginazione impaginazione, pagine::Lato lato, std::span<c
         proprie.front().scheda = testoPrima;
         schede = proprie;
     }
-    // High legibility sets the tidy layout only; the others keep the printer's font.
+    // High legibility sets the tidy and the column layouts; "come la stampa" keeps the
+    // printer's font.
     pagine::SceltePagina proprie_scelte = scelte;
     proprie_scelte.altaLeggibilita =
-        scelte.altaLeggibilita && impaginazione == Impaginazione::Tabella;
+        scelte.altaLeggibilita &&
+        (impaginazione == Impaginazione::Tabella || impaginazione == Impaginazione::Colonna);
     m_pagine = pagine::Impagina(pagine::VoceDi(impaginazione), schede, lato, proprie_scelte,
                                 Misura(proprie_scelte.altaLeggibilita));
 }

@@ -68,9 +68,11 @@ class FormAnteprima : public QWidget {
     /// "Correzioni compatte": the corrections as one key of the whole set.
     QWidget* SceltaCompatte();
     bool Compatte() const;
-    /// "Alta leggibilità" for the tidy layout, or why it cannot be had.
+    /// "Alta leggibilità" for the tidy and the column layouts, or why it cannot be had.
     QWidget* SceltaLeggibilita();
     bool Leggibile() const;
+    /// Whether the layout shown can be set with high legibility.
+    bool LeggibileQui() const;
     /// The page choices of the pages on show.
     pagine::SceltePagina SceltePagine() const;
     /// Every page choice as its control shows it, whether the layout takes it or not.

@@ -39,6 +39,11 @@ class InsiemeSchede {
     std::optional<std::vector<std::uint64_t>> Semi(int quante);
 
   private:
+    /// Draws `quante` sheets more with seeds of their own.
+    void Disegna(std::size_t quante);
+    /// One sheet more on the set's own source, `seme` its seed if it has one.
+    void Aggiungi(std::optional<std::uint64_t> seme);
+
     std::vector<Scheda> m_schede;
     TabellaGeneratori m_generatori;
     StatoCondiviso m_stato;

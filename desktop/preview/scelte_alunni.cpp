@@ -92,7 +92,7 @@ QWidget* FormAnteprima::SceltaLeggibilita() {
     auto* riquadro = new QWidget;
     auto* colonna = new QVBoxLayout(riquadro);
     colonna->setContentsMargins(0, 0, 0, 0);
-    const QString didascalia = QStringLiteral("Alta leggibilità (in tabella)");
+    const QString didascalia = QStringLiteral("Alta leggibilità (in tabella e in colonna)");
     m_leggibile = new QCheckBox(didascalia);
     m_leggibile->setObjectName(QStringLiteral("AltaLeggibilita"));
     m_leggibile->setAccessibleName(didascalia);
@@ -120,8 +120,12 @@ QWidget* FormAnteprima::SceltaLeggibilita() {
     return riquadro;
 }
 
+bool FormAnteprima::LeggibileQui() const {
+    return Scelta() == Impaginazione::Tabella || Scelta() == Impaginazione::Colonna;
+}
+
 bool FormAnteprima::Leggibile() const {
-    return m_leggibile != nullptr && m_leggibile->isChecked() && Scelta() == Impaginazione::Tabella;
+    return m_leggibile != nullptr && m_leggibile->isChecked() && LeggibileQui();
 }
 
 pagine::SceltePagina FormAnteprima::SceltePagine() const {
@@ -168,9 +172,10 @@ QWidget* FormAnteprima::Avvisi() {
 }
 
 void FormAnteprima::AggiornaAvvisi() {
-    // High legibility is the tidy layout's; where the font is missing it stays off.
+    // High legibility is the tidy and the column layouts'; where the font is missing it stays
+    // off.
     if (findChild<QLabel*>(QStringLiteral("MancaAltaLeggibilita")) == nullptr)
-        m_leggibile->setEnabled(Scelta() == Impaginazione::Tabella);
+        m_leggibile->setEnabled(LeggibileQui());
     const pagine::Pagine& mostrate = m_mostrato->Pagine();
     const QString perRiga = mostrate.entranoPerRiga > 0
                                 ? QString::fromStdString(pagine::AvvisoPerRiga(

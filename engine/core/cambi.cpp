@@ -2,39 +2,37 @@
 
 #include "engine/core/cambi.h"
 
-#include <algorithm>
 #include <array>
-#include <vector>
+#include <limits>
 
 namespace schede {
 
 namespace {
 
-// The digits of a place, from the thousandths leftwards, of a value in thousandths.
-std::vector<int> Cifre(std::int64_t millesimi) {
-    std::vector<int> cifre;
-    for (std::int64_t resto = millesimi < 0 ? -millesimi : millesimi; resto > 0; resto /= 10)
-        cifre.push_back(static_cast<int>(resto % 10));
-    return cifre;
-}
-
-int Cifra(const std::vector<int>& cifre, std::size_t posto) {
-    return posto < cifre.size() ? cifre[posto] : 0;
-}
+// Digits are read off the values place by place, from the thousandths leftwards, with no
+// list of them: a sheet with a carrying choice may test thousands of draws.
+std::int64_t Assoluto(std::int64_t millesimi) { return millesimi < 0 ? -millesimi : millesimi; }
 
 // Up to the first place that carries there is no carry to bring, so a place carries as soon
 // as its own digits reach 10 (a sum) or the first term's digit is the smaller (a difference).
 bool SommaConRiporto(const Esercizio& e) {
-    std::vector<std::vector<int>> termini;
-    std::size_t posti = 0;
-    for (const Termine& t : e.termini) {
-        termini.push_back(Cifre(t.valore.millesimi()));
-        posti = std::max(posti, termini.back().size());
-    }
-    for (std::size_t posto = 0; posto < posti; ++posto) {
+    for (std::int64_t scala = 1;; scala *= 10) {
         int somma = 0;
-        for (const auto& cifre : termini) somma += Cifra(cifre, posto);
+        bool altre = false;  // digits left of this place
+        for (const Termine& t : e.termini) {
+            const std::int64_t resto = Assoluto(t.valore.millesimi()) / scala;
+            somma += static_cast<int>(resto % 10);
+            altre = altre || resto >= 10;
+        }
         if (somma >= 10) return true;
+        if (!altre || scala > std::numeric_limits<std::int64_t>::max() / 10) return false;
+    }
+}
+
+// Whether some digit of `togli` is larger than the digit of `da` at its place.
+bool Prende(std::int64_t da, std::int64_t togli) {
+    for (da = Assoluto(da), togli = Assoluto(togli); togli > 0; da /= 10, togli /= 10) {
+        if (da % 10 < togli % 10) return true;
     }
     return false;
 }
@@ -43,12 +41,8 @@ bool DifferenzaConPrestito(const Esercizio& e) {
     if (e.termini.empty()) return false;
     std::int64_t resto = e.termini.front().valore.millesimi();
     for (std::size_t t = 1; t < e.termini.size(); ++t) {
-        const std::vector<int> da = Cifre(resto);
         const std::int64_t togli = e.termini[t].valore.millesimi();
-        const std::vector<int> cifre = Cifre(togli);
-        for (std::size_t posto = 0; posto < std::max(da.size(), cifre.size()); ++posto) {
-            if (Cifra(da, posto) < Cifra(cifre, posto)) return true;
-        }
+        if (Prende(resto, togli)) return true;
         resto -= togli;
     }
     return false;

@@ -36,6 +36,8 @@ inline constexpr const char* kAltaLeggibilita = "DejaVu Sans";
 inline constexpr const char* kPacchettoAltaLeggibilita = "fonts-dejavu-core";
 inline constexpr int kPuntiAltaLeggibilita = 14;
 inline constexpr int kColonneAltaLeggibilita = 3;
+/// "in colonna" with high legibility: the first year's large squares, whatever was chosen.
+inline constexpr int kQuadrettoAltaLeggibilita = 10;
 
 /// How a division in column is worked: every product written under its digits, or only the
 /// remainders ("solo i resti").
@@ -58,8 +60,9 @@ struct SceltePagina {
 
     /// The corrections as one compact key of the whole set instead of a page per sheet.
     bool correzioniCompatte = false;
-    /// "Alta leggibilità" (in tabella): kAltaLeggibilita's font, at least 14 points, wider
-    /// gaps, at most 3 exercises to a row. The measure handed to the layout must be that font's.
+    /// "Alta leggibilità" (in tabella and in colonna): kAltaLeggibilita's font, at least 14
+    /// points, wider gaps, at most 3 exercises to a row; in colonna on squares of
+    /// kQuadrettoAltaLeggibilita mm. The measure handed to the layout must be that font's.
     bool altaLeggibilita = false;
 
     bool operator==(const SceltePagina&) const = default;

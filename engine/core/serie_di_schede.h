@@ -10,6 +10,7 @@
 
 #include "engine/core/nuova_scheda.h"
 #include "engine/core/scheda.h"
+#include "engine/core/stato_condiviso.h"
 
 namespace schede {
 
@@ -21,6 +22,11 @@ struct SerieDiSchede {
 
 /// The one sheet that `seme` makes: what `schede-cli --seme` writes.
 Scheda SchedaDelSeme(TabellaGeneratori tabella, Richiesta richiesta, std::uint64_t seme);
+
+/// The sheet of each of `semi`, in order, each drawn from a copy of `stato` with its own
+/// source seeded with its seed: the sheets are made side by side in a few threads.
+std::vector<Scheda> SchedeDeiSemi(TabellaGeneratori tabella, const StatoCondiviso& stato,
+                                  Cambi cambi, std::span<const std::uint64_t> semi);
 
 /// `quante` sheets, as different as the kind allows: the first from `seme`, each next one from
 /// the first seed after the last one used whose sheet differs from every earlier one (a

@@ -14,22 +14,14 @@
 #include "engine/layout/colonna_moltiplicazioni_divisioni.h"
 #include "engine/layout/impaginazioni.h"
 #include "engine/layout/intestazione.h"
+#include "engine/layout/quadretti.h"
 #include "engine/layout/segni.h"
 
 namespace schede::pagine {
 
 namespace {
 
-constexpr double kGrigliaSinistra = kMargineLato;
 constexpr double kFondo = kAltezzaA4 - kMargineBasso;
-constexpr double kSpessoreGriglia = 0.1;
-constexpr std::uint32_t kGrigio = 0xBBBBBB;
-constexpr double kSpessoreRiga = 0.4;
-// A digit's height above its baseline, in font heights: centres it in its square.
-constexpr double kMezzaCifra = 0.36;
-// The comma sits between two digits, nearer to them than they are to each other; a size of
-// its own keeps it a word of its own for whoever reads the text back.
-constexpr double kVirgola = 0.8;
 // The names of the places are small, so that a pupil tells them from the digits.
 constexpr double kNomi = 0.55;
 constexpr double kNomeLargoAlPiu = 0.9;  // of a square
@@ -48,47 +40,29 @@ bool HaNome(int dalleUnita) {
 // The three signs a column operation writes.
 enum class Segno { Piu, Meno, Uguale };
 
-std::string_view TestoDi(Segno segno) {
-    return segno == Segno::Piu ? "+" : segno == Segno::Meno ? kMeno : "=";
-}
-
-// The widths of the few texts the squares hold, measured once.
-class Glifi {
+// The names of the places and their comma, measured once at a size that fits the widest in
+// its square.
+class NomiDeiPosti {
   public:
-    Glifi(const MisuraTesto& misura, double punti, double quadretto) : m_punti(punti) {
-        for (std::size_t c = 0; c < 10; ++c)
-            m_cifre[c] = misura.Larghezza(std::string(1, static_cast<char>('0' + c)), punti);
-        m_virgola = misura.Larghezza(",", kVirgola * punti);
-        for (const Segno s : {Segno::Piu, Segno::Meno, Segno::Uguale})
-            m_segni[static_cast<std::size_t>(s)] = misura.Larghezza(TestoDi(s), punti);
-        // The widest name fits its square.
+    NomiDeiPosti(const MisuraTesto& misura, double punti, double quadretto) {
         const double largo = misura.Larghezza("dak", 1.0);
-        m_puntiNomi = std::min(kNomi * punti,
-                               largo > 0 ? kNomeLargoAlPiu * quadretto / largo : kNomi * punti);
+        m_punti = std::min(kNomi * punti,
+                           largo > 0 ? kNomeLargoAlPiu * quadretto / largo : kNomi * punti);
         for (std::size_t i = 0; i < kNomiPosti.size(); ++i)
-            m_nomi[i] = misura.Larghezza(kNomiPosti[i], m_puntiNomi);
-        m_virgolaNomi = misura.Larghezza(",", m_puntiNomi);
+            m_nomi[i] = misura.Larghezza(kNomiPosti[i], m_punti);
+        m_virgola = misura.Larghezza(",", m_punti);
     }
     double Punti() const { return m_punti; }
-    double PuntiVirgola() const { return kVirgola * m_punti; }
-    double PuntiNomi() const { return m_puntiNomi; }
-    double Cifra(char c) const { return m_cifre[static_cast<std::size_t>(c - '0')]; }
     double Virgola() const { return m_virgola; }
-    double VirgolaNomi() const { return m_virgolaNomi; }
-    double DelSegno(Segno s) const { return m_segni[static_cast<std::size_t>(s)]; }
     double Nome(int dalleUnita) const {
         const int posto = dalleUnita + kPostoUnita;
         return m_nomi[static_cast<std::size_t>(posto)];
     }
 
   private:
-    double m_punti;
-    double m_puntiNomi = 0;
-    std::array<double, 10> m_cifre{};
-    std::array<double, 3> m_segni{};
+    double m_punti = 0;
     std::array<double, kNomiPosti.size()> m_nomi{};
     double m_virgola = 0;
-    double m_virgolaNomi = 0;
 };
 
 // Where an exercise's squares are, in columns from its units column: its leftmost digit
@@ -146,112 +120,59 @@ Forma FormaDi(const std::vector<Operazione>& operazioni, const SceltePagina& sce
         forma.destra = std::max({forma.destra, c.ultima, c.segni});
         forma.operandi = std::max(forma.operandi, static_cast<int>(o.operandi.size()));
     }
-    forma.sopra = 1 + (scelte.nomiColonne ? 1 : 0) + (scelte.rigaRiporti ? 1 : 0);
+    forma.sopra = SpaziaturaDi(scelte).righeSopra + (scelte.nomiColonne ? 1 : 0) +
+                  (scelte.rigaRiporti ? 1 : 0);
     if (scelte.nomiColonne) forma.nomi = scelte.rigaRiporti ? -2 : -1;
     return forma;
 }
 
+// A sheet's numbers, signs and names on the squares.
 class Disegno {
   public:
-    Disegno(Pagine& pagine, const Glifi& glifi, double quadretto)
-        : m_pagine(pagine),
-          m_glifi(glifi),
-          m_quadretto(quadretto),
-          m_perRiga(static_cast<int>((kLarghezzaA4 - 2 * kMargineLato) / quadretto + 1e-9)) {}
+    Disegno(Quadretti& quadretti, const NomiDeiPosti& nomi) : m_q(quadretti), m_nomi(nomi) {}
 
-    int PerRiga() const { return m_perRiga; }
-    double Quadretto() const { return m_quadretto; }
+    Quadretti& Carta() { return m_q; }
 
-    void Griglia(int pagina, double alto, int righe) const {
-        const double basso = alto + righe * m_quadretto;
-        const double destra = kGrigliaSinistra + m_perRiga * m_quadretto;
-        for (int i = 0; i <= m_perRiga; ++i) {
-            const double x = kGrigliaSinistra + i * m_quadretto;
-            m_pagine.linee.push_back(Linea{pagina, x, alto, x, basso, kSpessoreGriglia, kGrigio});
+    void DelSegno(int colonna, int riga, Segno segno) const {
+        if (segno == Segno::Meno) {
+            m_q.Meno(colonna, riga);
+        } else {
+            m_q.Segno(colonna, riga, segno == Segno::Piu ? '+' : '=');
         }
-        for (int j = 0; j <= righe; ++j) {
-            const double y = alto + j * m_quadretto;
-            m_pagine.linee.push_back(
-                Linea{pagina, kGrigliaSinistra, y, destra, y, kSpessoreGriglia, kGrigio});
-        }
-    }
-
-    // A digit centred in the square at `colonna`, `riga` (squares from the grid's corner).
-    void Cifra(int pagina, double alto, int colonna, int riga, char c) const {
-        m_pagine.scritte.push_back(Scritta{pagina, Centro(colonna) - m_glifi.Cifra(c) / 2,
-                                           Base(alto, riga, m_glifi.Punti()), m_glifi.Punti(),
-                                           std::string(1, c), false});
-    }
-
-    // A sign centred in its square.
-    void DelSegno(int pagina, double alto, int colonna, int riga, Segno segno) const {
-        const double punti = m_glifi.Punti();
-        m_pagine.scritte.push_back(Scritta{pagina, Centro(colonna) - m_glifi.DelSegno(segno) / 2,
-                                           Base(alto, riga, punti), punti,
-                                           std::string(TestoDi(segno)), false});
     }
 
     // The name of the place `dalleUnita` columns from the units, centred in its square at
     // `colonna`; drawn with the commas.
-    void Nome(int pagina, double alto, int colonna, int riga, int dalleUnita) {
-        const double punti = m_glifi.PuntiNomi();
-        const double x = Centro(colonna) - m_glifi.Nome(dalleUnita) / 2;
+    void Nome(int colonna, int riga, int dalleUnita) {
         const int posto = dalleUnita + kPostoUnita;
         const auto i = static_cast<std::size_t>(posto);
-        m_piccole.push_back(
-            Scritta{pagina, x, Base(alto, riga, punti), punti, std::string(kNomiPosti[i]), false});
+        m_q.Piccola(colonna + 0.5, riga, std::string(kNomiPosti[i]), m_nomi.Punti(),
+                    m_nomi.Nome(dalleUnita));
     }
 
-    // The comma on the grid line after `colonna`; `piccola` in the names' size.
-    void Virgola(int pagina, double alto, int colonna, int riga, bool piccola = false) {
-        const double punti = piccola ? m_glifi.PuntiNomi() : m_glifi.PuntiVirgola();
-        const double largo = piccola ? m_glifi.VirgolaNomi() : m_glifi.Virgola();
-        m_piccole.push_back(Scritta{pagina,
-                                    kGrigliaSinistra + (colonna + 1) * m_quadretto - largo / 2,
-                                    Base(alto, riga, punti), punti, ",", false});
-    }
-
-    // The commas and names of the page, after its digits.
-    void Piccole() {
-        m_pagine.scritte.insert(m_pagine.scritte.end(), m_piccole.begin(), m_piccole.end());
-        m_piccole.clear();
+    // The names' comma, on the grid line after `colonna`.
+    void VirgolaNomi(int colonna, int riga) {
+        m_q.Piccola(colonna + 1, riga, ",", m_nomi.Punti(), m_nomi.Virgola());
     }
 
     // A number with its units digit at `unita`, with `decimali` digits after the comma at
     // least (the zeros added), or its own.
-    void Numero(int pagina, double alto, int unita, int riga, const pagine::Numero& n,
-                int decimali = 0) {
+    void Numero(int unita, int riga, const pagine::Numero& n, int decimali = 0) {
         const int prima = unita - static_cast<int>(n.intere.size()) + 1;
         for (std::size_t i = 0; i < n.intere.size(); ++i)
-            Cifra(pagina, alto, prima + static_cast<int>(i), riga, n.intere[i]);
+            m_q.Segno(prima + static_cast<int>(i), riga, n.intere[i]);
         const int scritti = std::max(decimali, static_cast<int>(n.decimali.size()));
         if (scritti == 0) return;
-        Virgola(pagina, alto, unita, riga);
+        m_q.Virgola(unita, riga);
         for (int i = 0; i < scritti; ++i) {
             const auto j = static_cast<std::size_t>(i);
-            Cifra(pagina, alto, unita + 1 + i, riga, j < n.decimali.size() ? n.decimali[j] : '0');
+            m_q.Segno(unita + 1 + i, riga, j < n.decimali.size() ? n.decimali[j] : '0');
         }
     }
 
-    // The rule on the grid line above `riga`, over the squares from `da` to `a`.
-    void Riga(int pagina, double alto, int da, int a, int riga) const {
-        const double y = alto + riga * m_quadretto;
-        m_pagine.linee.push_back(Linea{pagina, kGrigliaSinistra + da * m_quadretto, y,
-                                       kGrigliaSinistra + (a + 1) * m_quadretto, y, kSpessoreRiga,
-                                       0x000000});
-    }
-
   private:
-    double Centro(int colonna) const { return kGrigliaSinistra + (colonna + 0.5) * m_quadretto; }
-    double Base(double alto, int riga, double punti) const {
-        return alto + (riga + 0.5) * m_quadretto + kMezzaCifra * punti * kMmPerPunto;
-    }
-
-    Pagine& m_pagine;
-    const Glifi& m_glifi;
-    double m_quadretto;
-    int m_perRiga;
-    std::vector<Scritta> m_piccole;
+    Quadretti& m_q;
+    const NomiDeiPosti& m_nomi;
 };
 
 // Where an exercise stands: the first column of its cell and the row of its top operand.
@@ -264,9 +185,8 @@ Segno SegnoDi(const Operazione& o) { return o.segno == '+' ? Segno::Piu : Segno:
 
 // What row `r` of an exercise's cell holds, counted from the top operand row of the sheet's
 // cells: the names, an operand with its sign, or (row forma.operandi) the result.
-void ScriviRiga(Disegno& disegno, int pagina, double alto, Posto posto, const Forma& forma,
-                const Operazione& o, const Colonne& c, Lato lato, const SceltePagina& scelte,
-                int r) {
+void ScriviRiga(Disegno& disegno, Posto posto, const Forma& forma, const Operazione& o,
+                const Colonne& c, Lato lato, const SceltePagina& scelte, int r) {
     const int unita = posto.colonna + forma.sinistra - 1;
     const int riga = posto.riga + r;
     const int quanti = static_cast<int>(o.operandi.size());
@@ -274,34 +194,32 @@ void ScriviRiga(Disegno& disegno, int pagina, double alto, Posto posto, const Fo
     const bool correzione = lato == Lato::Correzione;
     const int zeri = correzione && scelte.pareggia ? c.decimali : 0;
     if (r == forma.operandi) {
-        if (correzione) disegno.Numero(pagina, alto, unita, riga, o.risultato, zeri);
+        if (correzione) disegno.Numero(unita, riga, o.risultato, zeri);
         return;
     }
     if (forma.nomi < 0 && r == primo + forma.nomi) {
         // Over the operands' own places: the names do not tell how long the result is.
         for (int k = 1 - c.intereOperandi; k <= c.ultima; ++k)
-            if (HaNome(k)) disegno.Nome(pagina, alto, unita + k, riga, k);
-        if (c.decimali > 0) disegno.Virgola(pagina, alto, unita, riga, true);
+            if (HaNome(k)) disegno.Nome(unita + k, riga, k);
+        if (c.decimali > 0) disegno.VirgolaNomi(unita, riga);
         return;
     }
     const int i = r - primo;
     if (i < 0 || i >= quanti) return;
-    disegno.Numero(pagina, alto, unita, riga, o.operandi[static_cast<std::size_t>(i)], zeri);
+    disegno.Numero(unita, riga, o.operandi[static_cast<std::size_t>(i)], zeri);
     if (scelte.segni == LatoSegni::Destra) {
-        disegno.DelSegno(pagina, alto, unita + c.segni, riga,
-                         i + 1 < quanti ? SegnoDi(o) : Segno::Uguale);
+        disegno.DelSegno(unita + c.segni, riga, i + 1 < quanti ? SegnoDi(o) : Segno::Uguale);
     } else if (i + 1 == quanti) {
-        disegno.DelSegno(pagina, alto, unita + c.segni, riga, SegnoDi(o));
+        disegno.DelSegno(unita + c.segni, riga, SegnoDi(o));
     }
 }
 
 // The rule under the last operand, from the sign on the left or the leftmost square the
 // result may take to the last digit after the comma.
-void ScriviRigaSotto(Disegno& disegno, int pagina, double alto, Posto posto, const Forma& forma,
-                     const Colonne& c) {
+void ScriviRigaSotto(const Quadretti& q, Posto posto, const Forma& forma, const Colonne& c) {
     const int unita = posto.colonna + forma.sinistra - 1;
-    disegno.Riga(pagina, alto, unita + std::min(c.prima, c.segni), unita + c.ultima,
-                 posto.riga + forma.operandi);
+    q.Orizzontale(unita + std::min(c.prima, c.segni), unita + c.ultima,
+                  posto.riga + forma.operandi);
 }
 
 std::vector<Operazione> Operazioni(const Scheda& scheda) {
@@ -326,19 +244,20 @@ void ImpaginaScheda(Pagine& pagine, const Scheda& scheda, const Apertura& apertu
     colonne.reserve(operazioni.size());
     for (const Operazione& o : operazioni) colonne.push_back(ColonneDi(o, scelte.segni));
     const Forma forma = FormaDi(operazioni, scelte);
-    const int perRigaGriglia = disegno.PerRiga();
-    const int entrano = std::max(1, (perRigaGriglia + 1) / (forma.Larghezza() + 1));
-    const std::size_t perRiga = static_cast<std::size_t>(std::clamp(scheda.colonne, 1, entrano));
-    const int n = static_cast<int>(perRiga);
+    const Spaziatura spazi = SpaziaturaDi(scelte);
+    const Fila fila = FilaDi(QuadrettiInRiga(disegno.Carta().Lato()), forma.Larghezza(),
+                             spazi.PerRiga(scheda.colonne), spazi.fraCelle);
+    const int n = fila.quante;
+    const auto perRiga = static_cast<std::size_t>(n);
     if (n < scheda.colonne) Entrano(pagine, n);
-    const int libere = std::max(0, perRigaGriglia - n * forma.Larghezza());
-    const int spazio = libere / n;
-    const int inizio = (libere - (n - 1) * spazio) / 2;
+    const int spazio = fila.spazio;
+    const int inizio = fila.inizio;
     const auto posto = [&](std::size_t inRiga, std::size_t blocco) {
         return Posto{inizio + static_cast<int>(inRiga) * (forma.Larghezza() + spazio),
                      static_cast<int>(blocco) * forma.Altezza() + forma.sopra};
     };
-    const double quadretto = disegno.Quadretto();
+    Quadretti& q = disegno.Carta();
+    const double quadretto = q.Lato();
 
     std::size_t prossima = 0;
     bool prima = true;
@@ -354,21 +273,21 @@ void ImpaginaScheda(Pagine& pagine, const Scheda& scheda, const Apertura& apertu
             std::max(1, static_cast<int>((kFondo - alto) / quadretto - 1) / forma.Altezza()));
         const std::size_t qui = std::min(operazioni.size() - prossima, blocchi * perRiga);
         const std::size_t righe = (qui + perRiga - 1) / perRiga;
-        disegno.Griglia(pagina, alto, std::max(1, static_cast<int>(righe) * forma.Altezza() + 1));
+        q.Pagina(pagina, alto);
+        q.Griglia(std::max(1, static_cast<int>(righe) * forma.Altezza() + 1));
         for (std::size_t i = 0; i < qui; ++i) {
-            ScriviRigaSotto(disegno, pagina, alto, posto(i % perRiga, i / perRiga), forma,
-                            colonne[prossima + i]);
+            ScriviRigaSotto(q, posto(i % perRiga, i / perRiga), forma, colonne[prossima + i]);
         }
         for (std::size_t b = 0; b < righe; ++b) {
             const std::size_t da = b * perRiga, a = std::min(qui, da + perRiga);
             for (int r = std::min(0, forma.nomi); r <= forma.operandi; ++r) {
                 for (std::size_t i = da; i < a; ++i) {
-                    ScriviRiga(disegno, pagina, alto, posto(i - da, b), forma,
-                               operazioni[prossima + i], colonne[prossima + i], lato, scelte, r);
+                    ScriviRiga(disegno, posto(i - da, b), forma, operazioni[prossima + i],
+                               colonne[prossima + i], lato, scelte, r);
                 }
             }
         }
-        disegno.Piccole();
+        q.Virgole();
         prossima += qui;
     } while (prossima < operazioni.size());
     ChiudiSeguiti(pagine, seguiti, pagine.quante - primaPagina);
@@ -398,24 +317,25 @@ bool AdattaAllaColonna(const Scheda& scheda) { return GenereDi(scheda) != Genere
 
 bool DivisioniInColonna(const Scheda& scheda) { return GenereDi(scheda) == Genere::Divisioni; }
 
-Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, const SceltePagina& scelte,
+Pagine ImpaginaColonna(std::span<const Scheda> schede, Lato lato, const SceltePagina& chieste,
                        const MisuraTesto& misura) {
+    const SceltePagina scelte = SceltePerLaColonna(chieste);
     const auto scelto =
         std::find(std::begin(kQuadrettiScelti), std::end(kQuadrettiScelti), scelte.quadretto);
     if (scelto == std::end(kQuadrettiScelti))
         throw std::invalid_argument("quadretti di " + std::to_string(scelte.quadretto) + " mm");
     const double quadretto = scelte.quadretto;
-    // Digits sized to their square as the text to 5 mm ones, never taller than the square.
-    const double puntiCifre =
-        std::min(scelte.punti * quadretto / kQuadrettoPredefinito, quadretto / kMmPerPunto);
-    const Glifi glifi(misura, puntiCifre, quadretto);
+    const MisureQuadretti misure(misura, PuntiDelleCifre(scelte.punti, quadretto));
+    const NomiDeiPosti nomi(misura, misure.Punti(), quadretto);
     Pagine pagine;
+    if (scelte.altaLeggibilita) pagine.carattere = kAltaLeggibilita;
     // About one glyph per digit, sign and comma: each number has a few.
     std::size_t caratteri = 0;
     for (const Scheda& scheda : schede)
         for (const Esercizio& e : scheda.esercizi) caratteri += 8 * (e.termini.size() + 2);
     pagine.scritte.reserve(caratteri);
-    Disegno disegno(pagine, glifi, quadretto);
+    Quadretti quadretti(pagine, misure, quadretto, Piccole::Centrate);
+    Disegno disegno(quadretti, nomi);
     const int di = static_cast<int>(schede.size());
     for (int k = 0; k < di; ++k) {
         const Scheda& scheda = schede[static_cast<std::size_t>(k)];

@@ -174,7 +174,10 @@ void ImpaginaDivisioni(Pagine& pagine, const Scheda& scheda, const Apertura& ape
     const double latoQuadretto = scelte.quadretto;
     const MisureQuadretti misure(misura, PuntiDelleCifre(scelte.punti, latoQuadretto));
     Quadretti quadretti(pagine, misure, latoQuadretto);
-    const Celle celle{forma.Larghezza(), forma.Altezza() + 1, divisioni.size(), scheda.colonne};
+    const Spaziatura spazi = SpaziaturaDi(scelte);
+    const Celle celle{forma.Larghezza(), forma.Altezza() + spazi.righeSopra,
+                      divisioni.size(),  spazi.PerRiga(scheda.colonne),
+                      spazi.fraCelle,    spazi.righeSopra};
     DisponiCelle(pagine, quadretti, apertura, scelte.punti, celle,
                  [&](std::size_t i, int colonna, int riga) {
                      Scrivi(quadretti, divisioni[i], forma, colonna, riga, lato);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A multiplication in column: the factors, "x" right of the first, the partial products with
-// their dashes between two rules, the product. Every cell of a sheet has the same squares, so
+// A multiplication in column: the factors, "x" right of the first (or, with the signs on the
+// left, left of the second), the partial products with their dashes between two rules, the
+// product. Every cell of a sheet has the same squares, so
 // that the last digits of a column of exercises stand in one vertical.
 
 #include <algorithm>
@@ -17,11 +18,14 @@ namespace schede::pagine {
 namespace {
 
 // Squares of one cell: `cifre` up to and with the last digits' column, then an empty one and
-// the sign's.
+// the sign's; with the signs on the left, the sign's and then the `cifre`.
 struct FormaMoltiplicazione {
     int cifre = 1;
     int righe = 3;  // the factors, the rows under the first rule
-    int Larghezza() const { return cifre + 2; }
+    LatoSegni segni = LatoSegni::Destra;
+    int Larghezza() const { return cifre + (segni == LatoSegni::Destra ? 2 : 1); }
+    // The square of the last digits, from the cell's first.
+    int Unita() const { return cifre - (segni == LatoSegni::Destra ? 1 : 0); }
 };
 
 std::optional<MoltiplicazioneInColonna> Lavoro(const Esercizio& e) {
@@ -46,9 +50,15 @@ void Scrivi(Quadretti& q, const MoltiplicazioneInColonna& m, const FormaMoltipli
             int unita, int riga, Lato lato) {
     const int sinistra = unita - forma.cifre + 1;
     q.Numero(unita, riga, m.primo);
-    q.Segno(unita + 2, riga, 'x');
     q.Numero(unita, riga + 1, m.secondo);
-    q.Orizzontale(sinistra, unita + 2, riga + 2);
+    // As the sums' signs: right of the first factor, or left of the second one.
+    if (forma.segni == LatoSegni::Destra) {
+        q.Segno(unita + 2, riga, 'x');
+        q.Orizzontale(sinistra, unita + 2, riga + 2);
+    } else {
+        q.Segno(sinistra - 1, riga + 1, 'x');
+        q.Orizzontale(sinistra - 1, unita, riga + 2);
+    }
     if (lato == Lato::Scheda) return;
     int r = riga + 2;
     for (const ProdottoParziale& p : m.parziali) {
@@ -73,6 +83,7 @@ void ImpaginaMoltiplicazioni(Pagine& pagine, const Scheda& scheda, const Apertur
                              Lato lato, const SceltePagina& scelte, const MisuraTesto& misura) {
     std::vector<MoltiplicazioneInColonna> lavori;
     FormaMoltiplicazione forma;
+    forma.segni = scelte.segni;
     for (const Esercizio& e : scheda.esercizi) {
         std::optional<MoltiplicazioneInColonna> lavoro = Lavoro(e);
         if (!lavoro) NonInColonna();
@@ -84,10 +95,13 @@ void ImpaginaMoltiplicazioni(Pagine& pagine, const Scheda& scheda, const Apertur
     const double latoQuadretto = scelte.quadretto;
     const MisureQuadretti misure(misura, PuntiDelleCifre(scelte.punti, latoQuadretto));
     Quadretti quadretti(pagine, misure, latoQuadretto);
-    const Celle celle{forma.Larghezza(), forma.righe + 1, lavori.size(), scheda.colonne};
+    const Spaziatura spazi = SpaziaturaDi(scelte);
+    const Celle celle{forma.Larghezza(), forma.righe + spazi.righeSopra,
+                      lavori.size(),     spazi.PerRiga(scheda.colonne),
+                      spazi.fraCelle,    spazi.righeSopra};
     DisponiCelle(pagine, quadretti, apertura, scelte.punti, celle,
                  [&](std::size_t i, int colonna, int riga) {
-                     Scrivi(quadretti, lavori[i], forma, colonna + forma.cifre - 1, riga, lato);
+                     Scrivi(quadretti, lavori[i], forma, colonna + forma.Unita(), riga, lato);
                  });
 }
 

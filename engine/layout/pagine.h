@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace schede::pagine {
@@ -46,5 +47,24 @@ struct Pagine {
     /// The font family the pages are set in; empty: the printer's.
     std::string carattere{};
 };
+
+/// `dopo`'s pages after those of `prima`, in one document: a set's worksheets and then its
+/// corrections in one file. The font is the first's, or the second's when the first has none.
+inline Pagine InUnDocumento(Pagine prima, const Pagine& dopo) {
+    const int spostate = prima.quante;
+    prima.linee.reserve(prima.linee.size() + dopo.linee.size());
+    for (Linea linea : dopo.linee) {
+        linea.pagina += spostate;
+        prima.linee.push_back(linea);
+    }
+    prima.scritte.reserve(prima.scritte.size() + dopo.scritte.size());
+    for (Scritta scritta : dopo.scritte) {
+        scritta.pagina += spostate;
+        prima.scritte.push_back(std::move(scritta));
+    }
+    prima.quante += dopo.quante;
+    if (prima.carattere.empty()) prima.carattere = dopo.carattere;
+    return prima;
+}
 
 }  // namespace schede::pagine

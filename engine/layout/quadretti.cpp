@@ -3,6 +3,7 @@
 #include "engine/layout/quadretti.h"
 
 #include "engine/layout/colonna.h"
+#include "engine/layout/segni.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -28,6 +29,7 @@ MisureQuadretti::MisureQuadretti(const MisuraTesto& misura, double punti) : m_pu
     for (const char c : kSegni)
         m_larghezze[static_cast<unsigned char>(c)] =
             misura.Larghezza(std::string(1, c), PuntiDi(c));
+    m_meno = misura.Larghezza(kMeno, punti);
 }
 
 double MisureQuadretti::PuntiDi(char c) const { return c == ',' ? kVirgola * m_punti : m_punti; }
@@ -46,8 +48,13 @@ void Quadretti::Griglia(int righe) const {
                                        kSpessoreGriglia, kGrigio});
 }
 
+double Quadretti::Base(int riga, double punti) const {
+    return Y(riga) + 0.5 * m_lato + kMezzaCifra * punti * kMmPerPunto;
+}
+
 Scritta Quadretti::Glifo(double centro, int riga, char c) const {
-    const double base = Y(riga) + 0.5 * m_lato + kMezzaCifra * m_misure.Punti() * kMmPerPunto;
+    const bool propria = c == ',' && m_piccole == Piccole::Centrate;
+    const double base = Base(riga, propria ? m_misure.PuntiDi(c) : m_misure.Punti());
     return Scritta{
         m_pagina, centro - m_misure.Larghezza(c) / 2, base, m_misure.PuntiDi(c), std::string(1, c),
         false};
@@ -55,6 +62,18 @@ Scritta Quadretti::Glifo(double centro, int riga, char c) const {
 
 void Quadretti::Segno(int colonna, int riga, char c) const {
     m_pagine.scritte.push_back(Glifo(X(colonna) + 0.5 * m_lato, riga, c));
+}
+
+void Quadretti::Meno(int colonna, int riga) const {
+    m_pagine.scritte.push_back(Scritta{m_pagina, X(colonna) + 0.5 * m_lato - m_misure.Meno() / 2,
+                                       Base(riga, m_misure.Punti()), m_misure.Punti(),
+                                       std::string(kMeno), false});
+}
+
+void Quadretti::Piccola(double centro, int riga, std::string testo, double punti, double largo) {
+    const double base = Base(riga, m_piccole == Piccole::Centrate ? punti : m_misure.Punti());
+    m_virgole.push_back(Scritta{m_pagina, kSinistraGriglia + centro * m_lato - largo / 2, base,
+                                punti, std::move(testo), false});
 }
 
 void Quadretti::Virgola(int colonna, int riga) {
@@ -92,16 +111,38 @@ void Quadretti::Virgole() {
     m_virgole.clear();
 }
 
+SceltePagina SceltePerLaColonna(const SceltePagina& scelte) {
+    SceltePagina proprie = scelte;
+    if (scelte.altaLeggibilita) {
+        proprie.punti = std::max(scelte.punti, kPuntiAltaLeggibilita);
+        proprie.quadretto = kQuadrettoAltaLeggibilita;
+    }
+    return proprie;
+}
+
+Spaziatura SpaziaturaDi(const SceltePagina& scelte) {
+    // Two empty squares across and two rows down, for an eye that needs room.
+    if (scelte.altaLeggibilita) return {2, 2, kColonneAltaLeggibilita};
+    return {};
+}
+
+Fila FilaDi(int inRiga, int larghezza, int chieste, int fraCelle) {
+    const int entrano = std::max(1, (inRiga + fraCelle) / (larghezza + fraCelle));
+    const int n = std::clamp(chieste, 1, entrano);
+    const int libere = std::max(0, inRiga - n * larghezza);
+    int spazio = libere / n;
+    // n fit with fraCelle between them: the wider gap leaves them on the grid.
+    if (fraCelle > 1 && n > 1) spazio = std::max(spazio, fraCelle);
+    return {n, spazio, (libere - (n - 1) * spazio) / 2};
+}
+
 void DisponiCelle(Pagine& pagine, Quadretti& quadretti, const Apertura& apertura, int punti,
                   const Celle& celle, const std::function<void(std::size_t, int, int)>& disegna) {
     const double lato = quadretti.Lato();
-    const int inRiga = QuadrettiInRiga(lato);
-    const int entrano = std::max(1, (inRiga + 1) / (celle.larghezza + 1));
-    const int n = std::clamp(celle.perRiga, 1, entrano);
-    const int libere = std::max(0, inRiga - n * celle.larghezza);
-    const int spazio = libere / n;
-    const int inizio = (libere - (n - 1) * spazio) / 2;
-    const auto perRiga = static_cast<std::size_t>(n);
+    const Fila fila = FilaDi(QuadrettiInRiga(lato), celle.larghezza, celle.perRiga, celle.fraCelle);
+    const int spazio = fila.spazio;
+    const int inizio = fila.inizio;
+    const auto perRiga = static_cast<std::size_t>(fila.quante);
 
     std::size_t prossima = 0;
     bool prima = true;
@@ -118,7 +159,7 @@ void DisponiCelle(Pagine& pagine, Quadretti& quadretti, const Apertura& apertura
         quadretti.Griglia(std::max(1, static_cast<int>(righe) * celle.altezza + 1));
         for (std::size_t i = 0; i < qui; ++i) {
             const int colonna = inizio + static_cast<int>(i % perRiga) * (celle.larghezza + spazio);
-            const int riga = static_cast<int>(i / perRiga) * celle.altezza + 1;
+            const int riga = static_cast<int>(i / perRiga) * celle.altezza + celle.righeSopra;
             disegna(prossima + i, colonna, riga);
         }
         quadretti.Virgole();

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Squared paper for the column layouts of multiplications and divisions: the squares' size,
-// the grid, a character centred in its square, a comma on the grid line between two squares,
+// Squared paper for every column layout: the squares' size, the grid, a character centred in
+// its square, a comma on the grid line between two squares, small texts over the squares,
 // rules on the grid lines, and the cells of a sheet set out row by row on the pages. Columns
 // and rows are counted in squares from the grid's top-left corner.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "engine/layout/intestazione.h"
 #include "engine/layout/misura.h"
 #include "engine/layout/pagine.h"
+#include "engine/layout/scelte_pagina.h"
 
 namespace schede::pagine {
 
@@ -38,17 +40,26 @@ class MisureQuadretti {
     double Punti() const { return m_punti; }
     double PuntiDi(char c) const;
     double Larghezza(char c) const;
+    /// The typeset minus sign's width (segni.h), at the digits' size.
+    double Meno() const { return m_meno; }
 
   private:
     double m_punti;
     std::array<double, 128> m_larghezze{};
+    double m_meno = 0;
 };
+
+/// Where the comma and the small texts stand in their square's height: on the digits'
+/// baseline (the products' and quotients'), or each centred by its own size as the digits are
+/// by theirs (the sums' and differences').
+enum class Piccole { SullaRiga, Centrate };
 
 /// Draws on the squares of side `lato` mm of one page, the grid's top at `alto` mm.
 class Quadretti {
   public:
-    Quadretti(Pagine& pagine, const MisureQuadretti& misure, double lato = kLatoQuadretto)
-        : m_pagine(pagine), m_misure(misure), m_lato(lato) {}
+    Quadretti(Pagine& pagine, const MisureQuadretti& misure, double lato = kLatoQuadretto,
+              Piccole piccole = Piccole::SullaRiga)
+        : m_pagine(pagine), m_misure(misure), m_lato(lato), m_piccole(piccole) {}
 
     double Lato() const { return m_lato; }
 
@@ -60,8 +71,13 @@ class Quadretti {
     void Griglia(int righe) const;
     /// `c` centred in its square.
     void Segno(int colonna, int riga, char c) const;
+    /// The typeset minus sign centred in its square.
+    void Meno(int colonna, int riga) const;
     /// A comma on the grid line right of `colonna`; the page's commas go in after its digits.
     void Virgola(int colonna, int riga);
+    /// A small text `largo` mm wide at `punti`, centred `centro` squares from the grid's left
+    /// edge; kept back with the commas.
+    void Piccola(double centro, int riga, std::string testo, double punti, double largo);
     /// The digits of `numero`, its last in `ultima`, its comma between its squares.
     void Numero(int ultima, int riga, NumeroInCifre numero);
     /// The digits of a whole number, its last in `ultima`.
@@ -77,21 +93,52 @@ class Quadretti {
     double X(int colonna) const { return kSinistraGriglia + colonna * m_lato; }
     double Y(int riga) const { return m_alto + riga * m_lato; }
     Scritta Glifo(double centro, int riga, char c) const;
+    double Base(int riga, double punti) const;
 
     Pagine& m_pagine;
     const MisureQuadretti& m_misure;
     double m_lato;
+    Piccole m_piccole;
     int m_pagina = 0;
     double m_alto = 0;
     std::vector<Scritta> m_virgole;
 };
 
+/// The column choices as every column layout applies them: with high legibility at least
+/// its size, on its squares.
+SceltePagina SceltePerLaColonna(const SceltePagina& scelte);
+
+/// How a sheet's cells stand apart: the fewest empty squares between two of a row, the empty
+/// rows above each, the most a row holds whatever the sheet asks. High legibility gives room.
+struct Spaziatura {
+    int fraCelle = 1;
+    int righeSopra = 1;
+    int perRigaAlPiu = 0;  ///< 0: as many as the sheet asks
+    int PerRiga(int chieste) const {
+        return perRigaAlPiu > 0 ? std::min(chieste, perRigaAlPiu) : chieste;
+    }
+};
+Spaziatura SpaziaturaDi(const SceltePagina& scelte);
+
+/// A row of cells across the grid: how many, the empty squares between two, the squares
+/// before the first.
+struct Fila {
+    int quante = 1;
+    int spazio = 0;
+    int inizio = 0;
+};
+/// As many cells of `larghezza` squares as asked, fewer when they do not fit across `inRiga`
+/// squares with `fraCelle` empty ones between two; the room left shared out evenly.
+Fila FilaDi(int inRiga, int larghezza, int chieste, int fraCelle);
+
 /// The cells of one sheet's exercises, all of one size in squares.
 struct Celle {
     int larghezza = 1;
-    int altezza = 1;  ///< the empty row above each cell included
+    int altezza = 1;  ///< the empty rows above each cell included
     std::size_t quante = 0;
     int perRiga = 1;  ///< as the sheet asks; fewer when they do not fit across
+    int fraCelle = 1;
+    int righeSopra = 1;  ///< of `altezza`
 };
 
 /// Sets the cells out on pages from `pagine.quante` on: the header of the sheet on the first,

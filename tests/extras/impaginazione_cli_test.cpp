@@ -66,9 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "l'opzione --carattere vale solo con --pdf"},
         Rifiuto{"LegibilityWithoutPdf", Sottrazioni({"--leggibilita", "alta"}),
                 "l'opzione --leggibilita vale solo con --pdf"},
-        Rifiuto{"LegibilityInColumns",
-                Sottrazioni({"--pdf", "@", "--leggibilita", "alta", "--impaginazione", "colonna"}),
-                "l'alta leggibilità vale solo con --impaginazione tabella"},
+        Rifiuto{"LegibilityAsPrinted",
+                Sottrazioni({"--pdf", "@", "--leggibilita", "alta", "--impaginazione", "stampa"}),
+                "l'alta leggibilità vale solo con --impaginazione tabella o colonna"},
+        Rifiuto{"LegibilityOnSmallSquares",
+                Sottrazioni({"--pdf", "@", "--leggibilita", "alta", "--impaginazione", "colonna",
+                             "--quadretti", "5"}),
+                "con l'alta leggibilità i quadretti sono di 10 mm, non di 5 (--quadretti)"},
+        Rifiuto{"OneFileWithoutPdf", Sottrazioni({"--un-file"}),
+                "l'opzione --un-file vale solo con --pdf"},
+        Rifiuto{"OneFileWithAValue", Sottrazioni({"--pdf", "@", "--un-file=si"}),
+                "l'opzione --un-file non vuole un valore"},
         Rifiuto{"UnknownLegibility", Sottrazioni({"--pdf", "@", "--leggibilita", "massima"}),
                 "la leggibilità può essere normale o alta, non massima"},
         Rifiuto{"CompactKeyWithoutPdf", Sottrazioni({"--correzioni", "compatte"}),
@@ -441,6 +449,66 @@ TEST(AltaLeggibilita, CarattereGrandezzaRigheESpazi) {
         }
     }
 }
+
+// --un-file: one PDF, NOME.pdf, with the set's worksheets and then its corrections (or the
+// compact key), each page as the pair of files has it; no NOME-correzione.pdf.
+struct UnFile {
+    const char* nome;
+    std::vector<std::string> argomenti;
+};
+void PrintTo(const UnFile& u, std::ostream* os) { *os << u.nome; }
+
+class InUnFile : public testing::TestWithParam<UnFile> {};
+
+std::vector<std::string> PagineDelTesto(const QString& pdf) {
+    const std::string testo = test::TestoDelPdf(pdf);
+    std::vector<std::string> pagine;
+    for (std::size_t inizio = 0; inizio < testo.size();) {
+        const std::size_t fine = std::min(testo.find('\f', inizio), testo.size());
+        pagine.push_back(testo.substr(inizio, fine - inizio));
+        inizio = fine + 1;
+    }
+    return pagine;
+}
+
+TEST_P(InUnFile, LeSchedePoiLeCorrezioni) {
+    const QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QDir qui(cartella.path());
+    std::vector<std::string> base{"--tipo", "5",        "--righe", "25",     "--colonne",
+                                  "4",      "--schede", "3",       "--seme", "12"};
+    base.insert(base.end(), GetParam().argomenti.begin(), GetParam().argomenti.end());
+    auto coppia = base;
+    coppia.insert(coppia.end(), {"--pdf", qui.filePath("coppia.pdf").toStdString()});
+    ASSERT_EQ(test::LanciaCli(coppia).codice, kUscitaRiuscita);
+    auto uno = base;
+    uno.insert(uno.end(), {"--pdf", qui.filePath("uno.pdf").toStdString(), "--un-file"});
+    const test::EsitoCli esito = test::LanciaCli(uno);
+    ASSERT_EQ(esito.codice, kUscitaRiuscita) << esito.errori;
+    EXPECT_EQ(esito.uscita, "Scritto " + qui.filePath("uno.pdf").toStdString() + "\n");
+    EXPECT_FALSE(qui.exists(QStringLiteral("uno-correzione.pdf")));
+
+    const auto schede = PagineDelTesto(qui.filePath("coppia.pdf"));
+    const auto correzioni = PagineDelTesto(qui.filePath("coppia-correzione.pdf"));
+    const auto tutte = PagineDelTesto(qui.filePath("uno.pdf"));
+    ASSERT_GE(schede.size(), 3u);
+    ASSERT_EQ(tutte.size(), schede.size() + correzioni.size());
+    for (std::size_t p = 0; p < tutte.size(); ++p) {
+        EXPECT_EQ(tutte[p], p < schede.size() ? schede[p] : correzioni[p - schede.size()])
+            << "page " << p + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Impaginazioni, InUnFile,
+    testing::Values(UnFile{"tabella", {"--area", "addizioni"}},
+                    UnFile{"colonna", {"--area", "sottrazioni", "--impaginazione", "colonna"}},
+                    UnFile{"stampa", {"--area", "addizioni", "--impaginazione", "stampa"}},
+                    UnFile{"compatte", {"--area", "addizioni", "--correzioni", "compatte"}},
+                    UnFile{"leggibile",
+                           {"--area", "moltiplicazioni", "--impaginazione", "colonna",
+                            "--leggibilita", "alta"}}),
+    [](const testing::TestParamInfo<UnFile>& u) { return std::string(u.param.nome); });
 
 }  // namespace
 }  // namespace schede::cli

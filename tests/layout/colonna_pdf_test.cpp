@@ -8,7 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -291,6 +295,133 @@ INSTANTIATE_TEST_SUITE_P(Tipi, ColonnaPdf, ::testing::ValuesIn(Casi()),
                              const Caso& c = caso.param;
                              return c.area + std::to_string(c.tipo) + "_" + c.righe + "x" +
                                     c.colonne + "_" + c.carattere + "_" + c.copie + "_" + c.nome;
+                         });
+
+// --leggibilita alta in colonna, for every kind of operation: the high-legibility font, the
+// header at 14 points or more, squares of 10 mm (the grid's lines drawn 10 mm apart), at most
+// 3 operations a row, every digit centred in its square.
+struct Leggibile {
+    std::string nome;
+    std::string area;
+    int tipo;
+    std::string segno;  // the sign written once per operation on the worksheet
+};
+
+// The first page of a PDF in grey at 10 pixels a millimetre; darkness at (x, y) mm.
+struct Grigio {
+    int larghezza = 0, altezza = 0;
+    std::string pixel;
+    int A(double x, double y) const {
+        const int px = static_cast<int>(std::lround(x * 10)),
+                  py = static_cast<int>(std::lround(y * 10));
+        if (px < 0 || py < 0 || px >= larghezza || py >= altezza) return 255;
+        return static_cast<unsigned char>(
+            pixel[static_cast<std::size_t>(py) * static_cast<std::size_t>(larghezza) +
+                  static_cast<std::size_t>(px)]);
+    }
+};
+
+Grigio PrimaPagina(const QString& pdf, const QString& base) {
+    const Uscita uscita = Esegui(Programma("pdftoppm"), {"-r", "254", "-gray", "-singlefile", "-f",
+                                                         "1", "-l", "1", pdf, base});
+    if (uscita.codice != 0) return {};
+    std::istringstream pgm(ContenutoDi(base + ".pgm").toStdString());
+    std::string formato;
+    int massimo = 0;
+    Grigio g;
+    pgm >> formato >> g.larghezza >> g.altezza >> massimo;
+    pgm.get();
+    if (formato != "P5" || massimo != 255) return {};
+    g.pixel.assign(std::istreambuf_iterator<char>(pgm), {});
+    return g;
+}
+
+class AltaLeggibilitaInColonna : public ::testing::TestWithParam<Leggibile> {};
+
+TEST_P(AltaLeggibilitaInColonna, CarattereQuadrettiDaDieciETrePerRiga) {
+    const Leggibile& c = GetParam();
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString nome = QDir(cartella.path()).filePath("alta.pdf");
+    const EsitoCli esito =
+        LanciaCli({"--area", c.area, "--tipo", std::to_string(c.tipo), "--righe", "10", "--colonne",
+                   "6", "--seme", "77", "--carattere", "piccolo", "--pdf", nome.toStdString(),
+                   "--impaginazione", "colonna", "--leggibilita", "alta"});
+    ASSERT_EQ(esito.codice, cli::kUscitaRiuscita) << esito.errori;
+    const QByteArray pdf = ContenutoDi(nome);
+    for (const std::string& font : CaratteriDi(pdf))
+        EXPECT_EQ(font.rfind("DejaVuSans", 0), 0u) << font;
+
+    const auto pagine = ParoleDi(pdf);
+    ASSERT_FALSE(pagine.empty());
+    ASSERT_FALSE(pagine[0].empty());
+    EXPECT_EQ(pagine[0][0].testo, "Nome");
+    EXPECT_GE(pagine[0][0].yMax - pagine[0][0].yMin, 14.0) << "the header under 14 points";
+    // The header's next line (the instruction) one and a half lines of 14 points lower or more.
+    const auto sotto = std::find_if(pagine[0].begin(), pagine[0].end(), [&](const auto& w) {
+        return w.yMax > pagine[0][0].yMax + 1.0;
+    });
+    ASSERT_NE(sotto, pagine[0].end());
+    EXPECT_GE(sotto->yMax - pagine[0][0].yMax, 1.5 * 14 - 0.5) << sotto->testo;
+
+    int cifre = 0;
+    for (const auto& pagina : pagine) {
+        std::map<long, int> segniPerRiga;
+        std::optional<double> primaRiga;
+        for (const ParolaStampata& w : pagina) {
+            if (w.testo == c.segno) ++segniPerRiga[std::lround(w.yMax)];
+            // The squares' digits, as large as the squares; the header's are its text's.
+            if (w.testo.size() != 1 || w.testo[0] < '0' || w.testo[0] > '9' ||
+                w.yMax - w.yMin < 20.0)
+                continue;
+            ++cifre;
+            // Centred in a square of the grid that starts at the margin, no wider than it.
+            const double x = (w.xMin + w.xMax) / 2 * kMmPerPunto - kInizioGriglia;
+            const double quadretto = std::floor(x / 10);
+            EXPECT_NEAR(x, quadretto * 10 + 5, kTolleranza) << w.testo << " at " << x;
+            EXPECT_GE(w.xMin * kMmPerPunto - kInizioGriglia, quadretto * 10 - kTolleranza);
+            EXPECT_LE(w.xMax * kMmPerPunto - kInizioGriglia, quadretto * 10 + 10 + kTolleranza);
+            // Its row of squares: the digits' boxes stand 10 mm apart, or a multiple of it.
+            const double y = (w.yMin + w.yMax) / 2 * kMmPerPunto;
+            if (!primaRiga) primaRiga = y;
+            const double righe = (y - *primaRiga) / 10;
+            EXPECT_NEAR(righe, std::round(righe), 0.01) << w.testo << " at y " << y;
+        }
+        // A division writes no sign on the worksheet.
+        if (c.segno.empty()) continue;
+        ASSERT_FALSE(segniPerRiga.empty()) << "no " << c.segno;
+        for (const auto& [y, quanti] : segniPerRiga) EXPECT_LE(quanti, 3) << "on the row at " << y;
+    }
+    EXPECT_GT(cifre, 0);
+
+    // The grid's vertical lines 10 mm apart from the margin across the page, none between.
+    const Grigio carta = PrimaPagina(nome, QDir(cartella.path()).filePath("pagina"));
+    ASSERT_GT(carta.larghezza, 0);
+    const auto scura = [&](double x) {
+        // A whole stretch of the grid below the header, at x ± one pixel.
+        int inchiostro = 0, tutti = 0;
+        for (double y = 60; y < 140; y += 0.5, ++tutti) {
+            int p = 255;
+            for (const double d : {-0.1, 0.0, 0.1}) p = std::min(p, carta.A(x + d, y));
+            inchiostro += p < 235 ? 1 : 0;
+        }
+        return static_cast<double>(inchiostro) / tutti;
+    };
+    for (int k = 0; k <= 18; ++k) {
+        EXPECT_GT(scura(kInizioGriglia + 10 * k), 0.9) << "no line at " << 10 * k << " mm";
+        if (k < 18) {
+            EXPECT_LT(scura(kInizioGriglia + 10 * k + 5), 0.5) << "a line at " << 10 * k + 5;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Operazioni, AltaLeggibilitaInColonna,
+                         ::testing::Values(Leggibile{"addizioni", "addizioni", 5, "="},
+                                           Leggibile{"sottrazioni", "sottrazioni", 3, "="},
+                                           Leggibile{"moltiplicazioni", "moltiplicazioni", 3, "x"},
+                                           Leggibile{"divisioni", "divisioni", 3, ""}),
+                         [](const ::testing::TestParamInfo<Leggibile>& caso) {
+                             return caso.param.nome;
                          });
 
 TEST(ColonnaPdfRifiuto, GliAltriTipiNonSiScrivonoInColonna) {

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <regex>
 #include <string>
@@ -141,6 +143,95 @@ INSTANTIATE_TEST_SUITE_P(Tipi, MoltiplicazioniDivisioniPdf, ::testing::ValuesIn(
                              return c.area + std::to_string(c.tipo) + "_" + c.righe + "x" +
                                     c.colonne + "_" + c.carattere + "_" + c.schede +
                                     (c.divisione.empty() ? "" : "_" + c.divisione);
+                         });
+
+// --segni and the multiplication's "x": right of the first factor with an empty square
+// between (destra, the Italian way), or left of the second factor as the sums' signs go
+// (sinistra), never over the first one's digits; on both files, once per exercise.
+struct SegnoX {
+    int tipo;
+    bool aSinistra;
+};
+
+class SegnoDellaMoltiplicazione : public ::testing::TestWithParam<SegnoX> {};
+
+TEST_P(SegnoDellaMoltiplicazione, DoveLeSceltePongonoLaX) {
+    const SegnoX& c = GetParam();
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString nome = QDir(cartella.path()).filePath("segni.pdf");
+    const EsitoCli esito =
+        LanciaCli({"--area", "moltiplicazioni", "--tipo", std::to_string(c.tipo), "--righe", "10",
+                   "--colonne", "3", "--seme", "31", "--pdf", nome.toStdString(), "--impaginazione",
+                   "colonna", "--segni", c.aSinistra ? "sinistra" : "destra"});
+    ASSERT_EQ(esito.codice, cli::kUscitaRiuscita) << esito.errori;
+    for (const QString& file : {nome, QDir(cartella.path()).filePath("segni-correzione.pdf")}) {
+        SCOPED_TRACE(file.toStdString());
+        const std::vector<Glifo> glifi = GlifiDelleSchede(file, 1).front();
+        const auto cifra = [](const Glifo& g) {
+            return g.testo.size() == 1 && g.testo[0] >= '0' && g.testo[0] <= '9';
+        };
+        // The digits on the row `righe` squares below the sign's, right of it (or left).
+        const auto sullaRiga = [&](const Glifo& x, int righe) {
+            std::vector<double> colonne;
+            for (const Glifo& g : glifi) {
+                if (g.pagina == x.pagina && cifra(g) &&
+                    std::abs(g.y - (x.y + righe * kLato)) < kTolleranza)
+                    colonne.push_back((g.x - x.x) / kLato);
+            }
+            std::sort(colonne.begin(), colonne.end());
+            return colonne;
+        };
+        int segni = 0;
+        for (const Glifo& x : glifi) {
+            if (x.testo != "x") continue;
+            ++segni;
+            if (!c.aSinistra) {
+                // The factors' last digits two squares left of it, on its row and the next.
+                for (const int r : {0, 1}) {
+                    const auto colonne = sullaRiga(x, r);
+                    EXPECT_NE(std::find_if(colonne.begin(), colonne.end(),
+                                           [](double k) { return std::abs(k + 2) < 0.05; }),
+                              colonne.end())
+                        << "row " << r << " of the x at " << x.x;
+                }
+                continue;
+            }
+            // Its own row: the second factor, its digits one square after another.
+            const auto seconda = sullaRiga(x, 0);
+            const auto primoADestra =
+                std::find_if(seconda.begin(), seconda.end(), [](double k) { return k > 0.5; });
+            ASSERT_NE(primoADestra, seconda.end()) << "no second factor right of the x";
+            double ultima = *primoADestra;
+            for (auto k = primoADestra + 1; k != seconda.end() && *k - ultima < 1.05; ++k)
+                ultima = *k;
+            // The row above: the first factor, ending in the same square, none over the x.
+            const auto prima = sullaRiga(x, -1);
+            EXPECT_NE(std::find_if(prima.begin(), prima.end(),
+                                   [&](double k) { return std::abs(k - ultima) < 0.05; }),
+                      prima.end())
+                << "the factors do not end in one square, x at " << x.x;
+            for (const double k : prima) {
+                EXPECT_FALSE(k > -0.5 && k < 0.5) << "a digit over the x at " << x.x;
+            }
+            // No sign on the first factor's row.
+            for (const Glifo& g : glifi) {
+                EXPECT_FALSE(g.testo == "x" && g.pagina == x.pagina &&
+                             std::abs(g.y - (x.y - kLato)) < kTolleranza && g.x > x.x &&
+                             g.x <= x.x + (ultima + 0.5) * kLato)
+                    << "an x on the first factor's row";
+            }
+        }
+        EXPECT_EQ(segni, 30) << "one x per exercise";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi, SegnoDellaMoltiplicazione,
+                         ::testing::Values(SegnoX{2, false}, SegnoX{2, true}, SegnoX{3, true},
+                                           SegnoX{4, true}, SegnoX{5, false}, SegnoX{5, true}),
+                         [](const ::testing::TestParamInfo<SegnoX>& caso) {
+                             return "tipo" + std::to_string(caso.param.tipo) +
+                                    (caso.param.aSinistra ? "_sinistra" : "_destra");
                          });
 
 // --divisione only where a division is written in column; told in Italian, nothing written.

@@ -193,7 +193,7 @@ TEST_F(SceltePerLaClasse, CorrezioniCompatteSoloPerLeCorrezioni) {
 }
 
 // "Alta leggibilità" in the preview: offered for the tidy layout, where it takes at most 3
-// exercises a row and more pages; off and disabled in the other layouts.
+// exercises a row and more pages, and for the column layout; off and disabled "come la stampa".
 TEST_F(SceltePerLaClasse, AltaLeggibilitaSoloInTabella) {
     ApriFinestra("FormMenuSottrazioni", 2);
     ASSERT_TRUE(PremiIn(m_finestra, "OptionRighe5"));    // 25 rows
@@ -219,6 +219,12 @@ TEST_F(SceltePerLaClasse, AltaLeggibilitaSoloInTabella) {
     EXPECT_LE(quanti(), 3) << perRiga->text().toStdString();
     EXPECT_GE(pagine(), normali) << "larger and fewer a row: no fewer pages";
     ASSERT_TRUE(Premi("OpzioneColonna"));
+    EXPECT_TRUE(leggibile->isEnabled());
+    Smaltisci();
+    const pagine::Pagine* inColonna = In<VistaPagine>("Pagine")->Mostrate();
+    ASSERT_NE(inColonna, nullptr);
+    EXPECT_EQ(inColonna->carattere, pagine::kAltaLeggibilita);
+    ASSERT_TRUE(Premi("OpzioneStampa"));
     EXPECT_FALSE(leggibile->isEnabled());
 }
 

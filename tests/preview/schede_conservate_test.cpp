@@ -18,13 +18,18 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <tuple>
 
+#include "desktop/preview/insieme_schede.h"
 #include "desktop/window/scelta_file_scheda.h"
 #include "engine/core/file_scheda.h"
 #include "engine/core/nomi_pdf.h"
 #include "engine/core/serie_di_schede.h"
+#include "engine/core/sorgente_casuale.h"
+#include "engine/exercises/finestre.h"
 #include "tests/preview/banco_anteprima.h"
 #include "tests/support/leggi_pdf.h"
+#include "tests/support/sorgente_scriptata.h"
 
 namespace schede::test {
 namespace {
@@ -289,6 +294,101 @@ TEST_F(SchedeConservate, UnFileGuastoSiDiceELAnteprimaRestaComEra) {
         QFile letto(file);
         ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
         EXPECT_EQ(letto.readAll(), contenuto);
+    }
+}
+
+// The preview's set drawn 40 sheets at once (side by side) is the set drawn one sheet at a
+// time: the same sheets and seeds, the source left where one by one leaves it; also for a
+// source that cannot restart, which draws one sheet after the other.
+struct InsiemeDiProva {
+    const char* nome;
+    const char* area;
+    int tipo;
+    Cambi cambi;
+    bool riparte = true;  // a source that restarts each sheet from a seed of its own
+};
+
+class InsiemeInUnaVolta : public ::testing::TestWithParam<InsiemeDiProva> {};
+
+TEST_P(InsiemeInUnaVolta, ComeUnaSchedaAllaVolta) {
+    const InsiemeDiProva& c = GetParam();
+    const auto finestra = std::find_if(FinestreStampa().begin(), FinestreStampa().end(),
+                                       [&](const FinestraStampa& f) { return f.area == c.area; });
+    ASSERT_NE(finestra, FinestreStampa().end());
+    StatoCondiviso stato;
+    stato.Tipo = static_cast<std::int16_t>(c.tipo);
+    stato.Righe = 10;
+    stato.Colonne = 4;
+    constexpr int kSchede = 40;
+    SorgentePseudoCasuale casoA(91), casoB(91);
+    SorgenteContata contataA(91), contataB(91);
+    SorgenteCasuale& a = c.riparte ? static_cast<SorgenteCasuale&>(casoA) : contataA;
+    SorgenteCasuale& b = c.riparte ? static_cast<SorgenteCasuale&>(casoB) : contataB;
+    InsiemeSchede tutte(finestra->generatori, stato, a, c.cambi);
+    InsiemeSchede unaAllaVolta(finestra->generatori, stato, b, c.cambi);
+    const std::span<const Scheda> insieme = tutte.Prime(kSchede);
+    for (int k = 1; k <= kSchede; ++k) unaAllaVolta.Prime(k);
+    const std::span<const Scheda> attese = unaAllaVolta.Prime(kSchede);
+    ASSERT_EQ(insieme.size(), attese.size());
+    for (std::size_t k = 0; k < insieme.size(); ++k) {
+        EXPECT_EQ(insieme[k].scheda, attese[k].scheda) << "sheet " << k + 1;
+        EXPECT_EQ(insieme[k].correzione, attese[k].correzione) << "sheet " << k + 1;
+        EXPECT_EQ(insieme[k].esercizi, attese[k].esercizi) << "sheet " << k + 1;
+    }
+    EXPECT_EQ(tutte.Semi(kSchede), unaAllaVolta.Semi(kSchede));
+    EXPECT_EQ(tutte.Semi(kSchede).has_value(), c.riparte);
+    EXPECT_EQ(a.Estrai(), b.Estrai()) << "the source left elsewhere";
+    // The next sheet after them, one more at a time on both.
+    EXPECT_EQ(tutte.Prime(kSchede + 1).back().scheda,
+              unaAllaVolta.Prime(kSchede + 1).back().scheda);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tipi, InsiemeInUnaVolta,
+    ::testing::Values(InsiemeDiProva{"addizioni3_con", "addizioni", 3, Cambi::Con},
+                      InsiemeDiProva{"addizioni8_senza", "addizioni", 8, Cambi::Senza},
+                      InsiemeDiProva{"sottrazioni5_qualsiasi", "sottrazioni", 5, Cambi::Qualsiasi},
+                      InsiemeDiProva{"sottrazioni2_con", "sottrazioni", 2, Cambi::Con},
+                      InsiemeDiProva{"moltiplicazioni3", "moltiplicazioni", 3, Cambi::Qualsiasi},
+                      InsiemeDiProva{"divisioni4", "divisioni", 4, Cambi::Qualsiasi},
+                      InsiemeDiProva{"numeri2", "numeri", 2, Cambi::Qualsiasi},
+                      InsiemeDiProva{"senza_semi", "addizioni", 5, Cambi::Con, false}),
+    [](const ::testing::TestParamInfo<InsiemeDiProva>& c) { return std::string(c.param.nome); });
+
+// A command line's set, its sheets made ahead side by side: each sheet is its seed's, the
+// first from the seed given, each next from the first seed after the last used whose sheet
+// differs from every earlier one.
+TEST(SerieDaSeme, OgniSchedaDalSuoSemeEDiversaDalleAltre) {
+    for (const auto& [nome, tipo, cambi] :
+         {std::tuple{"addizioni", 1, Cambi::Con}, std::tuple{"sottrazioni", 8, Cambi::Senza},
+          std::tuple{"numeri", 1, Cambi::Qualsiasi}}) {
+        const std::string_view area = nome;
+        SCOPED_TRACE(std::string(nome) + std::to_string(tipo));
+        const auto finestra = std::find_if(FinestreStampa().begin(), FinestreStampa().end(),
+                                           [&](const FinestraStampa& f) { return f.area == area; });
+        ASSERT_NE(finestra, FinestreStampa().end());
+        const Richiesta richiesta{tipo, 3, 1, cambi};
+        const SerieDiSchede serie = SerieDaSeme(finestra->generatori, richiesta, 500, 40);
+        ASSERT_EQ(serie.schede.size(), 40u);
+        ASSERT_EQ(serie.semi.size(), 40u);
+        EXPECT_EQ(serie.semi.front(), 500u);
+        for (std::size_t k = 0; k < serie.schede.size(); ++k) {
+            EXPECT_EQ(serie.schede[k].scheda,
+                      SchedaDelSeme(finestra->generatori, richiesta, serie.semi[k]).scheda);
+            if (k == 0) continue;
+            EXPECT_GT(serie.semi[k], serie.semi[k - 1]);
+            // Every seed skipped gave a sheet already in the set.
+            for (std::uint64_t s = serie.semi[k - 1] + 1; s < serie.semi[k]; ++s) {
+                const std::string saltata =
+                    SchedaDelSeme(finestra->generatori, richiesta, s).scheda;
+                EXPECT_TRUE(std::any_of(serie.schede.begin(),
+                                        serie.schede.begin() + static_cast<std::ptrdiff_t>(k),
+                                        [&](const Scheda& x) { return x.scheda == saltata; }))
+                    << "seed " << s << " skipped";
+            }
+            for (std::size_t j = 0; j < k; ++j)
+                EXPECT_NE(serie.schede[j].scheda, serie.schede[k].scheda) << j << " and " << k;
+        }
     }
 }
 

@@ -387,6 +387,39 @@ TEST(FileInsiemeSuDisco, AFullDiskGivesExitOneAMessageAndTheOldPair) {
     }
 }
 
+// --un-file on a full disk: the one file is the new one, whole, or the old one untouched,
+// and nothing else is left in the folder.
+TEST(FileInsiemeSuDisco, AFullDiskLeavesTheOneFileWholeOrAsItWas) {
+    for (qint64 liberi = 0; liberi <= qint64{48} * 1024; liberi += 8192) {
+        SCOPED_TRACE(liberi);
+        DiscoPiccolo disco;
+        if (!disco.Montato()) GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.Perche();
+        const QString uno = disco.In("x.pdf");
+        ASSERT_EQ(test::Esegui(Cli(), {"--area", "addizioni", "--tipo", "1", "--seme", "2", "--pdf",
+                                       uno, "--un-file"})
+                      .codice,
+                  0);
+        const QByteArray vecchio = Leggi(uno);
+        disco.Riempi(liberi);
+        QStringList argomenti = ArgomentiCli(uno, 3, 1);
+        argomenti << "--un-file";
+        const test::Uscita esito = test::Esegui(Cli(), argomenti);
+        if (esito.codice == 0) {
+            EXPECT_NE(Leggi(uno), vecchio);
+            EXPECT_TRUE(Leggi(uno).trimmed().endsWith("%%EOF"));
+        } else {
+            EXPECT_EQ(esito.codice, 1);
+            EXPECT_NE(esito.errori.find("il disco è pieno"), std::string::npos) << esito.errori;
+            EXPECT_TRUE(esito.testo.empty()) << esito.testo;
+            EXPECT_EQ(Leggi(uno), vecchio);
+        }
+        EXPECT_EQ(Voci(disco.Cartella()), (QStringList{"riempitivo", "x.pdf"}));
+        if (liberi == 0) {
+            EXPECT_EQ(esito.codice, 1) << "a full disk cannot take a new file";
+        }
+    }
+}
+
 // A signal at moments spread over a 12-sheet write, 40 runs in all (bounded by work: each
 // run is one write). SIGTERM, SIGINT and SIGHUP leave the old pair or the new one and nothing
 // of the writer's, at once. After kill -9 the pair is the old one or the new one, unless the

@@ -4,6 +4,7 @@
 // pages the printer prints; no display and no Qt graphics.
 #include "tools/cli/pdf.h"
 
+#include "engine/drawing/misura_cairo.h"
 #include "engine/drawing/pdf_cairo.h"
 #include "engine/drawing/pdf_stampa.h"
 #include "engine/files/file_insieme.h"
@@ -43,6 +44,18 @@ bool CarattereLeggibileInstallato() {
 std::string ScriviFileIntero(const std::string& percorso, const std::string& contenuto) {
     const FileNonScritto mancato = ScriviIntero(percorso, contenuto);
     return mancato.motivo.empty() ? std::string{} : NonScritto(percorso, mancato);
+}
+
+std::string ScriviPdfUnico(const std::string& percorso, std::span<const Scheda> serie,
+                           const pagine::VoceImpaginazione& impaginazione,
+                           const pagine::SceltePagina& scelte, int* entrano) {
+    using namespace pagine;
+    if (!CarattereInstallato()) return ScriviTutti({&percorso}, {{}});
+    const MisuraCairo misura(scelte.altaLeggibilita ? kAltaLeggibilita : kCarattereStampa);
+    Pagine fogli = Impagina(impaginazione, serie, Lato::Scheda, scelte, misura);
+    if (entrano != nullptr) *entrano = fogli.entranoPerRiga;
+    const Pagine risposte = Impagina(impaginazione, serie, Lato::Correzione, scelte, misura);
+    return ScriviTutti({&percorso}, {PdfDi(InUnDocumento(std::move(fogli), risposte))});
 }
 
 std::string ScriviPdfImpaginati(const std::string& scheda, const std::string& correzione,

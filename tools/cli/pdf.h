@@ -30,4 +30,11 @@ std::string ScriviPdfImpaginati(const std::string& scheda, const std::string& co
                                 const pagine::VoceImpaginazione& impaginazione,
                                 const pagine::SceltePagina& scelte, int* entrano = nullptr);
 
+/// Lays `serie` out once as `impaginazione` says and writes the worksheets, then their
+/// corrections (or the compact key), to the one file `percorso`, whole or not at all (a full
+/// disk leaves the old file as it was). Returns an Italian message, or "". `entrano` as above.
+std::string ScriviPdfUnico(const std::string& percorso, std::span<const Scheda> serie,
+                           const pagine::VoceImpaginazione& impaginazione,
+                           const pagine::SceltePagina& scelte, int* entrano = nullptr);
+
 }  // namespace schede::cli

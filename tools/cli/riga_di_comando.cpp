@@ -188,6 +188,7 @@ struct Opzioni {
     Cambi cambi = Cambi::Qualsiasi;
     std::optional<bool> compatte;        ///< from --correzioni
     std::optional<bool> leggibile;       ///< from --leggibilita
+    bool unFile = false;                 ///< --un-file: worksheets and corrections in one PDF
     std::optional<std::string> salva;    ///< a .scheda file to keep the set in
     std::optional<std::string> apri;     ///< a .scheda file to make the set from
     std::vector<std::string_view> date;  ///< the options given, by name
@@ -304,37 +305,46 @@ std::string LeggiCarattere(std::string_view valore, Opzioni& opzioni) {
     return {};
 }
 
-// The ways of --divisione, the default first.
-struct ModoScritto {
-    std::string_view nome;
-    pagine::ModoDivisione modo;
+// An option whose value is one of two words, the default first: how its message names what
+// it chooses, its words, and where the choice goes (0 for the first word, 1 for the second).
+struct DueParole {
+    std::string_view detto;
+    std::array<std::string_view, 2> parole;
+    void (*scegli)(Opzioni& opzioni, std::size_t quale);
 };
-constexpr ModoScritto kModiDivisione[] = {{"estesa", pagine::ModoDivisione::Estesa},
-                                          {"breve", pagine::ModoDivisione::Breve}};
 
-std::string LeggiDivisione(std::string_view valore, Opzioni& opzioni) {
-    for (const ModoScritto& m : kModiDivisione) {
-        if (m.nome == valore) {
-            opzioni.divisione = m.modo;
+template <const DueParole& kScelta>
+std::string LeggiDueParole(std::string_view valore, Opzioni& opzioni) {
+    for (std::size_t i = 0; i < kScelta.parole.size(); ++i) {
+        if (kScelta.parole[i] == valore) {
+            kScelta.scegli(opzioni, i);
             return {};
         }
     }
-    return "la divisione può essere estesa o breve, non " + std::string(valore);
+    return std::string(kScelta.detto) + " " + std::string(kScelta.parole[0]) + " o " +
+           std::string(kScelta.parole[1]) + ", non " + std::string(valore);
 }
+
+constexpr DueParole kDivisione{
+    "la divisione può essere", {"estesa", "breve"}, [](Opzioni& o, std::size_t quale) {
+        o.divisione = quale == 0 ? pagine::ModoDivisione::Estesa : pagine::ModoDivisione::Breve;
+    }};
+
+constexpr DueParole kCorrezioni{"le correzioni possono essere",
+                                {"intere", "compatte"},
+                                [](Opzioni& o, std::size_t quale) { o.compatte = quale == 1; }};
+
+constexpr DueParole kLeggibilita{"la leggibilità può essere",
+                                 {"normale", "alta"},
+                                 [](Opzioni& o, std::size_t quale) { o.leggibile = quale == 1; }};
 
 // The choices of "in colonna".
 
-std::string LeggiSegni(std::string_view valore, Opzioni& opzioni) {
-    opzioni.perLaColonna.push_back("--segni");
-    if (valore == "destra") {
-        opzioni.colonna.segni = pagine::LatoSegni::Destra;
-    } else if (valore == "sinistra") {
-        opzioni.colonna.segni = pagine::LatoSegni::Sinistra;
-    } else {
-        return "i segni possono essere destra o sinistra, non " + std::string(valore);
-    }
-    return {};
-}
+constexpr DueParole kSegni{
+    "i segni possono essere", {"destra", "sinistra"}, [](Opzioni& o, std::size_t quale) {
+        o.perLaColonna.push_back("--segni");
+        o.colonna.segni = quale == 0 ? pagine::LatoSegni::Destra : pagine::LatoSegni::Sinistra;
+    }};
 
 std::string ElencoQuadretti() {
     std::vector<std::string> lati;
@@ -385,22 +395,6 @@ std::string LeggiCambi(std::string_view valore, Opzioni& opzioni) {
     return {};
 }
 
-std::string LeggiCorrezioni(std::string_view valore, Opzioni& opzioni) {
-    if (valore != "intere" && valore != "compatte") {
-        return "le correzioni possono essere intere o compatte, non " + std::string(valore);
-    }
-    opzioni.compatte = valore == "compatte";
-    return {};
-}
-
-std::string LeggiLeggibilita(std::string_view valore, Opzioni& opzioni) {
-    if (valore != "normale" && valore != "alta") {
-        return "la leggibilità può essere normale o alta, non " + std::string(valore);
-    }
-    opzioni.leggibile = valore == "alta";
-    return {};
-}
-
 // A kept sheet's name: a name, not only its extension.
 std::optional<std::string> NomeScheda(std::string_view valore, std::string& errore) {
     if (!FinisceConScheda(valore) || valore.size() == kEstensioneScheda.size() ||
@@ -421,6 +415,11 @@ std::string LeggiSalva(std::string_view valore, Opzioni& opzioni) {
 std::string LeggiApri(std::string_view valore, Opzioni& opzioni) {
     if (valore.empty()) return "manca il nome della scheda da aprire";
     opzioni.apri = std::string(valore);
+    return {};
+}
+
+std::string UnFile(std::string_view, Opzioni& opzioni) {
+    opzioni.unFile = true;
     return {};
 }
 
@@ -466,13 +465,21 @@ constexpr char kAiutoCorrezioni[] =
     "pagina, nel file delle correzioni";
 std::string AiutoLeggibilita(std::span<const FinestraStampa>) {
     return std::string(
-               "solo con --pdf e --impaginazione tabella: normale (predefinita) o alta, "
-               "per chi ha bisogno di pagine più chiare: il carattere ") +
+               "solo con --pdf e --impaginazione tabella o colonna: normale (predefinita) o "
+               "alta, per chi ha bisogno di pagine più chiare: il carattere ") +
            pagine::kAltaLeggibilita + " (pacchetto " + pagine::kPacchettoAltaLeggibilita +
            ") di almeno " + std::to_string(pagine::kPuntiAltaLeggibilita) +
            " punti, più spazio fra le colonne e al più " +
-           std::to_string(pagine::kColonneAltaLeggibilita) + " esercizi per riga";
+           std::to_string(pagine::kColonneAltaLeggibilita) +
+           " esercizi per riga; in colonna i quadretti sono di " +
+           std::to_string(pagine::kQuadrettoAltaLeggibilita) +
+           " mm (con altri --quadretti la "
+           "scheda non si scrive)";
 }
+constexpr char kAiutoUnFile[] =
+    "solo con --pdf: le schede e le correzioni in un solo file, NOME.pdf: prima tutte le schede, "
+    "poi tutte le correzioni (con --correzioni compatte, la chiave compatta in fondo); ogni "
+    "scheda comincia su una pagina nuova e NOME-correzione.pdf non si scrive";
 constexpr char kAiutoSalva[] =
     "conserva la scheda (o la serie) in FILE.scheda, per rifarla uguale con --apri o con il "
     "programma";
@@ -523,17 +530,18 @@ constexpr Opzione kOpzioni[] = {
     {"--schede", "N", AiutoSchede, LeggiSchede},
     {"--copie", "N", Fisso<kAiutoCopie>, LeggiCopie},
     {"--pdf", "NOME.pdf", Fisso<kAiutoPdf>, LeggiPdf},
+    {"--un-file", "", Fisso<kAiutoUnFile>, UnFile},
     {"--impaginazione", "I", AiutoImpaginazione, LeggiImpaginazione},
     {"--carattere", "C", AiutoCarattere, LeggiCarattere},
-    {"--segni", "S", Fisso<kAiutoSegni>, LeggiSegni},
+    {"--segni", "S", Fisso<kAiutoSegni>, LeggiDueParole<kSegni>},
     {"--quadretti", "Q", AiutoQuadretti, LeggiQuadretti},
     {"--nomi-colonne", "", Fisso<kAiutoNomiColonne>, NomiColonne},
     {"--senza-riporti", "", Fisso<kAiutoSenzaRiporti>, SenzaRiporti},
     {"--pareggia", "", Fisso<kAiutoPareggia>, Pareggia},
     {"--cambi", "K", Fisso<kAiutoCambi>, LeggiCambi},
-    {"--correzioni", "C", Fisso<kAiutoCorrezioni>, LeggiCorrezioni},
-    {"--leggibilita", "L", AiutoLeggibilita, LeggiLeggibilita},
-    {"--divisione", "D", Fisso<kAiutoDivisione>, LeggiDivisione},
+    {"--correzioni", "C", Fisso<kAiutoCorrezioni>, LeggiDueParole<kCorrezioni>},
+    {"--leggibilita", "L", AiutoLeggibilita, LeggiDueParole<kLeggibilita>},
+    {"--divisione", "D", Fisso<kAiutoDivisione>, LeggiDueParole<kDivisione>},
     {"--salva", "FILE.scheda", Fisso<kAiutoSalva>, LeggiSalva},
     {"--apri", "FILE.scheda", Fisso<kAiutoApri>, LeggiApri},
     {"--tipi", "", Fisso<kAiutoTipi>, ChiediTipi},
@@ -608,7 +616,8 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
           std::pair{opzioni.punti.has_value(), "--carattere"},
           std::pair{opzioni.compatte.has_value(), "--correzioni"},
           std::pair{opzioni.leggibile.has_value(), "--leggibilita"},
-          std::pair{opzioni.divisione.has_value(), "--divisione"}}) {
+          std::pair{opzioni.divisione.has_value(), "--divisione"},
+          std::pair{opzioni.unFile, "--un-file"}}) {
         if (usata && !opzioni.pdf) {
             return std::string("l'opzione ") + opzione +
                    " vale solo con --pdf: dice come scrivere i file PDF";
@@ -760,10 +769,11 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
     if (data("--pareggia")) scelte.pareggia = true;
     if (opzioni.divisione) scelte.divisione = *opzioni.divisione;
     if (opzioni.compatte) scelte.correzioniCompatte = *opzioni.compatte;
-    // The file's high legibility is its layout's: another layout asked for goes without it.
+    // The file's high legibility goes with a layout that has it, and no further.
     if (opzioni.leggibile) {
         scelte.altaLeggibilita = *opzioni.leggibile;
-    } else if (impaginazione.quale != pagine::Impaginazione::Tabella) {
+    } else if (impaginazione.quale != pagine::Impaginazione::Tabella &&
+               impaginazione.quale != pagine::Impaginazione::Colonna) {
         scelte.altaLeggibilita = false;
     }
     scelte.punti = opzioni.punti.value_or(kPuntiPredefiniti);
@@ -788,8 +798,17 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
     }
 
     if (opzioni.pdf) {
-        if (scelte.altaLeggibilita && impaginazione.quale != pagine::Impaginazione::Tabella) {
-            errori << "schede-cli: l'alta leggibilità vale solo con --impaginazione tabella\n";
+        if (scelte.altaLeggibilita && impaginazione.quale != pagine::Impaginazione::Tabella &&
+            impaginazione.quale != pagine::Impaginazione::Colonna) {
+            errori << "schede-cli: l'alta leggibilità vale solo con --impaginazione tabella o "
+                      "colonna\n";
+            return kUscitaUsoErrato;
+        }
+        if (scelte.altaLeggibilita && scelte.quadretto != pagine::kQuadrettoAltaLeggibilita &&
+            data("--quadretti")) {
+            errori << "schede-cli: con l'alta leggibilità i quadretti sono di "
+                   << pagine::kQuadrettoAltaLeggibilita << " mm, non di " << scelte.quadretto
+                   << " (--quadretti)\n";
             return kUscitaUsoErrato;
         }
         if (scelte.altaLeggibilita && !CarattereLeggibileInstallato()) {
@@ -813,7 +832,9 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
         int entrano = 0;
         const std::string correzione = NomeCorrezionePdf(*opzioni.pdf);
         const std::string errore =
-            ScriviPdfImpaginati(*opzioni.pdf, correzione, serie, impaginazione, scelte, &entrano);
+            opzioni.unFile ? ScriviPdfUnico(*opzioni.pdf, serie, impaginazione, scelte, &entrano)
+                           : ScriviPdfImpaginati(*opzioni.pdf, correzione, serie, impaginazione,
+                                                 scelte, &entrano);
         if (!errore.empty()) {
             errori << "schede-cli: " << errore << "\n";
             return kUscitaErrore;
@@ -823,7 +844,11 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
                    << " (ne sono stati chiesti " << opzioni.colonne << ")\n";
             errori.flush();  // before the line on standard output
         }
-        uscita << "Scritti " << Visibile(*opzioni.pdf) << " e " << Visibile(correzione) << "\n";
+        if (opzioni.unFile) {
+            uscita << "Scritto " << Visibile(*opzioni.pdf) << "\n";
+        } else {
+            uscita << "Scritti " << Visibile(*opzioni.pdf) << " e " << Visibile(correzione) << "\n";
+        }
         uscita.flush();
         return kUscitaRiuscita;
     }
