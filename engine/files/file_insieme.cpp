@@ -3,6 +3,7 @@
 #include "engine/files/file_insieme.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "engine/core/motivo_errore.h"
@@ -125,6 +127,24 @@ class SegnaliDelSalvataggio {
         g_quantiDaTogliere.store(n + 1);
     }
     static void InizioRinomine() { g_inRinomina.store(true); }
+
+    // Holds the signals back while a file is made and put in the table, so that none comes
+    // between the two and leaves the file behind; one held back arrives when this ends.
+    class Trattenuti {
+      public:
+        Trattenuti() {
+            sigset_t segnali;
+            sigemptyset(&segnali);
+            for (const int s : kSegnali) sigaddset(&segnali, s);
+            ::pthread_sigmask(SIG_BLOCK, &segnali, &m_prima);
+        }
+        ~Trattenuti() { ::pthread_sigmask(SIG_SETMASK, &m_prima, nullptr); }
+        Trattenuti(const Trattenuti&) = delete;
+        Trattenuti& operator=(const Trattenuti&) = delete;
+
+      private:
+        sigset_t m_prima{};
+    };
 
   private:
     bool m_presi[std::size(kSegnali)] = {};
@@ -263,10 +283,12 @@ class Scrittura {
     FileNonScritto Esegui() {
         if (FileNonScritto m = Prepara(); !m.motivo.empty()) return m;
         const SegnaliDelSalvataggio segnali;
+        std::optional<SegnaliDelSalvataggio::Trattenuti> trattenuti(std::in_place);
         const SalvataggioInCorso registrato(PercorsiCartelle());
         if (registrato.Cartella() >= 0) {
             SegnaliDelSalvataggio::Aggiungi(registrato.Cartella(), registrato.Nome());
         }
+        trattenuti.reset();
         // What a killed writer left is dealt with before anything is written, and the
         // temporaries are made while the folders are held: whoever cleans up holds them too, so
         // it never finds one made but not yet locked. The lock is then let go while the contents
@@ -378,6 +400,7 @@ class Scrittura {
     // The temporary file, empty, open and locked; -1 with errno.
     int CreaTemporaneo(std::size_t i) {
         Destinazione& d = m_dest[i];
+        const SegnaliDelSalvataggio::Trattenuti trattenuti;
         const int fd = Passo(PassoScrittura::Crea, i,
                              [&] { return CartellaDi(i).CreaProprio(".nuovo", d.nuovo); });
         if (fd < 0) return -1;

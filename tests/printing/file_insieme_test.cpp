@@ -430,9 +430,13 @@ TEST_F(FileInsiemeTest, AToolSignalledAtAnyMomentLeavesAWholePair) {
     const QString nome = Scheda();
     ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(nome, 1, 1)).codice, 0);
     const QByteArray vecchiaScheda = Leggi(Scheda()), vecchiaCorrezione = Leggi(Correzione());
-    const auto inizio = std::chrono::steady_clock::now();
-    ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(nome, 5, kCopie)).codice, 0);
-    auto durata = std::chrono::steady_clock::now() - inizio;
+    // The write timed at its quickest of three: a kill aimed by a slow first run lands late.
+    auto durata = std::chrono::steady_clock::duration::max();
+    for (int volta = 0; volta < 3; ++volta) {
+        const auto inizio = std::chrono::steady_clock::now();
+        ASSERT_EQ(test::Esegui(Cli(), ArgomentiCli(nome, 5, kCopie)).codice, 0);
+        durata = std::min(durata, std::chrono::steady_clock::now() - inizio);
+    }
     const QByteArray nuovaScheda = Leggi(Scheda()), nuovaCorrezione = Leggi(Correzione());
     ASSERT_NE(nuovaScheda, vecchiaScheda);
 
