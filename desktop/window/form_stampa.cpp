@@ -370,6 +370,11 @@ std::optional<SchedaSalvata> FormStampa::DaConservare() const {
                          .cambi = m_cambi,
                          .semi = {*m_seme},
                          .testoModificato = std::nullopt};
+    // The sheet of a kept file, saved again, keeps the file's layout and page choices.
+    if (const std::optional<SchedaSalvata> aperta = SerieAperta()) {
+        scheda.impaginazione = aperta->impaginazione;
+        scheda.scelte = aperta->scelte;
+    }
     if (const std::string testo = m_txtCD->TestoScheda(); testo != m_testi.scheda) {
         scheda.testoModificato = testo;
     }

@@ -361,6 +361,55 @@ class RicordiTest : public QObject {
         QVERIFY(Contenuto(FileDelleScelte()).contains("colonne=6"));
     }
 
+    // A kept sheet saved again from the window keeps the layout and page choices of its file.
+    void risalvataTieneLeScelteDelleSuePagine() {
+        pagine::SceltePagina scelte;
+        scelte.punti = 10;
+        scelte.segni = pagine::LatoSegni::Sinistra;
+        scelte.quadretto = 10;
+        scelte.pareggia = true;
+        Scrivi(In("colonna.scheda"), ScriviFileScheda({.area = "addizioni",
+                                                       .tipo = 2,
+                                                       .righe = 3,
+                                                       .colonne = 2,
+                                                       .punti = 10,
+                                                       .impaginazione = "colonna",
+                                                       .semi = {515},
+                                                       .testoModificato = std::nullopt,
+                                                       .scelte = scelte})
+                                         .c_str());
+        Apri(kAddizioni, 1);
+        m_scelta.daAprire = In("colonna.scheda");
+        QVERIFY(Premi(m_finestra, "BottoneApriScheda"));
+        QCOMPARE(NumeroMostrato(), 515u);
+        m_scelta.daSalvare = In("ancora.scheda");
+        QVERIFY(Premi(m_finestra, "BottoneSalvaScheda"));
+        QVERIFY(m_messaggi.richieste.empty());
+        const LetturaScheda letta =
+            ApriFileScheda(In("ancora.scheda").toStdString(), TipiDelCatalogo());
+        QVERIFY2(letta.scheda, letta.errore.c_str());
+        const LetturaScheda prima =
+            ApriFileScheda(In("colonna.scheda").toStdString(), TipiDelCatalogo());
+        QVERIFY2(prima.scheda, prima.errore.c_str());
+        QCOMPARE(letta.scheda->impaginazione, std::string("colonna"));
+        QVERIFY(letta.scheda->scelte == prima.scheda->scelte);
+        QVERIFY(letta.scheda->scelte.segni == pagine::LatoSegni::Sinistra);
+        QCOMPARE(letta.scheda->scelte.quadretto, 10);
+        QVERIFY(letta.scheda->scelte.pareggia);
+        QCOMPARE(letta.scheda->semi, std::vector<std::uint64_t>{515});
+
+        // Another sheet drawn in the window is the window's own: the defaults again.
+        QVERIFY(Premi(m_finestra, "OptionRighe2"));
+        QVERIFY(NumeroMostrato() != 515u);
+        m_scelta.daSalvare = In("nuova.scheda");
+        QVERIFY(Premi(m_finestra, "BottoneSalvaScheda"));
+        const LetturaScheda nuova =
+            ApriFileScheda(In("nuova.scheda").toStdString(), TipiDelCatalogo());
+        QVERIFY2(nuova.scheda, nuova.errore.c_str());
+        QCOMPARE(nuova.scheda->impaginazione, std::string("stampa"));
+        QVERIFY(nuova.scheda->scelte.segni == pagine::LatoSegni::Destra);
+    }
+
     // A sheet of another area opens in that area's window, as a double click on it would.
     void unaSchedaDiUnAltraArea() {
         Scrivi(In("numeri.scheda"), ScriviFileScheda({.area = "numeri",
