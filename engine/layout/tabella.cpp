@@ -35,6 +35,9 @@ constexpr double kDistacco = 0.5;
 constexpr double kCifra = 0.71;
 constexpr double kSopraFrazione = kAsse + kDistacco;           // numerator's baseline
 constexpr double kSottoFrazione = kDistacco + kCifra - kAsse;  // denominator's baseline
+// A blank to write a numerator on stands higher still, so that a child reads it as a line to
+// write on and the bar as another, not the two as one double rule.
+constexpr double kAlzaBianco = 0.2;
 // A digit's underline and a fraction's bar: just under the digits, as thick as the font's
 // own underline.
 constexpr double kSottolineato = 0.1;
@@ -337,8 +340,9 @@ void ScriviEsercizio(Pagine& pagine, int pagina, double x, double y, double punt
             const double centro = x + spazio / 2;
             const double sopra = misure.Di(testo);
             const double sotto = misure.Di(pezzo.sotto);
-            pagine.scritte.push_back(
-                Scritta{pagina, centro - sopra / 2, y - kSopraFrazione * altezza, punti, testo});
+            const double alzato = lato == Lato::Scheda && pezzo.daRiempire ? kAlzaBianco : 0;
+            pagine.scritte.push_back(Scritta{
+                pagina, centro - sopra / 2, y - (kSopraFrazione + alzato) * altezza, punti, testo});
             pagine.scritte.push_back(Scritta{pagina, centro - sotto / 2,
                                              y + kSottoFrazione * altezza, punti, pezzo.sotto});
             const double barra = std::max(sopra, sotto) / 2;

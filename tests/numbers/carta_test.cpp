@@ -469,10 +469,13 @@ int ControllaFrazioni(const std::vector<std::vector<ParolaStampata>>& pagine,
             const double testa = Base(*sotto) - kCifraAlta * em;  // the denominator's ink top
             EXPECT_LT(piede, barra.yMin);
             EXPECT_GT(testa, barra.yMax);
-            EXPECT_NEAR((piede + testa) / 2, y, kScarto * em) << "centred on its bar";
             EXPECT_NEAR(Base(*uguale) - kMezzoUguale * em, y, kScarto * em) << "on the \"=\"";
-            if (Bianco(sopra->testo)) {  // an underscore's foot: 0,2 em under its baseline
-                EXPECT_LT(piede + 0.2 * em, barra.yMin) << "the blank clear of the bar";
+            if (Bianco(sopra->testo)) {
+                // An underscore's foot is 0,2 em under its baseline; the line to write on stands
+                // half an em over the bar, so that the two never read as one double rule.
+                EXPECT_LT(piede + 0.2 * em + 0.45 * em, barra.yMin) << "the blank clear of the bar";
+            } else {
+                EXPECT_NEAR((piede + testa) / 2, y, kScarto * em) << "centred on its bar";
             }
             ++barre;
         }
