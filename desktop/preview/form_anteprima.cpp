@@ -342,6 +342,7 @@ void FormAnteprima::Aggiorna() {
         Scelta() == Impaginazione::Colonna &&
         std::all_of(schede.begin(), schede.end(), pagine::DivisioniInColonna));
     m_colonna->setEnabled(Scelta() == Impaginazione::Colonna);
+    m_colonna->QuadrettiFissati(Leggibile());
     m_mostrato = DocumentoDi(Mostrato());
     m_pagine->Mostra(&m_mostrato->Pagine());
     AggiornaAvvisi();

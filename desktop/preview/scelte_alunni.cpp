@@ -97,10 +97,11 @@ QWidget* FormAnteprima::SceltaLeggibilita() {
     m_leggibile->setObjectName(QStringLiteral("AltaLeggibilita"));
     m_leggibile->setAccessibleName(didascalia);
     m_leggibile->setToolTip(QStringLiteral("Carattere %1 di almeno %2 punti, più spazio, al più "
-                                           "%3 esercizi per riga")
+                                           "%3 esercizi per riga; in colonna quadretti di %4 mm")
                                 .arg(QString::fromUtf8(pagine::kAltaLeggibilita))
                                 .arg(pagine::kPuntiAltaLeggibilita)
-                                .arg(pagine::kColonneAltaLeggibilita));
+                                .arg(pagine::kColonneAltaLeggibilita)
+                                .arg(pagine::kQuadrettoAltaLeggibilita));
     colonna->addWidget(m_leggibile);
     if (!pagine::CarattereInstallato(pagine::kAltaLeggibilita)) {
         // Said, not stood in for: pages in another font are not the pages asked for.

@@ -98,4 +98,12 @@ void ScelteColonna::Mostra(const pagine::SceltePagina& scelte) {
     m_pareggia->setChecked(scelte.pareggia);
 }
 
+void ScelteColonna::QuadrettiFissati(bool fissati) {
+    m_quadretti->setEnabled(!fissati);
+    m_quadretti->setToolTip(fissati
+                                ? QStringLiteral("Con l'alta leggibilità i quadretti sono di %1 mm")
+                                      .arg(pagine::kQuadrettoAltaLeggibilita)
+                                : QString());
+}
+
 }  // namespace schede

@@ -24,6 +24,9 @@ class ScelteColonna : public QGroupBox {
     /// Shows the column choices of `scelte`, without laying the pages out: a squares' side not
     /// on offer shows the default.
     void Mostra(const pagine::SceltePagina& scelte);
+    /// High legibility writes on 10 mm squares whatever is chosen: the squares' choice is
+    /// greyed out while it is on.
+    void QuadrettiFissati(bool fissati);
 
   signals:
     void Cambiate();

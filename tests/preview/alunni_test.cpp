@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -195,6 +196,10 @@ TEST_F(SceltePerLaClasse, CorrezioniCompatteSoloPerLeCorrezioni) {
 // "Alta leggibilità" in the preview: offered for the tidy layout, where it takes at most 3
 // exercises a row and more pages, and for the column layout; off and disabled "come la stampa".
 TEST_F(SceltePerLaClasse, AltaLeggibilitaSoloInTabella) {
+    // A sheet whose rows hold more than 3 at the normal size: a few draws of this kind hold
+    // only 3 even so, and would show no change.
+    m_seme = 1;
+    m_caso = SorgentePseudoCasuale{m_seme};
     ApriFinestra("FormMenuSottrazioni", 2);
     ASSERT_TRUE(PremiIn(m_finestra, "OptionRighe5"));    // 25 rows
     ASSERT_TRUE(PremiIn(m_finestra, "OptionColonne5"));  // 6 per row
@@ -224,6 +229,14 @@ TEST_F(SceltePerLaClasse, AltaLeggibilitaSoloInTabella) {
     const pagine::Pagine* inColonna = In<VistaPagine>("Pagine")->Mostrate();
     ASSERT_NE(inColonna, nullptr);
     EXPECT_EQ(inColonna->carattere, pagine::kAltaLeggibilita);
+    auto* quadretti = In<QComboBox>("SceltaQuadretti");
+    ASSERT_NE(quadretti, nullptr);
+    EXPECT_FALSE(quadretti->isEnabled()) << "high legibility writes on 10 mm squares";
+    leggibile->setChecked(false);
+    Smaltisci();
+    EXPECT_TRUE(quadretti->isEnabled());
+    leggibile->setChecked(true);
+    Smaltisci();
     ASSERT_TRUE(Premi("OpzioneStampa"));
     EXPECT_FALSE(leggibile->isEnabled());
 }

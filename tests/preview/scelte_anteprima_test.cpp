@@ -107,12 +107,13 @@ TEST_F(ScelteAnteprima, OgniSceltaDellePagineTornaInUnNuovoAvvio) {
     ApriFinestra("FormMenuDivisioni", 2);
     ApriAnteprima();
     ASSERT_TRUE(Premi("OpzioneTabella"));
-    ASSERT_TRUE(Premi("AltaLeggibilita"));
     ASSERT_TRUE(Premi("CorrezioniCompatte"));
     ASSERT_TRUE(Premi("OpzioneColonna"));
     Giu("SceltaSegni");
     Giu("SceltaQuadretti");
     Giu("SceltaQuadretti");
+    // The squares first: high legibility greys their choice out.
+    ASSERT_TRUE(Premi("AltaLeggibilita"));
     for (const char* casella : {"CasellaNomiColonne", "CasellaRigaRiporti", "CasellaPareggia"})
         ASSERT_TRUE(Premi(casella)) << casella;
     ASSERT_TRUE(Premi("OpzioneDivisioneBreve"));
