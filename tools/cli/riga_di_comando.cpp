@@ -16,6 +16,7 @@
 #include "engine/core/grandezze_scheda.h"
 #include "engine/core/nomi_pdf.h"
 #include "engine/core/nuova_scheda.h"
+#include "engine/core/scelte_pagina.h"
 #include "engine/core/serie_di_schede.h"
 #include "engine/core/sorgente_casuale.h"
 #include "engine/core/spezza_righe.h"
@@ -183,8 +184,7 @@ struct Opzioni {
     const pagine::VoceImpaginazione* impaginazione = nullptr;  ///< as asked; nullptr: not asked
     std::optional<int> punti;                                  ///< from --carattere
     std::optional<pagine::ModoDivisione> divisione;            ///< from --divisione
-    pagine::SceltePagina colonna;                ///< the column layout's choices, punti aside
-    std::vector<std::string_view> perLaColonna;  ///< the options of those choices given
+    pagine::SceltePagina colonna;  ///< the column layout's choices, punti aside
     Cambi cambi = Cambi::Qualsiasi;
     std::optional<bool> compatte;        ///< from --correzioni
     std::optional<bool> leggibile;       ///< from --leggibilita
@@ -193,6 +193,10 @@ struct Opzioni {
     std::optional<std::string> apri;     ///< a .scheda file to make the set from
     std::vector<std::string_view> date;  ///< the options given, by name
 };
+
+bool Data(const Opzioni& opzioni, std::string_view nome) {
+    return std::find(opzioni.date.begin(), opzioni.date.end(), nome) != opzioni.date.end();
+}
 
 template <typename T>
 std::optional<T> LeggiIntero(std::string_view testo, bool* fuoriLimiti = nullptr) {
@@ -305,46 +309,46 @@ std::string LeggiCarattere(std::string_view valore, Opzioni& opzioni) {
     return {};
 }
 
-// An option whose value is one of two words, the default first: how its message names what
-// it chooses, its words, and where the choice goes (0 for the first word, 1 for the second).
-struct DueParole {
+// An option whose value is a word of a page choice, the words a kept file writes: how its
+// message names what it chooses, the choice's name, and where the word read goes.
+struct ParolaDiPagina {
     std::string_view detto;
-    std::array<std::string_view, 2> parole;
-    void (*scegli)(Opzioni& opzioni, std::size_t quale);
+    std::string_view voce;
+    void (*scegli)(Opzioni& opzioni, const pagine::SceltePagina& letta);
 };
 
-template <const DueParole& kScelta>
-std::string LeggiDueParole(std::string_view valore, Opzioni& opzioni) {
-    for (std::size_t i = 0; i < kScelta.parole.size(); ++i) {
-        if (kScelta.parole[i] == valore) {
-            kScelta.scegli(opzioni, i);
-            return {};
-        }
+template <const ParolaDiPagina& kScelta>
+std::string LeggiParolaDiPagina(std::string_view valore, Opzioni& opzioni) {
+    const pagine::VocePagina& voce = *pagine::VoceDiPagina(kScelta.voce);
+    pagine::SceltePagina letta;
+    if (!voce.leggi(valore, letta)) {
+        return std::string(kScelta.detto) + " " + voce.Elenco() + ", non " + std::string(valore);
     }
-    return std::string(kScelta.detto) + " " + std::string(kScelta.parole[0]) + " o " +
-           std::string(kScelta.parole[1]) + ", non " + std::string(valore);
+    kScelta.scegli(opzioni, letta);
+    return {};
 }
 
-constexpr DueParole kDivisione{
-    "la divisione può essere", {"estesa", "breve"}, [](Opzioni& o, std::size_t quale) {
-        o.divisione = quale == 0 ? pagine::ModoDivisione::Estesa : pagine::ModoDivisione::Breve;
-    }};
+constexpr ParolaDiPagina kDivisione{
+    "la divisione può essere", "divisione",
+    [](Opzioni& o, const pagine::SceltePagina& letta) { o.divisione = letta.divisione; }};
 
-constexpr DueParole kCorrezioni{"le correzioni possono essere",
-                                {"intere", "compatte"},
-                                [](Opzioni& o, std::size_t quale) { o.compatte = quale == 1; }};
+constexpr ParolaDiPagina kCorrezioni{
+    "le correzioni possono essere", "correzioni",
+    [](Opzioni& o, const pagine::SceltePagina& letta) { o.compatte = letta.correzioniCompatte; }};
 
-constexpr DueParole kLeggibilita{"la leggibilità può essere",
-                                 {"normale", "alta"},
-                                 [](Opzioni& o, std::size_t quale) { o.leggibile = quale == 1; }};
+constexpr ParolaDiPagina kLeggibilita{
+    "la leggibilità può essere", "leggibilita",
+    [](Opzioni& o, const pagine::SceltePagina& letta) { o.leggibile = letta.altaLeggibilita; }};
 
 // The choices of "in colonna".
 
-constexpr DueParole kSegni{
-    "i segni possono essere", {"destra", "sinistra"}, [](Opzioni& o, std::size_t quale) {
-        o.perLaColonna.push_back("--segni");
-        o.colonna.segni = quale == 0 ? pagine::LatoSegni::Destra : pagine::LatoSegni::Sinistra;
-    }};
+// Their options, which only "in colonna" takes.
+constexpr std::array<std::string_view, 5> kPerLaColonna{"--segni", "--quadretti", "--nomi-colonne",
+                                                        "--senza-riporti", "--pareggia"};
+
+constexpr ParolaDiPagina kSegni{
+    "i segni possono essere", "segni",
+    [](Opzioni& o, const pagine::SceltePagina& letta) { o.colonna.segni = letta.segni; }};
 
 std::string ElencoQuadretti() {
     std::vector<std::string> lati;
@@ -353,7 +357,6 @@ std::string ElencoQuadretti() {
 }
 
 std::string LeggiQuadretti(std::string_view valore, Opzioni& opzioni) {
-    opzioni.perLaColonna.push_back("--quadretti");
     const auto lato = LeggiIntero<int>(valore);
     if (!lato || std::find(std::begin(pagine::kQuadrettiScelti), std::end(pagine::kQuadrettiScelti),
                            *lato) == std::end(pagine::kQuadrettiScelti)) {
@@ -365,19 +368,16 @@ std::string LeggiQuadretti(std::string_view valore, Opzioni& opzioni) {
 }
 
 std::string NomiColonne(std::string_view, Opzioni& opzioni) {
-    opzioni.perLaColonna.push_back("--nomi-colonne");
     opzioni.colonna.nomiColonne = true;
     return {};
 }
 
 std::string SenzaRiporti(std::string_view, Opzioni& opzioni) {
-    opzioni.perLaColonna.push_back("--senza-riporti");
     opzioni.colonna.rigaRiporti = false;
     return {};
 }
 
 std::string Pareggia(std::string_view, Opzioni& opzioni) {
-    opzioni.perLaColonna.push_back("--pareggia");
     opzioni.colonna.pareggia = true;
     return {};
 }
@@ -533,15 +533,15 @@ constexpr Opzione kOpzioni[] = {
     {"--un-file", "", Fisso<kAiutoUnFile>, UnFile},
     {"--impaginazione", "I", AiutoImpaginazione, LeggiImpaginazione},
     {"--carattere", "C", AiutoCarattere, LeggiCarattere},
-    {"--segni", "S", Fisso<kAiutoSegni>, LeggiDueParole<kSegni>},
+    {"--segni", "S", Fisso<kAiutoSegni>, LeggiParolaDiPagina<kSegni>},
     {"--quadretti", "Q", AiutoQuadretti, LeggiQuadretti},
     {"--nomi-colonne", "", Fisso<kAiutoNomiColonne>, NomiColonne},
     {"--senza-riporti", "", Fisso<kAiutoSenzaRiporti>, SenzaRiporti},
     {"--pareggia", "", Fisso<kAiutoPareggia>, Pareggia},
     {"--cambi", "K", Fisso<kAiutoCambi>, LeggiCambi},
-    {"--correzioni", "C", Fisso<kAiutoCorrezioni>, LeggiDueParole<kCorrezioni>},
-    {"--leggibilita", "L", AiutoLeggibilita, LeggiDueParole<kLeggibilita>},
-    {"--divisione", "D", Fisso<kAiutoDivisione>, LeggiDueParole<kDivisione>},
+    {"--correzioni", "C", Fisso<kAiutoCorrezioni>, LeggiParolaDiPagina<kCorrezioni>},
+    {"--leggibilita", "L", AiutoLeggibilita, LeggiParolaDiPagina<kLeggibilita>},
+    {"--divisione", "D", Fisso<kAiutoDivisione>, LeggiParolaDiPagina<kDivisione>},
     {"--salva", "FILE.scheda", Fisso<kAiutoSalva>, LeggiSalva},
     {"--apri", "FILE.scheda", Fisso<kAiutoApri>, LeggiApri},
     {"--tipi", "", Fisso<kAiutoTipi>, ChiediTipi},
@@ -605,7 +605,7 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
         // The kept file says what the sheets are; only how to write them may be given.
         for (const std::string_view nome : {"--area", "--tipo", "--righe", "--colonne", "--seme",
                                             "--schede", "--copie", "--salva"}) {
-            if (std::find(opzioni.date.begin(), opzioni.date.end(), nome) != opzioni.date.end()) {
+            if (Data(opzioni, nome)) {
                 return "con --apri la scheda è quella conservata nel file: " + std::string(nome) +
                        " non serve";
             }
@@ -628,10 +628,12 @@ std::string Analizza(std::span<const std::string> argomenti, Opzioni& opzioni) {
         return "l'opzione --divisione vale solo con --impaginazione colonna: dice come scrivere "
                "le divisioni in colonna";
     }
-    if (!opzioni.perLaColonna.empty() &&
+    const auto perLaColonna = std::find_first_of(opzioni.date.begin(), opzioni.date.end(),
+                                                 kPerLaColonna.begin(), kPerLaColonna.end());
+    if (perLaColonna != opzioni.date.end() &&
         (opzioni.impaginazione == nullptr ||
          opzioni.impaginazione->quale != pagine::Impaginazione::Colonna)) {
-        return "l'opzione " + std::string(opzioni.perLaColonna.front()) +
+        return "l'opzione " + std::string(*perLaColonna) +
                " vale solo con --pdf e --impaginazione colonna: dice come scrivere le "
                "operazioni "
                "in colonna";
@@ -759,14 +761,11 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
 
     // The page choices: a kept file's, each but those given beside --apri.
     pagine::SceltePagina scelte = aperta ? aperta->scelte : pagine::SceltePagina{};
-    const auto data = [&opzioni](std::string_view nome) {
-        return std::find(opzioni.date.begin(), opzioni.date.end(), nome) != opzioni.date.end();
-    };
-    if (data("--segni")) scelte.segni = opzioni.colonna.segni;
-    if (data("--quadretti")) scelte.quadretto = opzioni.colonna.quadretto;
-    if (data("--nomi-colonne")) scelte.nomiColonne = true;
-    if (data("--senza-riporti")) scelte.rigaRiporti = false;
-    if (data("--pareggia")) scelte.pareggia = true;
+    if (Data(opzioni, "--segni")) scelte.segni = opzioni.colonna.segni;
+    if (Data(opzioni, "--quadretti")) scelte.quadretto = opzioni.colonna.quadretto;
+    if (Data(opzioni, "--nomi-colonne")) scelte.nomiColonne = true;
+    if (Data(opzioni, "--senza-riporti")) scelte.rigaRiporti = false;
+    if (Data(opzioni, "--pareggia")) scelte.pareggia = true;
     if (opzioni.divisione) scelte.divisione = *opzioni.divisione;
     if (opzioni.compatte) scelte.correzioniCompatte = *opzioni.compatte;
     // The file's high legibility goes with a layout that has it, and no further.
@@ -805,7 +804,7 @@ int Esegui(std::span<const std::string> argomenti, std::ostream& uscita, std::os
             return kUscitaUsoErrato;
         }
         if (scelte.altaLeggibilita && scelte.quadretto != pagine::kQuadrettoAltaLeggibilita &&
-            data("--quadretti")) {
+            Data(opzioni, "--quadretti")) {
             errori << "schede-cli: con l'alta leggibilità i quadretti sono di "
                    << pagine::kQuadrettoAltaLeggibilita << " mm, non di " << scelte.quadretto
                    << " (--quadretti)\n";
