@@ -15,12 +15,17 @@ void NuovaScheda(Contesto& contesto, TabellaGeneratori tabella) {
     tabella[static_cast<std::size_t>(tipo) - 1](contesto);
 }
 
-void GeneraScheda(Scheda& testi, TabellaGeneratori tabella, SorgenteCasuale& caso,
-                  Richiesta richiesta) {
+StatoCondiviso StatoDellaRichiesta(const Richiesta& richiesta) {
     StatoCondiviso stato;
     stato.Tipo = static_cast<std::int16_t>(richiesta.tipo);
     stato.Righe = static_cast<std::int16_t>(richiesta.righe);
     stato.Colonne = static_cast<std::int16_t>(richiesta.colonne);
+    return stato;
+}
+
+void GeneraScheda(Scheda& testi, TabellaGeneratori tabella, SorgenteCasuale& caso,
+                  Richiesta richiesta) {
+    StatoCondiviso stato = StatoDellaRichiesta(richiesta);
     Contesto contesto{caso, stato, testi, richiesta.cambi};
     NuovaScheda(contesto, tabella);
 }

@@ -29,6 +29,9 @@ struct Richiesta {
     Cambi cambi = Cambi::Qualsiasi;  ///< carrying, for the kinds that offer the choice
 };
 
+/// Shared variables as a first start sets them, with `richiesta`'s kind and size.
+StatoCondiviso StatoDellaRichiesta(const Richiesta& richiesta);
+
 /// NuovaScheda over `testi` with shared variables of its own, set to `richiesta`: the command
 /// line, the benchmarks and the tests make their sheets so.
 ///

@@ -17,14 +17,6 @@ constexpr int kTentativiPerScheda = 1000;
 // Threads enough for a set of 40 sheets on a desktop; the rest of the machine stays free.
 constexpr std::size_t kFiliAlPiu = 8;
 
-StatoCondiviso StatoDi(Richiesta richiesta) {
-    StatoCondiviso stato;
-    stato.Tipo = static_cast<std::int16_t>(richiesta.tipo);
-    stato.Righe = static_cast<std::int16_t>(richiesta.righe);
-    stato.Colonne = static_cast<std::int16_t>(richiesta.colonne);
-    return stato;
-}
-
 Scheda SchedaDiUnSeme(TabellaGeneratori tabella, StatoCondiviso stato, Cambi cambi,
                       std::uint64_t seme) {
     SorgentePseudoCasuale caso(seme);
@@ -37,7 +29,7 @@ Scheda SchedaDiUnSeme(TabellaGeneratori tabella, StatoCondiviso stato, Cambi cam
 }  // namespace
 
 Scheda SchedaDelSeme(TabellaGeneratori tabella, Richiesta richiesta, std::uint64_t seme) {
-    return SchedaDiUnSeme(tabella, StatoDi(richiesta), richiesta.cambi, seme);
+    return SchedaDiUnSeme(tabella, StatoDellaRichiesta(richiesta), richiesta.cambi, seme);
 }
 
 std::vector<Scheda> SchedeDeiSemi(TabellaGeneratori tabella, const StatoCondiviso& stato,
@@ -70,7 +62,7 @@ SerieDiSchede SerieDaSeme(TabellaGeneratori tabella, Richiesta richiesta, std::u
                           int quante) {
     SerieDiSchede serie;
     const auto n = static_cast<std::size_t>(std::max(quante, 0));
-    const StatoCondiviso stato = StatoDi(richiesta);
+    const StatoCondiviso stato = StatoDellaRichiesta(richiesta);
     // The sheets of the next seeds, made ahead side by side, as many as are still missing:
     // pronte[i] is the sheet of primaPronta + i.
     std::vector<Scheda> pronte;
@@ -104,7 +96,7 @@ SerieDiSchede SerieDaSeme(TabellaGeneratori tabella, Richiesta richiesta, std::u
 
 SerieDiSchede SerieDaiSemi(TabellaGeneratori tabella, Richiesta richiesta,
                            std::span<const std::uint64_t> semi) {
-    return {SchedeDeiSemi(tabella, StatoDi(richiesta), richiesta.cambi, semi),
+    return {SchedeDeiSemi(tabella, StatoDellaRichiesta(richiesta), richiesta.cambi, semi),
             std::vector<std::uint64_t>(semi.begin(), semi.end())};
 }
 
