@@ -17,6 +17,8 @@ inline constexpr double kMmPerPunto = 25.4 / 72.0;
 inline constexpr double kMargineLato = 15.0;  ///< left and right
 inline constexpr double kMargineAlto = 15.0;
 inline constexpr double kMargineBasso = 15.0;
+/// The shortest blank of a typeset page, in underscores.
+inline constexpr int kTrattiMinimi = 4;
 
 /// What opens a sheet: which sheet of how many, and which of the two texts.
 struct Apertura {

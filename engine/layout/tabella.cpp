@@ -24,7 +24,6 @@ constexpr double kSpazioMinimo = 4.0;
 constexpr double kSpazioMassimo = 7.5;
 constexpr double kPasso = 2.0;     // exercise lines, in font heights: room to write by hand
 constexpr double kDiscesa = 0.25;  // below the baseline, in font heights
-constexpr int kTrattiMinimi = 4;   // the shortest blank, in underscores
 
 // A fraction as the class's books set it, in font heights: the bar on the middle of the "="
 // sign (of both fonts), numerator and denominator as far from it, the digits as tall as the

@@ -39,7 +39,6 @@ constexpr double kSpessa = 0.6;       // the frame of the asked digit's square
 constexpr double kRigaCoda = 2.0;     // a line of blanks below the squares, in font heights
 constexpr double kRespiro = 0.5;      // under a tail below the squares, in font heights
 constexpr double kSopra = 0.7;        // the table's top above the first free baseline
-constexpr int kTrattiMinimi = 4;      // the shortest blank, in underscores
 // The orders, as powers of ten: from the tens of thousands (a composition with carries) to
 // the thousandths.
 constexpr int kAlto = 4;
